@@ -1,0 +1,127 @@
+#include "generate.h"
+
+#include "catalog.h"
+#include "object_count.h"
+
+#include <cstdint>
+#include <new>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+struct Pass {
+    const TypeList& List;
+    const TCatalog& Catalog;
+    std::int32_t Count;
+    const char* Kind;
+};
+
+std::string SizeText(const TRegion& region) {
+    return std::to_string(region.Width) + " x " + std::to_string(region.Height);
+}
+
+std::int32_t NodeCount(const TRegion& region) {
+    if (region.Width < 0 || (region.Width > 0 && region.Height < 0))
+        throw std::range_error("Range check error");
+    const std::int64_t nodes = std::int64_t{region.Width} * region.Height;
+    if (nodes > INT32_MAX)
+        throw std::length_error("A region of " + SizeText(region) +
+                                " nodes is too large: it may have at most 2147483647 nodes");
+    return static_cast<std::int32_t>(nodes);
+}
+
+bool AnySelected(const TypeList& list) {
+    for (int row = 0; row < list.RowCount(); ++row)
+        if (list.IsSelected(row))
+            return true;
+    return false;
+}
+
+void MakeGrid(TRegion& region, NodeGuids& guids) {
+    try {
+        region.Nodes.Resize(region.Width, region.Height);
+        guids.Reserve(region.Nodes.All().size());
+    } catch (const std::bad_alloc&) {
+        region.Nodes.Clear();
+        throw std::runtime_error("Not enough memory for a region of " + SizeText(region) +
+                                 " nodes");
+    }
+    for (TNode& node : region.Nodes.All())
+        node.Guid = guids.Next();
+}
+
+void Place(TRegion& region, RandomSource& random, const Pass& pass) {
+    const auto rows = static_cast<std::uint32_t>(pass.List.RowCount());
+    for (std::int32_t k = 0; k < pass.Count; ++k) {
+        TNodeObject object;
+        object.X = random.NextReal();
+        object.Z = random.NextReal();
+        object.Orientation = random.NextReal();
+
+        int row;
+        do
+            row = static_cast<int>(random.NextBelow(rows));
+        while (!pass.List.IsSelected(row));
+        object.TemplateName = pass.Catalog.TemplateFor(pass.List.RowText(row));
+
+        const auto i = static_cast<int>(random.NextBelow(static_cast<std::uint32_t>(region.Width)));
+        const auto j =
+            static_cast<int>(random.NextBelow(static_cast<std::uint32_t>(region.Height)));
+        object.NodeGuidText = NodeGuidText(region.Nodes(i, j));
+        region.Objects.push_back(std::move(object));
+    }
+}
+
+void Link(TNode& node, int door, const TNode& neighbour, int farDoor) {
+    TDoor& d = node.Door(door);
+    d.Id = door;
+    d.FarDoor = farDoor;
+    d.FarGuid = neighbour.Guid;
+}
+
+void LinkDoors(TNodeGrid& nodes) {
+    const int width = nodes.Width();
+    const int height = nodes.Height();
+    for (int i = 0; i < width; ++i) {
+        for (int j = 0; j < height; ++j) {
+            TNode& node = nodes(i, j);
+            if (i + 1 < width)
+                Link(node, 2, nodes(i + 1, j), 4);
+            if (i > 0)
+                Link(node, 4, nodes(i - 1, j), 2);
+            if (j + 1 < height)
+                Link(node, 3, nodes(i, j + 1), 1);
+            if (j > 0)
+                Link(node, 1, nodes(i, j - 1), 3);
+        }
+    }
+}
+
+} // namespace
+
+void Generate(TRegion& region, GenerateSources& sources) {
+    region.Objects.clear();
+    region.Nodes.Clear();
+
+    const std::int32_t nodes = NodeCount(region);
+    // All counts and selections are checked before anything is made, so a
+    // failure never leaves a half-built region behind.
+    const Pass passes[] = {
+        {sources.Rocks, RockTypes(), ObjectCount(region.RockCoverage, nodes), "rock"},
+        {sources.Trees, TreeTypes(), ObjectCount(region.TreeCoverage, nodes), "tree"},
+        {sources.Foliage, FoliageTypes(), ObjectCount(region.FoliageCoverage, nodes), "foliage"},
+    };
+    for (const Pass& pass : passes)
+        if (pass.Count > 0 && !AnySelected(pass.List))
+            throw std::invalid_argument(std::string("Select at least one ") + pass.Kind + " type.");
+
+    MakeGrid(region, sources.Guids);
+    std::size_t total = 0;
+    for (const Pass& pass : passes)
+        total += pass.Count > 0 ? static_cast<std::size_t>(pass.Count) : 0;
+    region.Objects.reserve(total);
+    for (const Pass& pass : passes)
+        Place(region, sources.Random, pass);
+    LinkDoors(region.Nodes);
+}

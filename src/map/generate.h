@@ -1,0 +1,30 @@
+#pragma once
+
+#include "node_guids.h"
+#include "random_source.h"
+#include "region.h"
+#include "type_list.h"
+
+// What a region's generation draws on besides the region itself.
+struct GenerateSources {
+    RandomSource& Random;    // the program's one sequence; carries over between calls
+    NodeGuids& Guids;        // shared by every region of the map
+    const TypeList& Rocks;   // rows are RockTypes display names
+    const TypeList& Trees;   // rows are TreeTypes display names
+    const TypeList& Foliage; // rows are FoliageTypes display names
+};
+
+// Builds the region's Width x Height node grid, places RockCoverage rocks,
+// TreeCoverage trees and FoliageCoverage foliage objects (see ObjectCount) of
+// the selected types on random nodes, and links neighbouring nodes' doors.
+// The previous grid and objects are discarded; the settings are not changed.
+//
+// Fails, before any node or object is made, with:
+// - "Range check error" for a negative Width, or a negative Height with Width > 0;
+// - a message naming the size when Width x Height does not fit in 32 bits or
+//   the grid does not fit in memory;
+// - "Floating point division by zero" / "Invalid floating point operation"
+//   for a grid without nodes;
+// - "Select at least one rock type." (tree, foliage) when a kind has
+//   something to place and no row of its list is selected.
+void Generate(TRegion& region, GenerateSources& sources);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "node.h"
+
+#include <cstddef>
+#include <vector>
+
+// A region's Width x Height nodes in one allocation. The first index runs
+// along Width, the second along Height; the nodes are stored first index
+// outermost, which is also the order every file lists them in.
+class TNodeGrid {
+public:
+    // Replaces every node by a new, unlinked one. Sizes must not be negative.
+    void Resize(int width, int height) {
+        Cells.clear();
+        Cells.shrink_to_fit();
+        Cells.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        W = width;
+        H = height;
+    }
+    void Clear() { Resize(0, 0); }
+
+    int Width() const { return W; }
+    int Height() const { return H; }
+    bool Empty() const { return Cells.empty(); }
+
+    TNode& operator()(int i, int j) { return Cells[Index(i, j)]; }
+    const TNode& operator()(int i, int j) const { return Cells[Index(i, j)]; }
+
+    // All nodes in file order: (0,0), (0,1), ..., (1,0), ...
+    std::vector<TNode>& All() { return Cells; }
+    const std::vector<TNode>& All() const { return Cells; }
+
+private:
+    std::size_t Index(int i, int j) const {
+        return static_cast<std::size_t>(i) * static_cast<std::size_t>(H) +
+               static_cast<std::size_t>(j);
+    }
+
+    int W = 0;
+    int H = 0;
+    std::vector<TNode> Cells;
+};

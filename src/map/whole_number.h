@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Converts a number typed by the user. Accepts leading spaces, then either an
+// optional sign and decimal digits within the 32-bit signed range, or (with no
+// sign) a "$", "x", "X", "0x" or "0X" prefix and up to 32 bits of hexadecimal
+// digits read as two's complement ("$FFFFFFFF" is -1). Nothing may follow.
+// Anything else fails with "'<text>' is not a valid integer value".
+std::int32_t ParseWholeNumber(const std::string& text);

@@ -1,0 +1,130 @@
+#include "map.h"
+#include "settings_store.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+class LoadDefaultsTest : public testing::Test {
+protected:
+    MemorySettingsStore store;
+    TMap map;
+
+    void SetText(const std::string& name, const std::string& text,
+                 std::uint32_t type = SettingsType::String) {
+        store.SetText(EditorSaveKeyPath, name, text, type);
+    }
+
+    std::string Failure() {
+        try {
+            LoadDefaults(map, store);
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        return "";
+    }
+};
+
+TEST_F(LoadDefaultsTest, MissingKeyIsCreatedEmpty) {
+    LoadDefaults(map, store);
+    EXPECT_NE(store.FindKey(EditorSaveKeyPath), nullptr);
+    EXPECT_EQ(map.Name, "my_map");
+    EXPECT_EQ(map.ScreenName, "My Map");
+    EXPECT_EQ(map.Description, "This is my map.");
+    EXPECT_EQ(map.Author, "");
+    EXPECT_EQ(map.Copyright, "");
+    ASSERT_EQ(map.Regions.Count(), 1);
+    EXPECT_EQ(map.Regions.GetRegion(0).Name, "region_1");
+}
+
+TEST_F(LoadDefaultsTest, KeyThatCannotBeMadeGivesFallbacks) {
+    store.Writable = false;
+    LoadDefaults(map, store);
+    EXPECT_EQ(map.Author, "Your Name");
+    EXPECT_EQ(map.Copyright, "Copyright 2002");
+    EXPECT_EQ(map.Regions.Count(), 1);
+}
+
+TEST_F(LoadDefaultsTest, ReadsTextValues) {
+    const struct {
+        std::string stored;
+        std::uint32_t type;
+        std::string read;
+        const char* why;
+    } cases[] = {
+        {"Jane Doe", SettingsType::String, "Jane Doe", "plain text"},
+        {"%USERNAME%", SettingsType::ExpandString, "%USERNAME%", "expandable text not expanded"},
+        {std::string("Jane\0Doe", 8), SettingsType::String, "Jane", "cut at the first zero"},
+    };
+    for (const auto& c : cases) {
+        SetText("Author", c.stored, c.type);
+        LoadDefaults(map, store);
+        EXPECT_EQ(map.Author, c.read) << c.why;
+        EXPECT_EQ(map.Copyright, "") << "no Copyright value";
+    }
+}
+
+TEST_F(LoadDefaultsTest, ZeroLengthValueOfAnyTypeIsEmpty) {
+    store.SetRaw(EditorSaveKeyPath, "Author", SettingsType::DWord, "");
+    SetText("Copyright", "(c) me");
+    LoadDefaults(map, store);
+    EXPECT_EQ(map.Author, "");
+    EXPECT_EQ(map.Copyright, "(c) me");
+}
+
+TEST_F(LoadDefaultsTest, WrongTypeFailsButTheMapKeepsItsRegion) {
+    store.SetRaw(EditorSaveKeyPath, "Author", SettingsType::DWord, std::string("\x2a\0\0\0", 4));
+    SetText("Copyright", "(c) me");
+    EXPECT_EQ(Failure(), "Invalid data type for 'Author'");
+    EXPECT_EQ(map.Name, "my_map");
+    EXPECT_EQ(map.Author, "");
+    EXPECT_EQ(map.Copyright, "") << "reading stops at the failing value";
+    ASSERT_EQ(map.Regions.Count(), 1);
+    EXPECT_EQ(map.Regions.GetRegion(0).Width, 32);
+}
+
+TEST_F(LoadDefaultsTest, WrongTypeCopyrightKeepsTheAuthor) {
+    SetText("Author", "Jane");
+    store.SetRaw(EditorSaveKeyPath, "Copyright", SettingsType::Binary, "xy");
+    EXPECT_EQ(Failure(), "Invalid data type for 'Copyright'");
+    EXPECT_EQ(map.Author, "Jane");
+    EXPECT_EQ(map.Regions.Count(), 1);
+}
+
+TEST_F(LoadDefaultsTest, SecondCallLeavesOneNewRegion) {
+    LoadDefaults(map, store);
+    map.Regions.GetRegion(0).Name = "changed";
+    map.Regions.Add();
+    LoadDefaults(map, store);
+    ASSERT_EQ(map.Regions.Count(), 1);
+    EXPECT_EQ(map.Regions.GetRegion(0).Name, "region_1");
+}
+
+// A value that is gone between the size query and the read.
+TEST(LoadDefaultsVanishing, ValueGoneWhileReadFails) {
+    class VanishingKey final : public SettingsKey {
+    public:
+        std::optional<SettingsValueInfo> QueryValue(const std::string&) override {
+            return SettingsValueInfo{SettingsType::String, 5};
+        }
+        std::optional<std::string> ReadValue(const std::string&) override { return std::nullopt; }
+    };
+    class Store final : public SettingsStore {
+    public:
+        std::unique_ptr<SettingsKey> OpenOrCreateKey(const std::string&) override {
+            return std::make_unique<VanishingKey>();
+        }
+    } store;
+    TMap map;
+    try {
+        LoadDefaults(map, store);
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Failed to get data for 'Author'");
+    }
+    EXPECT_EQ(map.Regions.Count(), 1);
+}
+
+} // namespace

@@ -1,0 +1,67 @@
+#include "whole_number.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+struct Accepted {
+    const char* text;
+    int value;
+};
+
+TEST(ParseWholeNumber, AcceptsDecimalAndHexForms) {
+    const Accepted cases[] = {
+        {"0", 0},
+        {"50", 50},
+        {"   50", 50},
+        {"+7", 7},
+        {"-3", -3},
+        {"007", 7},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"$1F", 31},
+        {"x1f", 31},
+        {"X1F", 31},
+        {"0x1F", 31},
+        {"0X1f", 31},
+        {"$FFFFFFFF", -1},
+        {"$80000000", -2147483647 - 1},
+        {"$000000001", 1}, // leading zeros do not count towards the 32 bits
+        {"  $10", 16},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseWholeNumber(c.text), c.value) << c.text;
+}
+
+TEST(ParseWholeNumber, RejectsEverythingElseNamingTheText) {
+    const char* rejected[] = {
+        "",            // empty
+        "   ",         // spaces only
+        "50 ",         // trailing space
+        "5O",          // letter O for zero
+        "1.5",         // decimal point
+        "2147483648",  // above the range
+        "-2147483649", // below the range
+        "$100000000",  // more than 32 bits
+        "-$1F",        // no sign before hex
+        "+0x1",        // no sign before hex
+        "$",           // prefix without digits
+        "0x",          // prefix without digits
+        "-",           // sign without digits
+        "\t5",         // only spaces may lead
+        "1e3",         // no exponent
+        "0x1G",        // not a hex digit
+    };
+    for (const char* text : rejected) {
+        try {
+            ParseWholeNumber(text);
+            ADD_FAILURE() << "accepted '" << text << "'";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(e.what(), "'" + std::string(text) + "' is not a valid integer value");
+        }
+    }
+}
+
+} // namespace
