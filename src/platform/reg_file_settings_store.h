@@ -1,0 +1,51 @@
+#pragma once
+
+#include "settings_store.h"
+
+#include <filesystem>
+
+// The settings store of systems without a registry: one per-user text file in
+// the registry's export syntax, so that keys exported on Windows can be
+// dropped in as they are.
+//
+// The file starts with "Windows Registry Editor Version 5.00" or "REGEDIT4"
+// (an empty file is an empty store). Sections name keys under
+// HKEY_CURRENT_USER; paths passed to OpenOrCreateKey are relative to it.
+// Keys and value names match without regard to ASCII case. Values:
+//   "Name"="text"        String, the text's 8-bit bytes and a closing zero
+//                        (only \" and \\ are escapes)
+//   "Name"=dword:2a      DWord, 4 bytes little-endian
+//   "Name"=hex:01,02     Binary; hex(N): gives type N; "\" continues a line
+//   "Name"=-             the value is absent
+//   @=...                the unnamed value
+// Lines starting with ";" are comments; [-Key] removes a key and its subkeys.
+// In a version 5.00 file the hex data of the text types (1, 2 and 7) is
+// UTF-16LE, as regedit writes it, and becomes 8-bit bytes: code units below
+// 256 as that byte, others as '?'. In a REGEDIT4 file it is 8-bit already.
+//
+// A key that is missing is added as a new section at the end of the file;
+// nothing already there is changed or moved. The file is replaced by renaming
+// a complete new copy over it, so a failed write leaves the old one intact.
+// A file that cannot be read or parsed is never written: every key then counts
+// as one that can be neither opened nor created.
+class RegFileSettingsStore final : public SettingsStore {
+public:
+    // The store in DefaultSettingsFilePath().
+    RegFileSettingsStore();
+    // The store in this file. An empty path is a store without a file, in
+    // which no key can be opened.
+    explicit RegFileSettingsStore(std::filesystem::path file);
+
+    // Reads the file afresh on every call; the key holds the values as they
+    // were read then.
+    std::unique_ptr<SettingsKey> OpenOrCreateKey(const std::string& path) override;
+
+    const std::filesystem::path& File() const { return FilePath; }
+
+private:
+    std::filesystem::path FilePath;
+};
+
+// $XDG_CONFIG_HOME/terrasow/user.reg, else $HOME/.config/terrasow/user.reg.
+// Empty or relative variables count as unset; empty when neither is usable.
+std::filesystem::path DefaultSettingsFilePath();

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// Text forms of the computed values in gas files. The Append functions add to
+// the end of `out` without building any temporary string: a large map writes
+// millions of these values. None of them depends on the locale.
+
+// A number with 15 significant digits of its exact binary value. The
+// fifteenth digit goes up when the next digit of the exact expansion is 5 or
+// more (half up, not to even), carrying as far as needed; trailing zeros are
+// dropped. Magnitudes from 0.0001 up to below 1e15 are written in fixed form
+// ("0.0001", "12.5"), all others as "9E-5", "1.23E-5" or "1E20". Negative
+// values start with "-", zero of either sign is "0", the decimal point is
+// always ".". Values the engine never produces get fixed texts: NaN is "NAN",
+// the infinities "INF" and "-INF".
+void AppendFloatText(std::string& out, double value);
+std::string FloatText(double value);
+
+// Exactly eight upper-case hexadecimal digits, leading zeros kept; the node
+// and door identifiers are "0x" followed by these.
+void AppendHex8(std::string& out, std::uint32_t v);
+
+// "0x001" and the object's index in at least five upper-case hexadecimal
+// digits: 26 gives 0x0010001A, 1048576 gives 0x001100000.
+void AppendObjectScid(std::string& out, std::uint32_t index);
+std::string ObjectScid(std::uint32_t index);
+
+// "0x" and the region's number (counted from 1) in eight upper-case
+// hexadecimal digits: 1 gives 0x00000001.
+void AppendRegionGuid(std::string& out, int number);
+
+// Decimal digits without leading zeros, "-" before a negative value, never "+".
+void AppendDecimal(std::string& out, std::int64_t v);
+
+// FloatText finds the digits of a value in one of two exact ways: integer
+// arithmetic for the engine's values, which are multiples of 2^-32 below one,
+// and a general way for every other double. They are declared here so that
+// they can be checked against each other where both apply.
+//
+// The first 16 significant digits of a positive value, cut off (not rounded),
+// with Exponent such that the value is 0.d1d2d3... x 10^Exponent. Digits
+// holds the characters '0' to '9' and Digits[0] is never '0'.
+struct LeadingDigits {
+    std::array<char, 16> Digits{};
+    int Exponent = 0;
+
+    bool operator==(const LeadingDigits&) const = default;
+};
+
+// The value numerator / 2^32; numerator must not be zero.
+LeadingDigits LeadingDigitsOfFraction(std::uint32_t numerator);
+// Any finite magnitude above zero.
+LeadingDigits LeadingDigitsOfMagnitude(double magnitude);
