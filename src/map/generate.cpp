@@ -3,6 +3,7 @@
 #include "catalog.h"
 #include "object_count.h"
 
+#include <array>
 #include <cstdint>
 #include <new>
 #include <stdexcept>
@@ -98,23 +99,35 @@ void LinkDoors(TNodeGrid& nodes) {
     }
 }
 
+std::array<Pass, 3> Passes(const TRegion& region, const GenerateSources& sources) {
+    const std::int32_t nodes = NodeCount(region);
+    return {{
+        {sources.Rocks, RockTypes(), ObjectCount(region.RockCoverage, nodes), "rock"},
+        {sources.Trees, TreeTypes(), ObjectCount(region.TreeCoverage, nodes), "tree"},
+        {sources.Foliage, FoliageTypes(), ObjectCount(region.FoliageCoverage, nodes), "foliage"},
+    }};
+}
+
+void CheckSelections(const std::array<Pass, 3>& passes) {
+    for (const Pass& pass : passes)
+        if (pass.Count > 0 && !AnySelected(pass.List))
+            throw std::invalid_argument(std::string("Select at least one ") + pass.Kind + " type.");
+}
+
 } // namespace
+
+void CheckCanGenerate(const TRegion& region, const GenerateSources& sources) {
+    CheckSelections(Passes(region, sources));
+}
 
 void Generate(TRegion& region, GenerateSources& sources) {
     region.Objects.clear();
     region.Nodes.Clear();
 
-    const std::int32_t nodes = NodeCount(region);
     // All counts and selections are checked before anything is made, so a
     // failure never leaves a half-built region behind.
-    const Pass passes[] = {
-        {sources.Rocks, RockTypes(), ObjectCount(region.RockCoverage, nodes), "rock"},
-        {sources.Trees, TreeTypes(), ObjectCount(region.TreeCoverage, nodes), "tree"},
-        {sources.Foliage, FoliageTypes(), ObjectCount(region.FoliageCoverage, nodes), "foliage"},
-    };
-    for (const Pass& pass : passes)
-        if (pass.Count > 0 && !AnySelected(pass.List))
-            throw std::invalid_argument(std::string("Select at least one ") + pass.Kind + " type.");
+    const auto passes = Passes(region, sources);
+    CheckSelections(passes);
 
     MakeGrid(region, sources.Guids);
     std::size_t total = 0;

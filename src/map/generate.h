@@ -28,3 +28,7 @@ struct GenerateSources {
 // - "Select at least one rock type." (tree, foliage) when a kind has
 //   something to place and no row of its list is selected.
 void Generate(TRegion& region, GenerateSources& sources);
+
+// Fails as Generate would on the region's current settings, without drawing
+// or making anything.
+void CheckCanGenerate(const TRegion& region, const GenerateSources& sources);

@@ -11,7 +11,9 @@ const char PathSeparator = '/';
 
 namespace {
 
-std::string Reason(int error) { return std::strerror(error); }
+std::string Reason(int error) {
+    return std::strerror(error);
+}
 
 bool IsFolder(const std::string& path) {
     struct stat info {};
@@ -42,7 +44,9 @@ std::string MakeFolders(const std::string& path) {
     return IsFolder(path) ? std::string() : Reason(ENOTDIR);
 }
 
-OutputFile::~OutputFile() { Discard(); }
+OutputFile::~OutputFile() {
+    Discard();
+}
 
 void OutputFile::Discard() {
     if (Handle >= 0) {
@@ -68,7 +72,8 @@ std::string OutputFile::Open(const std::string& path) {
     // is reported by the final rename, not by the temporary file.
     static std::atomic<unsigned> counter{0};
     const auto slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    const std::string folder =
+        slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string temporary = folder + ".terrasow-" + std::to_string(::getpid()) + "-" +
                                 std::to_string(counter++) + ".tmp";

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "clock.h"
+#include "generate_inputs.h"
+#include "guid.h"
+#include "map.h"
+#include "random_source.h"
+#include "summary.h"
+
+#include <stdexcept>
+
+// The services a run draws on; the program owns them and keeps them between runs.
+struct GenerateServices {
+    RandomSource& Random; // carries on from run to run until the next reset
+    GuidSource& Guids;
+    Clock& Time;
+};
+
+// A run that wrote only part of the tree. The message counts the files that
+// could not be written and names the first failure with the system's reason.
+class WriteFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Sizes and generates every region of the map from the inputs, then writes
+// the whole tree: the map's files, then each region's files, objects and
+// node list. Returns the figures of the summary.
+//
+// Fails, with the message to show, when a size text is not a whole number,
+// when a region cannot be generated (bad size, no type selected), when a text
+// would break the files, when the map folder is empty ("Unable to create
+// directory"), or (WriteFailure) when any folder or file could not be made or
+// written; the others are still written. Nothing is written when the failure
+// comes before the tree.
+GenerateSummary RunGenerate(TMap& map, const GenerateInputs& inputs, GenerateServices& services);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The figures of a finished run.
+struct GenerateSummary {
+    int Regions = 0;
+    std::int64_t Nodes = 0;
+    std::int64_t Objects = 0;
+    std::int64_t ElapsedMilliseconds = 0;
+};
+
+// The text both front ends show, lines ended by CR:
+// "Map Created Successfully!\r\rBelow is a summary of your map:\r\r"
+// "Time to generate: <ms>ms\rRegions: <n>\rNodes: <n>\rObjects: <n>\r"
+std::string SummaryText(const GenerateSummary& summary);

@@ -1,0 +1,120 @@
+#include "map_files.h"
+
+#include "file_system.h"
+#include "gas_file.h"
+#include "value_text.h"
+
+#include <stdexcept>
+
+const TNode& CentreNode(const TRegion& region) {
+    return region.Nodes(region.Width / 2, region.Height / 2);
+}
+
+void MakeFolder(const std::string& path, WriteLog& log) {
+    if (std::string reason = MakeFolders(path); !reason.empty())
+        log.FolderFailed(path, reason);
+}
+
+namespace {
+
+void WriteMain(const MapTexts& texts, const std::string& path, WriteLog& log) {
+    GasFile f(path, log);
+    f.Line(0, "[t:map,n:map]");
+    f.Line(0, "{");
+    f.Begin(1).append("description = \"").append(texts.Description).append("\";");
+    f.End();
+    f.Line(1, "b dev_only = false;");
+    f.Begin(1).append("screen_name = \"").append(texts.DisplayName).append("\";");
+    f.End();
+    f.Line(1, "timeofday = 0h0m;");
+    f.Line(1, "b use_node_mesh_index = true;");
+    f.Line(1, "f world_frustum_radius = 45.000000;");
+    f.Line(1, "f world_interest_radius = 4.000000;");
+    f.Line(1, "[camera]");
+    f.Line(1, "{");
+    f.Line(2, "f azimuth = 70.000000;");
+    f.Line(2, "f distance = 13.000000;");
+    f.Line(2, "f farclip = 70.000000;");
+    f.Line(2, "f fov = 60.000000;");
+    f.Line(2, "f max_azimuth = 85.000000;");
+    f.Line(2, "f max_distance = 18.000000;");
+    f.Line(2, "f min_azimuth = 32.000000;");
+    f.Line(2, "f min_distance = 3.000000;");
+    f.Line(2, "f nearclip = 0.100000;");
+    f.Line(2, "f orbit = 0.000000;");
+    f.Line(2, "position = 0.000000,0.000000,0.000000,0x00000000;");
+    f.Line(1, "}");
+    f.Line(0, "}");
+}
+
+void WriteStitchIndex(const std::string& path, WriteLog& log) {
+    GasFile f(path, log);
+    f.Line(0, "[stitch_index]");
+    f.Line(0, "{");
+    f.Line(0, "}");
+}
+
+void WriteHotpoints(const std::string& path, WriteLog& log) {
+    GasFile f(path, log);
+    f.Line(0, "[hotpoints]");
+    f.Line(0, "{");
+    f.Line(1, "[t:hotpoint,n:1]");
+    f.Line(1, "{");
+    f.Line(2, "x id = 0x00000001;");
+    f.Line(1, "}");
+    f.Line(0, "}");
+}
+
+void WriteStartPositions(const TNode& start, const std::string& path, WriteLog& log) {
+    const auto position = [&](GasFile& f, int tabs) {
+        std::string& line = f.Begin(tabs);
+        line += "position = 0.000000,0.000000,0.000000,0x";
+        AppendHex8(line, start.Guid.Data1);
+        line += ';';
+        f.End();
+    };
+    GasFile f(path, log);
+    f.Line(0, "[start_positions]");
+    f.Line(0, "{");
+    f.Line(1, "[t:start_group,n:default]");
+    f.Line(1, "{");
+    f.Line(2, "b default = true;");
+    f.Line(2, "description = \"This is the default group.\";");
+    f.Line(2, "b dev_only = false;");
+    f.Line(2, "i id = 0;");
+    f.Line(2, "screen_name = \"\";");
+    f.Line(2, "[start_position]");
+    f.Line(2, "{");
+    f.Line(3, "i id = 1;");
+    position(f, 3);
+    f.Line(3, "[camera]");
+    f.Line(3, "{");
+    f.Line(4, "f azimuth = 0.500000;");
+    f.Line(4, "f distance = 20.000000;");
+    f.Line(4, "f orbit = 0.000000;");
+    position(f, 4);
+    f.Line(3, "}");
+    f.Line(2, "}");
+    f.Line(2, "[world_levels]");
+    f.Line(2, "{");
+    f.Line(2, "}");
+    f.Line(1, "}");
+    f.Line(0, "}");
+}
+
+} // namespace
+
+void WriteMapFiles(const MapTexts& texts, const TRegionList& regions, WriteLog& log) {
+    if (texts.MapFolder.empty())
+        throw std::runtime_error("Unable to create directory");
+    const std::string& folder = texts.MapFolder;
+    MakeFolder(folder, log);
+    MakeFolder(JoinPath(folder, "index"), log);
+    MakeFolder(JoinPath(folder, "info"), log);
+    MakeFolder(JoinPath(folder, "regions"), log);
+    WriteMain(texts, JoinPath(folder, "main.gas"), log);
+    WriteStitchIndex(JoinPath(folder, "index/stitch_index.gas"), log);
+    WriteHotpoints(JoinPath(folder, "info/hotpoints.gas"), log);
+    WriteStartPositions(CentreNode(regions.GetRegion(0)),
+                        JoinPath(folder, "info/start_positions.gas"), log);
+}

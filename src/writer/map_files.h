@@ -1,0 +1,18 @@
+#pragma once
+
+#include "map_texts.h"
+#include "region_list.h"
+#include "write_log.h"
+
+// Makes the map folder with its index, info and regions folders and writes
+// main.gas, index/stitch_index.gas, info/hotpoints.gas and
+// info/start_positions.gas. The start position is the first region's centre
+// node. An empty map folder fails with "Unable to create directory" before
+// anything is made; every other failure goes to the log.
+void WriteMapFiles(const MapTexts& texts, const TRegionList& regions, WriteLog& log);
+
+// The node a region's camera and start position look at: Nodes[Width / 2][Height / 2].
+const TNode& CentreNode(const TRegion& region);
+
+// Makes a folder, logging a failure.
+void MakeFolder(const std::string& path, WriteLog& log);

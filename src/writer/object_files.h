@@ -1,0 +1,11 @@
+#pragma once
+
+#include "region.h"
+#include "write_log.h"
+
+#include <string>
+
+// Writes the thirteen files of the region folder's objects folder, from
+// actor.gas to ui.gas. All are empty but non_interactive.gas, which holds one
+// block per object placing it on its node.
+void WriteObjectFiles(const TRegion& region, const std::string& regionFolder, WriteLog& log);

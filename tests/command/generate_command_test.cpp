@@ -1,0 +1,291 @@
+#include "catalog.h"
+#include "generate_command.h"
+#include "settings_store.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <sys/resource.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FakeClock final : public Clock {
+public:
+    std::int64_t MonotonicMilliseconds() override { return Now += Step; }
+    std::uint32_t UtcMillisecondsOfDay() override { return 0; }
+    std::int64_t Now = 1000;
+    std::int64_t Step = 21;
+};
+
+TypeSelection AllOf(const TCatalog& catalog) {
+    std::vector<std::string> rows;
+    for (int r = 0; r < catalog.Count(); ++r)
+        rows.push_back(catalog.DisplayName(r));
+    return TypeSelection(rows);
+}
+
+class GenerateCommandTest : public testing::Test {
+protected:
+    TempFolder temp;
+    TMap map;
+    RandomSource random{1};
+    CountingGuidSource guidSource{0x00A0B0C0};
+    FakeClock clock;
+    GenerateServices services{random, guidSource, clock};
+    TypeSelection rocks = AllOf(RockTypes());
+    TypeSelection trees = AllOf(TreeTypes());
+    TypeSelection foliage = AllOf(FoliageTypes());
+    GenerateInputs inputs;
+    std::string folder = temp / "my_map";
+
+    void SetUp() override {
+        MemorySettingsStore settings;
+        LoadDefaults(map, settings);
+        inputs.Texts = {folder, "This is my map.", "My Map", "Jane Doe"};
+        inputs.HeightText = "32";
+        inputs.WidthText = "32";
+        inputs.Rocks = &rocks;
+        inputs.Trees = &trees;
+        inputs.Foliage = &foliage;
+    }
+
+    TRegion& Region(int index = 0) { return map.Regions.GetRegion(index); }
+    GenerateSummary Run() { return RunGenerate(map, inputs, services); }
+    std::string Failure() {
+        try {
+            Run();
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        return "";
+    }
+    std::string File(const std::string& tail) { return ReadFile(fs::path(folder) / tail); }
+    bool NothingWritten() { return fs::is_empty(temp.Path()); }
+};
+
+// Every file of a small map, byte for byte. Set TERRASOW_UPDATE_GOLDEN=1 to
+// write the files afresh after a deliberate change, then review the diff.
+TEST_F(GenerateCommandTest, SmallMapMatchesTheGoldenTree) {
+    inputs.HeightText = "2";
+    inputs.WidthText = "3";
+    inputs.Texts.Description = "Two lines\r\nof description.";
+    Region().RockCoverage = 2;
+    Region().TreeCoverage = 1;
+    Region().FoliageCoverage = 2;
+    Run();
+
+    const fs::path golden = fs::path(TERRASOW_TEST_DATA) / "golden_3x2";
+    if (std::getenv("TERRASOW_UPDATE_GOLDEN")) {
+        fs::remove_all(golden);
+        fs::copy(folder, golden, fs::copy_options::recursive);
+    }
+    const auto files = ListFiles(folder);
+    ASSERT_EQ(files, ListFiles(golden));
+    ASSERT_EQ(files.size(), 28u);
+    for (const std::string& file : files)
+        EXPECT_EQ(File(file), ReadFile(golden / file)) << file;
+}
+
+TEST_F(GenerateCommandTest, DefaultMapHasItsFiguresAndLineCounts) {
+    const GenerateSummary summary = Run();
+    EXPECT_EQ(summary.Regions, 1);
+    EXPECT_EQ(summary.Nodes, 1024);
+    EXPECT_EQ(summary.Objects, 170);
+    EXPECT_EQ(summary.ElapsedMilliseconds, 21) << "monotonic end minus start";
+
+    const struct {
+        const char* file;
+        int lines;
+    } cases[] = {
+        {"regions/region_1/editor/light_locks.gas", 1027},
+        {"regions/region_1/index/streamer_node_index.gas", 1027},
+        {"regions/region_1/editor/logical_flags.gas", 9219},
+        {"regions/region_1/index/streamer_node_content_index.gas", 173},
+        {"regions/region_1/objects/non_interactive.gas", 170 * 8},
+        {"main.gas", 24},
+        {"info/start_positions.gas", 26},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CountLines(File(c.file)), c.lines) << c.file;
+    // The start position is the centre node, [16][16].
+    const std::string centre = NodeGuidText(Region().Nodes(16, 16));
+    EXPECT_NE(File("info/start_positions.gas").find("0.000000," + centre + ";"), std::string::npos);
+}
+
+TEST_F(GenerateCommandTest, EveryRegionGetsTheSameSizeAndItsNumber) {
+    map.Regions.Add().Name = "second";
+    map.Regions.Add().Name = "third";
+    inputs.HeightText = "10";
+    inputs.WidthText = "20";
+    const GenerateSummary summary = Run();
+    EXPECT_EQ(summary.Regions, 3);
+    EXPECT_EQ(summary.Nodes, 600);
+    const char* names[] = {"region_1", "second", "third"};
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(Region(r).Height, 10);
+        EXPECT_EQ(Region(r).Width, 20);
+        const std::string region = std::string("regions/") + names[r];
+        EXPECT_NE(File(region + "/main.gas")
+                      .find("\tx guid = 0x0000000" + std::to_string(r + 1) + ";\r\n"),
+                  std::string::npos);
+        EXPECT_NE(File(region + "/editor/stitch_helper.gas")
+                      .find("\tsource_region_guid = 0x00000001;\r\n\tsource_region_name = " +
+                            std::string(names[r]) + ";\r\n"),
+                  std::string::npos);
+    }
+}
+
+TEST_F(GenerateCommandTest, RefusedInputsWriteNothing) {
+    const struct {
+        const char* height;
+        const char* width;
+        std::string description, displayName, author, regionName;
+        const char* message;
+    } cases[] = {
+        {"x", "32", "", "", "", "r", "'x' is not a valid integer value"},
+        {"32 ", "32", "", "", "", "r", "'32 ' is not a valid integer value"},
+        {"", "32", "", "", "", "r", "'' is not a valid integer value"},
+        {"32", "1.5", "", "", "", "r", "'1.5' is not a valid integer value"},
+        {"0", "32", "", "", "", "r", "Floating point division by zero"},
+        {"-1", "32", "", "", "", "r", "Range check error"},
+        {"32", "32", "say \"hi\"", "", "", "r",
+         "The description cannot contain the character \": the game would misread the map's "
+         "files."},
+        {"32", "32", "", "My \"Map\"", "", "r",
+         "The display name cannot contain the character \": the game would misread the map's "
+         "files."},
+        {"32", "32", "", "", "Jane; Doe", "r",
+         "The author cannot contain the character ;: the game would misread the map's files."},
+        {"32", "32", "", "", "", "a{b",
+         "The region name cannot contain the character {: the game would misread the map's files."},
+        {"32", "32", "", "", "", "a\nb",
+         "The region name cannot contain a line break: the game would misread the map's files."},
+    };
+    for (const auto& c : cases) {
+        inputs.HeightText = c.height;
+        inputs.WidthText = c.width;
+        inputs.Texts.Description = c.description;
+        inputs.Texts.DisplayName = c.displayName;
+        inputs.Texts.Author = c.author;
+        Region().Name = c.regionName;
+        EXPECT_EQ(Failure(), c.message);
+        EXPECT_TRUE(NothingWritten()) << c.message;
+        EXPECT_TRUE(Region().Nodes.Empty()) << "nothing generated: " << c.message;
+    }
+}
+
+TEST_F(GenerateCommandTest, BadWidthLeavesTheNewHeightStored) {
+    inputs.HeightText = "7";
+    inputs.WidthText = "seven";
+    EXPECT_EQ(Failure(), "'seven' is not a valid integer value");
+    EXPECT_EQ(Region().Height, 7);
+}
+
+TEST_F(GenerateCommandTest, DescriptionLineBreaksStayInsideTheQuotes) {
+    inputs.Texts.Description = "first\r\nsecond";
+    Run();
+    const std::string main = File("main.gas");
+    EXPECT_EQ(CountLines(main), 25);
+    EXPECT_EQ(
+        main.rfind("[t:map,n:map]\r\n{\r\n\tdescription = \"first\r\nsecond\";\r\n\tb dev", 0), 0u);
+}
+
+TEST_F(GenerateCommandTest, NoTypeSelectedFailsBeforeAnyRegionIsGenerated) {
+    map.Regions.Add().Name = "second";
+    foliage.Selected.assign(13, false);
+    EXPECT_EQ(Failure(), "Select at least one foliage type.");
+    EXPECT_TRUE(NothingWritten());
+    EXPECT_TRUE(Region(0).Nodes.Empty());
+}
+
+TEST_F(GenerateCommandTest, EmptyMapFolderIsRefused) {
+    inputs.Texts.MapFolder = "";
+    EXPECT_EQ(Failure(), "Unable to create directory");
+    EXPECT_TRUE(NothingWritten());
+}
+
+TEST_F(GenerateCommandTest, RelativeMapFolderStartsAtTheCurrentFolder) {
+    const fs::path before = fs::current_path();
+    fs::current_path(temp.Path());
+    inputs.Texts.MapFolder = "maps/relative";
+    Run();
+    fs::current_path(before);
+    EXPECT_TRUE(fs::exists(temp.Path() / "maps/relative/regions/region_1/terrain_nodes/nodes.gas"));
+}
+
+TEST_F(GenerateCommandTest, RewritingReplacesFilesWholeAndKeepsOthers) {
+    Run();
+    WriteFile(fs::path(folder) / "main.gas", std::string(100000, 'x'));
+    WriteFile(fs::path(folder) / "regions/region_1/objects/actor.gas", "old text");
+    WriteFile(fs::path(folder) / "notes.txt", "mine");
+    Run();
+    EXPECT_EQ(CountLines(File("main.gas")), 24);
+    EXPECT_EQ(File("regions/region_1/objects/actor.gas"), "");
+    EXPECT_EQ(File("notes.txt"), "mine");
+    for (const std::string& file : ListFiles(folder))
+        EXPECT_EQ(file.find(".tmp"), std::string::npos) << "left behind: " << file;
+}
+
+// A folder blocked by a file of the same name: the files meant for it fail,
+// every other file is still written, and the run reports the failure.
+TEST_F(GenerateCommandTest, BlockedFolderIsReported) {
+    fs::create_directories(fs::path(folder) / "regions/region_1");
+    WriteFile(fs::path(folder) / "regions/region_1/editor", "in the way");
+    try {
+        Run();
+        FAIL() << "reported success";
+    } catch (const WriteFailure& e) {
+        EXPECT_EQ(std::string(e.what()), "4 of 28 files could not be written. First failure: " +
+                                             folder + "/regions/region_1/editor: Not a directory");
+    }
+    EXPECT_EQ(CountLines(File("regions/region_1/terrain_nodes/nodes.gas")) > 1000, true);
+    EXPECT_EQ(File("regions/region_1/editor"), "in the way");
+}
+
+TEST_F(GenerateCommandTest, NameTooLongForTheSystemIsReported) {
+    Region().Name = std::string(300, 'r');
+    try {
+        Run();
+        FAIL() << "reported success";
+    } catch (const WriteFailure& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "24 of 28 files could not be written. First failure: " + folder + "/regions/" +
+                      Region().Name + ": File name too long");
+    }
+    EXPECT_EQ(CountLines(File("main.gas")), 24) << "the map's own files are written";
+}
+
+// A disk that fills up part-way: a file that cannot be written whole keeps
+// its old content instead of being cut short.
+TEST_F(GenerateCommandTest, FullDiskKeepsTheOldFile) {
+    inputs.HeightText = "2";
+    inputs.WidthText = "2";
+    Run();
+    const std::string small = File("regions/region_1/editor/logical_flags.gas");
+
+    inputs.HeightText = "64";
+    inputs.WidthText = "64";
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = before;
+    limited.rlim_cur = 300000; // nodes.gas and logical_flags.gas need more
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const std::string failure = Failure();
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_EQ(failure.rfind("2 of 28 files could not be written. First failure: " + folder +
+                                "/regions/region_1/editor/logical_flags.gas: File too large",
+                            0),
+              0u)
+        << failure;
+    EXPECT_EQ(File("regions/region_1/editor/logical_flags.gas"), small);
+    EXPECT_EQ(CountLines(File("regions/region_1/editor/light_locks.gas")), 64 * 64 + 3);
+}
+
+} // namespace
