@@ -1,0 +1,108 @@
+#include "generate.h"
+#include "map_files.h"
+#include "node_list.h"
+#include "object_files.h"
+#include "region_files.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A region generated with predictable GUIDs, written into a temporary map folder.
+class RegionWriterTest : public testing::Test {
+protected:
+    TempFolder temp;
+    MapTexts texts{temp / "map", "d", "n", "Jane"};
+    TRegion region;
+    WriteLog log;
+
+    void Build(int width, int height, int objects) {
+        CountingGuidSource source(0x10);
+        NodeGuids guids(source);
+        RandomSource random(3);
+        TypeSelection rocks({"Rock - Small"}), none;
+        GenerateSources sources{random, guids, rocks, none, none};
+        region.Width = width;
+        region.Height = height;
+        region.RockCoverage = objects;
+        region.TreeCoverage = 0;
+        region.FoliageCoverage = 0;
+        Generate(region, sources);
+    }
+
+    void WriteAll() {
+        WriteRegionFiles(texts, region, 1, log);
+        WriteObjectFiles(region, RegionFolder(texts, region), log);
+        WriteNodeList(region, RegionFolder(texts, region), log);
+        ASSERT_TRUE(log.Ok()) << log.Message();
+    }
+
+    std::string File(const std::string& tail) {
+        return ReadFile(fs::path(RegionFolder(texts, region)) / tail);
+    }
+};
+
+TEST_F(RegionWriterTest, SingleNodeRegionWithoutObjects) {
+    Build(1, 1, 0);
+    WriteAll();
+    EXPECT_EQ(CountLines(File("editor/light_locks.gas")), 4);
+    EXPECT_EQ(CountLines(File("index/streamer_node_index.gas")), 4);
+    EXPECT_EQ(CountLines(File("editor/logical_flags.gas")), 12);
+    EXPECT_EQ(File("index/streamer_node_content_index.gas"),
+              "[streamer_node_content_index]\r\n{\r\n}\r\n");
+    EXPECT_EQ(File("objects/non_interactive.gas"), "") << "no braces for no objects";
+    const std::string nodes = File("terrain_nodes/nodes.gas");
+    EXPECT_NE(nodes.find("\tx targetnode = 0x00000010;\r\n\t\t[t:snode,n:0x00000010]\r\n"),
+              std::string::npos);
+    EXPECT_EQ(nodes.find("[door*]"), std::string::npos);
+    EXPECT_EQ(CountLines(nodes), 9 + 13 + 1);
+}
+
+// Two nodes side by side: each has one door, pointing at the other.
+TEST_F(RegionWriterTest, TwoByOneNodeList) {
+    Build(2, 1, 0);
+    WriteAll();
+    EXPECT_NE(File("terrain_nodes/nodes.gas")
+                  .find("\tx targetnode = 0x00000011;\r\n"
+                        "\t\t[t:snode,n:0x00000010]\r\n"),
+              std::string::npos);
+    const std::string nodes = File("terrain_nodes/nodes.gas");
+    const std::string door2 = "\t\t\t[door*]\r\n\t\t\t{\r\n\t\t\t\ti fardoor = 4;\r\n"
+                              "\t\t\t\tx farguid = 0x00000011;\r\n\t\t\t\ti id = 2;\r\n\t\t\t}\r\n"
+                              "\t\t}\r\n\t\t[t:snode,n:0x00000011]\r\n";
+    const std::string door4 = "\t\t\t[door*]\r\n\t\t\t{\r\n\t\t\t\ti fardoor = 2;\r\n"
+                              "\t\t\t\tx farguid = 0x00000010;\r\n\t\t\t\ti id = 4;\r\n\t\t\t}\r\n"
+                              "\t\t}\r\n}\r\n";
+    EXPECT_NE(nodes.find(door2), std::string::npos);
+    EXPECT_EQ(nodes.substr(nodes.size() - door4.size()), door4);
+}
+
+TEST_F(RegionWriterTest, EmptyAuthorAndOddRegionNames) {
+    texts.Author = "";
+    Build(1, 1, 11);
+    region.Name = "";
+    WriteAll();
+    // An empty name puts the region's files straight into the regions folder.
+    const std::string main = ReadFile(fs::path(texts.MapFolder) / "regions/main.gas");
+    EXPECT_NE(main.find("\tcreated = ,Terrasow-0.1.0;\r\n"), std::string::npos);
+    EXPECT_NE(main.find("\tlastmodified = ,Terrasow-0.1.0;\r\n"), std::string::npos);
+    const std::string content = File("index/streamer_node_content_index.gas");
+    EXPECT_NE(content.find("\tx 0x00000010 = 0x0010000A;\r\n}\r\n"), std::string::npos)
+        << "the eleventh object";
+}
+
+TEST(WriteLog, MessageCountsFilesAndNamesTheFirstFailure) {
+    WriteLog log;
+    EXPECT_TRUE(log.Ok());
+    log.FilesWritten = 27;
+    log.FolderFailed("/m/index", "Not a directory");
+    log.FileFailed("/m/index/stitch_index.gas", "Not a directory");
+    EXPECT_FALSE(log.Ok());
+    EXPECT_EQ(log.Message(),
+              "1 of 28 files could not be written. First failure: /m/index: Not a directory");
+}
+
+} // namespace
