@@ -33,6 +33,14 @@ public:
             Flush();
     }
 
+    // For blocks formatted elsewhere: append whole lines, CR LF included, to
+    // the returned text, then call Done.
+    std::string& Append() { return Buffer; }
+    void Done() {
+        if (Buffer.size() >= FlushSize)
+            Flush();
+    }
+
     // Writes out what is left and puts the file in place.
     void Close();
 

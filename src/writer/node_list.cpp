@@ -7,56 +7,40 @@
 
 namespace {
 
-void WriteDoor(GasFile& f, const TDoor& door) {
-    f.Line(3, "[door*]");
-    f.Line(3, "{");
-    std::string& far = f.Begin(4);
-    far += "i fardoor = ";
-    AppendDecimal(far, door.FarDoor);
-    far += ';';
-    f.End();
-    std::string& guid = f.Begin(4);
-    guid += "x farguid = 0x";
-    AppendHex8(guid, door.FarGuid.Data1);
-    guid += ';';
-    f.End();
-    std::string& id = f.Begin(4);
-    id += "i id = ";
-    AppendDecimal(id, door.Id);
-    id += ';';
-    f.End();
-    f.Line(3, "}");
-}
-
-void WriteNode(GasFile& f, const TNode& node) {
-    // Node blocks stand at two TABs right inside the top-level block.
-    std::string& header = f.Begin(2);
-    header += "[t:snode,n:0x";
-    AppendHex8(header, node.Guid.Data1);
-    header += ']';
-    f.End();
-    f.Line(2, "{");
-    f.Line(3, "b bounds_camera = true;");
-    f.Line(3, "b camera_fade = false;");
-    std::string& guid = f.Begin(3);
-    guid += "x guid = 0x";
-    AppendHex8(guid, node.Guid.Data1);
-    guid += ';';
-    f.End();
-    f.Line(3, "x mesh_guid = 0x00000c17;");
-    f.Line(3, "x nodelevel = 0xFFFFFFFF;");
-    f.Line(3, "x nodeobject = 0xFFFFFFFF;");
-    f.Line(3, "x nodesection = 0xFFFFFFFF;");
-    f.Line(3, "b occludes_camera = true;");
-    f.Line(3, "b occludes_light = true;");
-    f.Line(3, "texsetabbr = grs01;");
-    for (const TDoor& door : node.Doors)
-        if (door.Id != -1)
-            WriteDoor(f, door);
-    f.Line(2, "}");
+void AppendDoor(std::string& out, const TDoor& door) {
+    out += "\t\t\t[door*]\r\n\t\t\t{\r\n\t\t\t\ti fardoor = ";
+    AppendDecimal(out, door.FarDoor);
+    out += ";\r\n\t\t\t\tx farguid = 0x";
+    AppendHex8(out, door.FarGuid.Data1);
+    out += ";\r\n\t\t\t\ti id = ";
+    AppendDecimal(out, door.Id);
+    out += ";\r\n\t\t\t}\r\n";
 }
 
 } // namespace
+
+void AppendNodeBlock(std::string& out, const TNode& node) {
+    // Node blocks stand at two TABs right inside the top-level block.
+    out += "\t\t[t:snode,n:0x";
+    AppendHex8(out, node.Guid.Data1);
+    out += "]\r\n\t\t{\r\n"
+           "\t\t\tb bounds_camera = true;\r\n"
+           "\t\t\tb camera_fade = false;\r\n"
+           "\t\t\tx guid = 0x";
+    AppendHex8(out, node.Guid.Data1);
+    out += ";\r\n"
+           "\t\t\tx mesh_guid = 0x00000c17;\r\n"
+           "\t\t\tx nodelevel = 0xFFFFFFFF;\r\n"
+           "\t\t\tx nodeobject = 0xFFFFFFFF;\r\n"
+           "\t\t\tx nodesection = 0xFFFFFFFF;\r\n"
+           "\t\t\tb occludes_camera = true;\r\n"
+           "\t\t\tb occludes_light = true;\r\n"
+           "\t\t\ttexsetabbr = grs01;\r\n";
+    for (const TDoor& door : node.Doors)
+        if (door.Id != -1)
+            AppendDoor(out, door);
+    out += "\t\t}\r\n";
+}
 
 void WriteNodeList(const TRegion& region, const std::string& regionFolder, WriteLog& log) {
     GasFile f(JoinPath(regionFolder, "terrain_nodes/nodes.gas"), log);
@@ -73,7 +57,9 @@ void WriteNodeList(const TRegion& region, const std::string& regionFolder, Write
     AppendHex8(target, CentreNode(region).Guid.Data1);
     target += ';';
     f.End();
-    for (const TNode& node : region.Nodes.All())
-        WriteNode(f, node);
+    for (const TNode& node : region.Nodes.All()) {
+        AppendNodeBlock(f.Append(), node);
+        f.Done();
+    }
     f.Line(0, "}");
 }

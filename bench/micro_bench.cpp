@@ -1,0 +1,78 @@
+// Micro-benchmarks of the hot paths of writing a large map. Run with
+// build/terrasow_bench; they are never part of the test run.
+#include "catalog.h"
+#include "generate.h"
+#include "node_list.h"
+#include "value_text.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_FloatText(benchmark::State& state) {
+    RandomSource random(1);
+    std::string out;
+    for (auto _ : state) {
+        out.clear();
+        AppendFloatText(out, random.NextReal());
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_FloatText);
+
+void BM_NodeGuidText(benchmark::State& state) {
+    std::string out;
+    std::uint32_t data1 = 0x12345678;
+    for (auto _ : state) {
+        out.clear();
+        out += "0x";
+        AppendHex8(out, data1++);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_NodeGuidText);
+
+void BM_NodeBlock(benchmark::State& state) {
+    TNode node;
+    node.Guid.Data1 = 0x00ABCDEF;
+    for (int door = 1; door <= 4; ++door) {
+        node.Door(door).Id = door;
+        node.Door(door).FarDoor = (door + 1) % 4 + 1;
+        node.Door(door).FarGuid.Data1 = 0x1000u + static_cast<std::uint32_t>(door);
+    }
+    std::string out;
+    for (auto _ : state) {
+        out.clear();
+        AppendNodeBlock(out, node);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * out.size()));
+}
+BENCHMARK(BM_NodeBlock);
+
+TypeSelection AllOf(const TCatalog& catalog) {
+    std::vector<std::string> rows;
+    for (int r = 0; r < catalog.Count(); ++r)
+        rows.push_back(catalog.DisplayName(r));
+    return TypeSelection(rows);
+}
+
+void BM_Generate256(benchmark::State& state) {
+    CountingGuidSource source;
+    RandomSource random(1);
+    TypeSelection rocks = AllOf(RockTypes()), trees = AllOf(TreeTypes()),
+                  foliage = AllOf(FoliageTypes());
+    TRegion region;
+    region.Width = 256;
+    region.Height = 256;
+    for (auto _ : state) {
+        NodeGuids guids(source);
+        GenerateSources sources{random, guids, rocks, trees, foliage};
+        Generate(region, sources);
+        benchmark::DoNotOptimize(region.Nodes.All().data());
+    }
+    state.SetItemsProcessed(state.iterations() * 256 * 256);
+}
+BENCHMARK(BM_Generate256)->Unit(benchmark::kMillisecond);
+
+} // namespace
