@@ -1,0 +1,274 @@
+#include "cli_app.h"
+
+#include "catalog.h"
+#include "clock.h"
+#include "generate_command.h"
+#include "guid.h"
+#include "map.h"
+#include "random_source.h"
+#include "reg_file_settings_store.h"
+#include "special_folder.h"
+#include "summary.h"
+#include "type_list.h"
+#include "whole_number.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+
+namespace {
+
+constexpr const char* ProgramName = "terrasow-cli";
+constexpr const char* MapsBelowDocuments = "/Dungeon Siege/Bits/world/maps/";
+
+// Every option is optional: what is not given keeps the value the window
+// shows after a reset.
+struct Arguments {
+    std::optional<std::string> Output;
+    std::optional<std::string> MapName;
+    std::optional<std::string> DisplayName;
+    std::optional<std::string> Description;
+    std::optional<std::string> Author;
+    std::optional<std::string> RegionName;
+    std::optional<std::string> Width;
+    std::optional<std::string> Height;
+    std::optional<std::string> Rocks;
+    std::optional<std::string> Trees;
+    std::optional<std::string> Foliage;
+    std::optional<std::string> RockList;
+    std::optional<std::string> TreeList;
+    std::optional<std::string> FoliageList;
+    std::optional<std::string> Seed;
+    bool ListTypes = false;
+    bool Quiet = false;
+};
+
+// Numbers are taken as texts: the engine converts them the way the window
+// does, so "$1F" and " 32" mean the same here as there. An option given twice
+// takes its last value, so a script can add overrides to a fixed command line.
+void DeclareOptions(CLI::App& app, Arguments& a) {
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option("--output", a.Output,
+                   "Map folder to write (default: the documents folder's "
+                   "Dungeon Siege/Bits/world/maps/<map name>)")
+        ->type_name("DIR");
+    app.add_option("--map-name", a.MapName, "Map name, the last part of the default folder")
+        ->type_name("NAME");
+    app.add_option("--display-name", a.DisplayName, "Name shown in the game")->type_name("TEXT");
+    app.add_option("--description", a.Description, "Map description")->type_name("TEXT");
+    app.add_option("--author", a.Author, "Author stamped on the region files")->type_name("TEXT");
+    app.add_option("--region-name", a.RegionName, "Name of the region and its folder")
+        ->type_name("NAME");
+    app.add_option("--width", a.Width, "Region width in terrain nodes")->type_name("N");
+    app.add_option("--height", a.Height, "Region height in terrain nodes")->type_name("N");
+    app.add_option("--rocks", a.Rocks, "Rock coverage")->type_name("N");
+    app.add_option("--trees", a.Trees, "Tree coverage")->type_name("N");
+    app.add_option("--foliage", a.Foliage, "Foliage coverage")->type_name("N");
+    app.add_option("--rock-types", a.RockList, "Comma-separated rock types (default: all)")
+        ->type_name("LIST");
+    app.add_option("--tree-types", a.TreeList, "Comma-separated tree types (default: all)")
+        ->type_name("LIST");
+    app.add_option("--foliage-types", a.FoliageList, "Comma-separated foliage types (default: all)")
+        ->type_name("LIST");
+    app.add_option("--seed", a.Seed,
+                   "Random state before the first draw, 0 to 4294967295 "
+                   "(default: milliseconds since midnight UTC)")
+        ->type_name("N");
+    app.add_flag("--list-types", a.ListTypes, "Print the type names and exit");
+    app.add_flag("--quiet", a.Quiet, "Print nothing on success");
+}
+
+struct CatalogInfo {
+    const char* Kind; // "rock", as it appears in messages
+    const char* Heading;
+    const TCatalog& Catalog;
+};
+
+std::vector<CatalogInfo> Catalogs() {
+    return {{"rock", "Rock types:", RockTypes()},
+            {"tree", "Tree types:", TreeTypes()},
+            {"foliage", "Foliage types:", FoliageTypes()}};
+}
+
+std::vector<std::string> DisplayNames(const TCatalog& catalog) {
+    std::vector<std::string> names;
+    for (int row = 0; row < catalog.Count(); ++row)
+        names.push_back(catalog.DisplayName(row));
+    return names;
+}
+
+void ListTypes(std::ostream& out) {
+    for (const CatalogInfo& info : Catalogs()) {
+        out << info.Heading << '\n';
+        for (const std::string& name : DisplayNames(info.Catalog))
+            out << "  " << name << '\n';
+    }
+}
+
+bool SameText(std::string_view a, std::string_view b) {
+    return std::ranges::equal(
+        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+std::string_view Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// Every row when no list is given; otherwise the rows the list names. Empty
+// items are skipped, so "" selects nothing.
+TypeSelection SelectTypes(const CatalogInfo& info, const std::optional<std::string>& list) {
+    TypeSelection selection(DisplayNames(info.Catalog), !list);
+    if (!list)
+        return selection;
+    std::string_view rest = *list;
+    while (true) {
+        const auto comma = rest.find(',');
+        const std::string_view item = Trimmed(rest.substr(0, comma));
+        if (!item.empty()) {
+            const auto row = std::ranges::find_if(
+                selection.Rows, [&](const std::string& name) { return SameText(name, item); });
+            if (row == selection.Rows.end()) {
+                std::string message = "unknown " + std::string(info.Kind) + " type '" +
+                                      std::string(item) + "'; the " + info.Kind + " types are: ";
+                for (const std::string& name : selection.Rows)
+                    message += (&name == &selection.Rows.front() ? "" : ", ") + name;
+                throw std::runtime_error(message);
+            }
+            selection.Selected[static_cast<std::size_t>(row - selection.Rows.begin())] = true;
+        }
+        if (comma == std::string_view::npos)
+            break;
+        rest.remove_prefix(comma + 1);
+    }
+    return selection;
+}
+
+std::uint32_t ParseSeed(const std::string& text) {
+    std::uint32_t seed = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, seed);
+    if (text.empty() || error != std::errc() || stop != end)
+        throw std::runtime_error("'" + text +
+                                 "' is not a valid seed: give a whole number from 0 to "
+                                 "4294967295");
+    return seed;
+}
+
+// The files want CR LF between description lines; a shell gives LF.
+std::string WithCrLf(const std::string& text) {
+    std::string result;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
+            result += '\r';
+        result += text[i];
+    }
+    return result;
+}
+
+std::string OutputFolder(const Arguments& a, const TMap& map, const CliServices& services) {
+    if (a.Output)
+        return *a.Output;
+    const std::string documents = services.DocumentsFolder();
+    if (documents.empty())
+        throw std::runtime_error(
+            "cannot find your documents folder; give the map folder with --output");
+    return documents + MapsBelowDocuments + map.Name;
+}
+
+void PrintSummary(std::ostream& out, const GenerateSummary& summary, std::uint32_t seed,
+                  const std::string& folder) {
+    std::string text = SummaryText(summary);
+    std::ranges::replace(text, '\r', '\n');
+    out << text << "Seed: " << seed << '\n' << "Output: " << folder << '\n';
+}
+
+int Generate(const Arguments& a, std::ostream& out, std::ostream& err,
+             const CliServices& services) {
+    // As the window's reset: the seed first, then the default map.
+    RandomSource random(a.Seed ? ParseSeed(*a.Seed) : services.Time.UtcMillisecondsOfDay());
+    const std::uint32_t seed = random.State;
+
+    const std::vector<CatalogInfo> catalogs = Catalogs();
+    const TypeSelection rocks = SelectTypes(catalogs[0], a.RockList);
+    const TypeSelection trees = SelectTypes(catalogs[1], a.TreeList);
+    const TypeSelection foliage = SelectTypes(catalogs[2], a.FoliageList);
+
+    TMap map;
+    try {
+        LoadDefaults(map, services.Settings);
+    } catch (const std::exception& e) {
+        // A broken setting costs only the author and copyright; the map has its region.
+        err << ProgramName << ": warning: " << e.what() << '\n';
+    }
+
+    TRegion& region = map.Regions.GetRegion(0);
+    if (a.RegionName)
+        region.Name = *a.RegionName;
+    if (a.Rocks)
+        region.RockCoverage = ParseWholeNumber(*a.Rocks);
+    if (a.Trees)
+        region.TreeCoverage = ParseWholeNumber(*a.Trees);
+    if (a.Foliage)
+        region.FoliageCoverage = ParseWholeNumber(*a.Foliage);
+    if (a.MapName)
+        map.Name = *a.MapName;
+
+    GenerateInputs inputs;
+    inputs.Texts.MapFolder = OutputFolder(a, map, services);
+    inputs.Texts.Description = WithCrLf(a.Description.value_or(map.Description));
+    inputs.Texts.DisplayName = a.DisplayName.value_or(map.ScreenName);
+    inputs.Texts.Author = a.Author.value_or(map.Author);
+    inputs.WidthText = a.Width.value_or(std::to_string(region.Width));
+    inputs.HeightText = a.Height.value_or(std::to_string(region.Height));
+    inputs.Rocks = &rocks;
+    inputs.Trees = &trees;
+    inputs.Foliage = &foliage;
+
+    GenerateServices generateServices{random, services.Guids, services.Time};
+    const GenerateSummary summary = RunGenerate(map, inputs, generateServices);
+    if (!a.Quiet)
+        PrintSummary(out, summary, seed, inputs.Texts.MapFolder);
+    return 0;
+}
+
+} // namespace
+
+int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+           const CliServices& services) {
+    CLI::App app("Generates a random outdoor map for Dungeon Siege as a folder of gas files.",
+                 ProgramName);
+    Arguments arguments;
+    DeclareOptions(app, arguments);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e, out, err);
+    }
+
+    if (arguments.ListTypes) {
+        ListTypes(out);
+        return 0;
+    }
+    try {
+        return Generate(arguments, out, err, services);
+    } catch (const std::exception& e) {
+        err << ProgramName << ": " << e.what() << '\n';
+        return 1;
+    }
+}
+
+int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    RegFileSettingsStore settings;
+    SystemGuidSource guids;
+    SystemClock clock;
+    return RunCli(argc, argv, out, err,
+                  {settings, guids, clock, [] { return GetSpecialFolderPath(sfPersonal); }});
+}

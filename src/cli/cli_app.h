@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+class Clock;
+class GuidSource;
+class SettingsStore;
+
+// What a run takes from the system. Tests hand in their own; the plain
+// RunCli uses the user's settings file, random GUIDs, the system clock and
+// the user's documents folder.
+struct CliServices {
+    SettingsStore& Settings;
+    GuidSource& Guids;
+    Clock& Time;
+    std::function<std::string()> DocumentsFolder; // empty when there is none
+};
+
+// terrasow-cli: generates one map from its options, with the window's
+// defaults for everything left out, and reports the summary, the seed and the
+// output folder on `out`. Failures go to `err` as "terrasow-cli: <message>".
+// Returns the process's exit status: 0 on success (and for --help and
+// --list-types), 1 when the run fails, the parser's own code for a usage error.
+int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+           const CliServices& services);
+int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err);

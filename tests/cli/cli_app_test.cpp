@@ -1,0 +1,393 @@
+#include "cli_app.h"
+
+#include "catalog.h"
+#include "clock.h"
+#include "guid.h"
+#include "map.h"
+#include "settings_store.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <random>
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FixedClock final : public Clock {
+public:
+    std::int64_t MonotonicMilliseconds() override { return 0; }
+    std::uint32_t UtcMillisecondsOfDay() override { return Utc; }
+    std::uint32_t Utc = 12345;
+};
+
+struct RunResult {
+    int Status = -1;
+    std::string Out;
+    std::string Err;
+};
+
+fs::path MakeTempFolder(const std::string& prefix) {
+    std::random_device random;
+    fs::path dir;
+    do
+        dir = fs::path("/tmp") / (prefix + std::to_string(random()));
+    while (!fs::create_directory(dir));
+    return dir;
+}
+
+std::string Read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Every file below a folder by its relative path.
+std::map<std::string, std::string> ReadTree(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files[fs::relative(entry.path(), folder).string()] = Read(entry.path());
+    return files;
+}
+
+// The objects with their node identifiers masked: what a seed decides.
+std::string WithoutNodeIds(const std::string& text) {
+    static const std::regex node(",0x[0-9A-F]{8};");
+    return std::regex_replace(text, node, ",node;");
+}
+
+std::set<std::string> Templates(const std::string& objects) {
+    static const std::regex header(R"(\[t:([^,]+),)");
+    std::set<std::string> found;
+    for (auto it = std::sregex_iterator(objects.begin(), objects.end(), header);
+         it != std::sregex_iterator(); ++it)
+        found.insert((*it)[1]);
+    return found;
+}
+
+const std::string MapsBelow = "/Dungeon Siege/Bits/world/maps/";
+const std::string ObjectsFile = "regions/region_1/objects/non_interactive.gas";
+
+class CliAppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Dir = MakeTempFolder("terrasow-cli-");
+        Documents = (Dir / "docs").string();
+    }
+    void TearDown() override { fs::remove_all(Dir); }
+
+    RunResult Run(std::vector<std::string> args, GuidSource* guids = nullptr) {
+        CountingGuidSource counting;
+        args.insert(args.begin(), "terrasow-cli");
+        std::vector<const char*> argv;
+        for (const std::string& arg : args)
+            argv.push_back(arg.c_str());
+        std::ostringstream out, err;
+        const std::string documents = Documents;
+        const CliServices services{Settings, guids ? *guids : counting, Time,
+                                   [documents] { return documents; }};
+        const int status = RunCli(static_cast<int>(argv.size()), argv.data(), out, err, services);
+        return {status, out.str(), err.str()};
+    }
+    // A run into a folder of its own, small unless the test needs the defaults.
+    RunResult RunInto(const std::string& name, std::vector<std::string> args,
+                      GuidSource* guids = nullptr) {
+        args.insert(args.end(), {"--output", Out(name)});
+        return Run(args, guids);
+    }
+    std::string Out(const std::string& name) const { return (Dir / name).string(); }
+    std::string DefaultFolder() const { return Documents + MapsBelow + "my_map"; }
+
+    fs::path Dir;
+    std::string Documents;
+    MemorySettingsStore Settings;
+    FixedClock Time;
+};
+
+TEST_F(CliAppTest, DefaultRunIsTheWindowsMapAfterAReset) {
+    const RunResult run = Run({});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, "Map Created Successfully!\n\n"
+                       "Below is a summary of your map:\n\n"
+                       "Time to generate: 0ms\n"
+                       "Regions: 1\n"
+                       "Nodes: 1024\n"
+                       "Objects: 170\n"
+                       "Seed: 12345\n"
+                       "Output: " +
+                           DefaultFolder() + "\n");
+    EXPECT_EQ(run.Err, "");
+
+    const fs::path map = DefaultFolder();
+    const std::string main = Read(map / "main.gas");
+    EXPECT_NE(main.find("description = \"This is my map.\";"), std::string::npos) << main;
+    EXPECT_NE(main.find("screen_name = \"My Map\";"), std::string::npos) << main;
+    EXPECT_TRUE(fs::is_regular_file(map / "regions/region_1/main.gas"));
+    EXPECT_NE(Read(map / "regions/region_1/main.gas").find("created = ,Terrasow"),
+              std::string::npos)
+        << "no author in an empty settings key";
+    EXPECT_NE(Settings.FindKey(EditorSaveKeyPath), nullptr) << "defaults come from the key";
+}
+
+TEST_F(CliAppTest, WithoutSeedTheClockSeedsAsTheReset) {
+    Time.Utc = 4242;
+    ASSERT_EQ(RunInto("clock", {"--width", "4", "--height", "4"}).Status, 0);
+    ASSERT_EQ(RunInto("seed", {"--width", "4", "--height", "4", "--seed", "4242"}).Status, 0);
+    EXPECT_EQ(ReadTree(Out("clock")), ReadTree(Out("seed")));
+}
+
+TEST_F(CliAppTest, OptionsReachTheFiles) {
+    Settings.SetText(EditorSaveKeyPath, "Author", "From Settings");
+    const RunResult run =
+        Run({"--map-name", "island", "--display-name", "The Island", "--description",
+             "one\ntwo\r\nthree\n", "--author", "Me", "--region-name", "beach", "--width", "3",
+             "--height", " 5", "--seed", "7"});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const fs::path map = Documents + MapsBelow + "island";
+    EXPECT_NE(run.Out.find("Nodes: 15\n"), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("\nSeed: 7\nOutput: " + map.string() + "\n"), std::string::npos);
+
+    const std::string main = Read(map / "main.gas");
+    EXPECT_NE(main.find("description = \"one\r\ntwo\r\nthree\r\n\";"), std::string::npos)
+        << "LF becomes CR LF, CR LF stays";
+    EXPECT_NE(main.find("screen_name = \"The Island\";"), std::string::npos);
+    EXPECT_NE(Read(map / "regions/beach/main.gas").find("created = Me,"), std::string::npos);
+}
+
+TEST_F(CliAppTest, AuthorComesFromTheSettings) {
+    Settings.SetText(EditorSaveKeyPath, "Author", "From Settings");
+    ASSERT_EQ(RunInto("map", {"--width", "2", "--height", "2"}).Status, 0);
+    EXPECT_NE(Read(Out("map") + "/regions/region_1/main.gas").find("created = From Settings,"),
+              std::string::npos);
+}
+
+TEST_F(CliAppTest, BrokenAuthorSettingWarnsAndGoesOn) {
+    Settings.SetRaw(EditorSaveKeyPath, "Author", SettingsType::DWord, std::string("\1\0\0\0", 4));
+    const RunResult run = RunInto("map", {"--width", "2", "--height", "2"});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Err, "terrasow-cli: warning: Invalid data type for 'Author'\n");
+    EXPECT_NE(Read(Out("map") + "/regions/region_1/main.gas").find("created = ,"),
+              std::string::npos);
+
+    const RunResult given = RunInto("given", {"--width", "2", "--height", "2", "--author", "Me"});
+    EXPECT_EQ(given.Status, 0);
+    EXPECT_NE(Read(Out("given") + "/regions/region_1/main.gas").find("created = Me,"),
+              std::string::npos);
+}
+
+std::string AllNames(const TCatalog& catalog) {
+    std::string names;
+    for (int row = 0; row < catalog.Count(); ++row)
+        names += (row ? ", " : "") + catalog.DisplayName(row);
+    return names;
+}
+
+struct FailureCase {
+    const char* Reason;
+    std::vector<std::string> Args;
+    std::string Err;
+    bool NoDocuments = false;
+};
+void PrintTo(const FailureCase& row, std::ostream* out) {
+    *out << row.Reason;
+}
+
+class CliFailureTest : public CliAppTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(CliFailureTest, FailsWithMessageAndWritesNothing) {
+    const FailureCase& row = GetParam();
+    if (row.NoDocuments)
+        Documents.clear();
+    std::vector<std::string> args = {"--width", "2", "--height", "2"};
+    args.insert(args.end(), row.Args.begin(), row.Args.end());
+    const RunResult run = Run(args);
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, "terrasow-cli: " + row.Err + "\n");
+    EXPECT_EQ(run.Out, "");
+    EXPECT_FALSE(fs::exists(Dir / "docs"));
+}
+
+const std::string BadSeed = " is not a valid seed: give a whole number from 0 to 4294967295";
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, CliFailureTest,
+    ::testing::Values(
+        FailureCase{
+            "width with a trailing space", {"--width", "3 "}, "'3 ' is not a valid integer value"},
+        FailureCase{"height that is no number",
+                    {"--height", "tall"},
+                    "'tall' is not a valid integer value"},
+        FailureCase{"rock coverage that is no number",
+                    {"--rocks", "many"},
+                    "'many' is not a valid integer value"},
+        FailureCase{"foliage coverage past 32 bits",
+                    {"--foliage", "$100000000"},
+                    "'$100000000' is not a valid integer value"},
+        FailureCase{"negative seed", {"--seed=-1"}, "'-1'" + BadSeed},
+        FailureCase{"seed past 32 bits", {"--seed", "4294967296"}, "'4294967296'" + BadSeed},
+        FailureCase{"hexadecimal seed", {"--seed", "$10"}, "'$10'" + BadSeed},
+        FailureCase{"seed with a space", {"--seed", " 1"}, "' 1'" + BadSeed},
+        FailureCase{"empty seed", {"--seed", ""}, "''" + BadSeed},
+        FailureCase{"unknown tree type",
+                    {"--tree-types", "Deciduous - 1, Oak"},
+                    "unknown tree type 'Oak'; the tree types are: " + AllNames(TreeTypes())},
+        FailureCase{"unknown foliage type",
+                    {"--foliage-types", "Grass"},
+                    "unknown foliage type 'Grass'; the foliage types are: " +
+                        AllNames(FoliageTypes())},
+        FailureCase{"empty rock list", {"--rock-types", ""}, "Select at least one rock type."},
+        FailureCase{"no documents folder and no --output",
+                    {},
+                    "cannot find your documents folder; give the map folder with --output",
+                    true}));
+
+TEST_F(CliAppTest, OutputNeedsNoDocumentsFolder) {
+    Documents.clear();
+    const RunResult run = RunInto("map", {"--width", "2", "--height", "2"});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_TRUE(run.Out.ends_with("\nOutput: " + Out("map") + "\n")) << run.Out;
+}
+
+TEST_F(CliAppTest, UsageErrorsUseTheParsersExitCode) {
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{"--bogus"}, {"--width"}, {"stray"}}) {
+        const RunResult run = Run(args);
+        EXPECT_NE(run.Status, 0) << args[0];
+        EXPECT_NE(run.Status, 1) << args[0] << ": not a failed run";
+        EXPECT_NE(run.Err, "") << args[0];
+        EXPECT_EQ(run.Out, "") << args[0];
+    }
+    EXPECT_FALSE(fs::exists(Dir / "docs"));
+}
+
+TEST_F(CliAppTest, ListTypesPrintsCatalogsAndGeneratesNothing) {
+    const RunResult run = Run({"--list-types", "--seed", "nonsense"});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Err, "");
+    EXPECT_TRUE(run.Out.starts_with("Rock types:\n  Rock - Extra Small\n  Rock - Small\n"))
+        << run.Out;
+    EXPECT_NE(run.Out.find("  Rock Group - Large\nTree types:\n  Deciduous - 1\n"),
+              std::string::npos);
+    EXPECT_NE(run.Out.find("  Deciduous - 24\nFoliage types:\n  Decidious - 1\n"),
+              std::string::npos);
+    EXPECT_TRUE(run.Out.ends_with("  Grass - 9\n"));
+    EXPECT_FALSE(fs::exists(Dir / "docs"));
+    EXPECT_EQ(Settings.FindKey(EditorSaveKeyPath), nullptr) << "settings are not touched";
+}
+
+TEST_F(CliAppTest, QuietPrintsNothing) {
+    const RunResult run = RunInto("map", {"--quiet", "--width", "2", "--height", "2"});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err, "");
+    EXPECT_TRUE(fs::is_regular_file(Out("map") + "/" + ObjectsFile));
+}
+
+TEST_F(CliAppTest, NumbersAreReadAsTheWindowReadsThem) {
+    ASSERT_EQ(RunInto("hex", {"--seed", "3", "--width", "$4", "--height", "0x3", "--rocks", "$1F",
+                              "--trees", "+2", "--foliage", "  0"})
+                  .Status,
+              0);
+    ASSERT_EQ(RunInto("dec", {"--seed", "3", "--width", "4", "--height", "3", "--rocks", "31",
+                              "--trees", "2", "--foliage", "0"})
+                  .Status,
+              0);
+    EXPECT_EQ(ReadTree(Out("hex")), ReadTree(Out("dec")));
+}
+
+TEST_F(CliAppTest, TypeListsPickRowsWithoutRegardToCase) {
+    const RunResult run =
+        RunInto("map", {"--width", "8", "--height", "8", "--trees", "0", "--foliage", "0",
+                        "--rock-types", " rock - SMALL ,Rock Group - Large,,"});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(Templates(Read(Out("map") + "/" + ObjectsFile)),
+              (std::set<std::string>{"rock_grs_01", "rock_grs_08"}));
+}
+
+TEST_F(CliAppTest, SameSeedGivesSameMap) {
+    const std::vector<std::string> args = {"--width", "6", "--height", "5", "--seed", "4294967295"};
+    ASSERT_EQ(RunInto("a", args).Status, 0);
+    ASSERT_EQ(RunInto("b", args).Status, 0);
+    EXPECT_EQ(ReadTree(Out("a")), ReadTree(Out("b"))) << "predictable GUIDs: identical files";
+
+    SystemGuidSource guids;
+    ASSERT_EQ(RunInto("c", args, &guids).Status, 0);
+    ASSERT_EQ(RunInto("d", args, &guids).Status, 0);
+    const std::string c = Read(Out("c") + "/" + ObjectsFile);
+    const std::string d = Read(Out("d") + "/" + ObjectsFile);
+    EXPECT_NE(c, d) << "random GUIDs give new node identifiers";
+    EXPECT_EQ(WithoutNodeIds(c), WithoutNodeIds(d)) << "but the same objects in the same places";
+
+    ASSERT_EQ(RunInto("e", {"--width", "6", "--height", "5", "--seed", "4294967294"}).Status, 0);
+    EXPECT_NE(WithoutNodeIds(Read(Out("e") + "/" + ObjectsFile)),
+              WithoutNodeIds(Read(Out("a") + "/" + ObjectsFile)));
+}
+
+// The built program, run with its home in a temporary folder.
+class CliProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override { Dir = MakeTempFolder("terrasow-cli-program-"); }
+    void TearDown() override { fs::remove_all(Dir); }
+
+    RunResult Run(const std::string& args) {
+        const std::string command = "cd '" + Dir.string() + "' && env HOME='" + Home() +
+                                    "' XDG_CONFIG_HOME='" + Config() + "' '" +
+                                    TERRASOW_CLI_PROGRAM + "' " + args + " >out.txt 2>err.txt";
+        const int raw = std::system(command.c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Read(Dir / "out.txt"),
+                Read(Dir / "err.txt")};
+    }
+    std::string Home() const { return (Dir / "home").string(); }
+    std::string Config() const { return (Dir / "config").string(); }
+
+    fs::path Dir;
+};
+
+TEST_F(CliProgramTest, DefaultsToTheDocumentsFolder) {
+    const RunResult run = Run("--seed 5");
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const std::string map = Home() + "/Documents" + MapsBelow + "my_map";
+    EXPECT_NE(run.Out.find("\nSeed: 5\nOutput: " + map + "\n"), std::string::npos) << run.Out;
+    EXPECT_EQ(run.Err, "");
+    EXPECT_TRUE(fs::is_regular_file(map + "/" + ObjectsFile));
+    EXPECT_TRUE(fs::is_regular_file(Config() + "/terrasow/user.reg"))
+        << "the user's settings file is the store";
+}
+
+TEST_F(CliProgramTest, UsesTheUserDirsAndSettingsFiles) {
+    fs::create_directories(Config() + "/terrasow");
+    std::ofstream(Config() + "/user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n";
+    std::ofstream(Config() + "/terrasow/user.reg")
+        << "Windows Registry Editor Version 5.00\n\n"
+           "[HKEY_CURRENT_USER\\Software\\Gas Powered Games\\SiegeEditor\\Dialogs\\"
+           "Save_As_DSMod]\n\"Author\"=\"Jane Doe\"\n";
+    const RunResult run = Run("--width 2 --height 2 --map-name tiny --quiet");
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, "");
+    const std::string region = Home() + "/Dokumente" + MapsBelow + "tiny/regions/region_1";
+    EXPECT_NE(Read(region + "/main.gas").find("created = Jane Doe,"), std::string::npos);
+}
+
+TEST_F(CliProgramTest, FailureExitsNonZeroWithMessage) {
+    const RunResult run = Run("--width x");
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, "terrasow-cli: 'x' is not a valid integer value\n");
+    EXPECT_EQ(run.Out, "");
+    EXPECT_FALSE(fs::exists(Home() + "/Documents"));
+
+    const RunResult usage = Run("--no-such-option");
+    EXPECT_NE(usage.Status, 0);
+    EXPECT_NE(usage.Err.find("--no-such-option"), std::string::npos) << usage.Err;
+}
+
+} // namespace
