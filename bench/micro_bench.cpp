@@ -11,23 +11,20 @@ namespace {
 
 void BM_FloatText(benchmark::State& state) {
     RandomSource random(1);
-    std::string out;
+    char out[MaxFloatTextSize];
     for (auto _ : state) {
-        out.clear();
-        AppendFloatText(out, random.NextReal());
-        benchmark::DoNotOptimize(out.data());
+        benchmark::DoNotOptimize(PutFloatText(out, random.NextReal()));
+        benchmark::ClobberMemory();
     }
 }
 BENCHMARK(BM_FloatText);
 
 void BM_NodeGuidText(benchmark::State& state) {
-    std::string out;
+    char out[10] = {'0', 'x'};
     std::uint32_t data1 = 0x12345678;
     for (auto _ : state) {
-        out.clear();
-        out += "0x";
-        AppendHex8(out, data1++);
-        benchmark::DoNotOptimize(out.data());
+        benchmark::DoNotOptimize(PutHex8(out + 2, data1++));
+        benchmark::ClobberMemory();
     }
 }
 BENCHMARK(BM_NodeGuidText);
@@ -40,13 +37,13 @@ void BM_NodeBlock(benchmark::State& state) {
         node.Door(door).FarDoor = (door + 1) % 4 + 1;
         node.Door(door).FarGuid.Data1 = 0x1000u + static_cast<std::uint32_t>(door);
     }
-    std::string out;
+    char out[MaxNodeBlockSize];
+    std::size_t size = 0;
     for (auto _ : state) {
-        out.clear();
-        AppendNodeBlock(out, node);
-        benchmark::DoNotOptimize(out.data());
+        size = static_cast<std::size_t>(PutNodeBlock(out, node) - out);
+        benchmark::DoNotOptimize(out);
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * out.size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
 }
 BENCHMARK(BM_NodeBlock);
 

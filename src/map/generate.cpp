@@ -6,8 +6,10 @@
 #include <array>
 #include <cstdint>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -54,6 +56,7 @@ void MakeGrid(TRegion& region, NodeGuids& guids) {
 
 void Place(TRegion& region, RandomSource& random, const Pass& pass) {
     const auto rows = static_cast<std::uint32_t>(pass.List.RowCount());
+    std::vector<std::optional<std::string>> templates(rows);
     for (std::int32_t k = 0; k < pass.Count; ++k) {
         TNodeObject object;
         object.X = random.NextReal();
@@ -64,7 +67,12 @@ void Place(TRegion& region, RandomSource& random, const Pass& pass) {
         do
             row = static_cast<int>(random.NextBelow(rows));
         while (!pass.List.IsSelected(row));
-        object.TemplateName = pass.Catalog.TemplateFor(pass.List.RowText(row));
+        // Nothing changes the rows while a pass runs, so each row's template
+        // is looked up once.
+        auto& cached = templates[static_cast<std::size_t>(row)];
+        if (!cached)
+            cached = pass.Catalog.TemplateFor(pass.List.RowText(row));
+        object.TemplateName = *cached;
 
         const auto i = static_cast<int>(random.NextBelow(static_cast<std::uint32_t>(region.Width)));
         const auto j =

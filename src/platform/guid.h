@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // A 128-bit identifier laid out as the system's GUID record. Only Data1 ever
 // reaches the output files.
@@ -29,7 +30,7 @@ public:
     TGuid NewGuid() override;
 
 private:
-    std::array<std::uint8_t, 16 * 256> Pool{};
+    std::vector<std::uint8_t> Pool = std::vector<std::uint8_t>(16 * 4096);
     std::size_t Used = Pool.size();
 };
 

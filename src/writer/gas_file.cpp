@@ -1,7 +1,8 @@
 #include "gas_file.h"
 
-GasFile::GasFile(std::string path, WriteLog& log) : Path(std::move(path)), Log(log) {
-    Buffer.reserve(FlushSize + 4096);
+GasFile::GasFile(std::string path, WriteLog& log)
+    : Path(std::move(path)), Log(log), Data(new char[FlushSize + 65536]),
+      Capacity(FlushSize + 65536) {
     if (std::string reason = File.Open(Path); !reason.empty())
         Fail(reason);
 }
@@ -16,11 +17,19 @@ void GasFile::Fail(const std::string& reason) {
     Log.FileFailed(Path, reason);
 }
 
+void GasFile::MakeRoom(std::size_t size) {
+    Flush();
+    if (size > Capacity) {
+        Data.reset(new char[size]);
+        Capacity = size;
+    }
+}
+
 void GasFile::Flush() {
-    if (!Failed && !Buffer.empty())
-        if (std::string reason = File.Write(Buffer.data(), Buffer.size()); !reason.empty())
+    if (!Failed && Used > 0)
+        if (std::string reason = File.Write(Data.get(), Used); !reason.empty())
             Fail(reason);
-    Buffer.clear();
+    Used = 0;
 }
 
 void GasFile::Close() {

@@ -3,6 +3,9 @@
 #include "file_system.h"
 #include "write_log.h"
 
+#include <cstddef>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -19,25 +22,38 @@ public:
 
     // A whole line of fixed text.
     void Line(int tabs, std::string_view text) {
-        Begin(tabs) += text;
-        End();
-    }
-    // Starts a line built from pieces: append them to the returned text.
-    std::string& Begin(int tabs) {
-        Buffer.append(static_cast<std::size_t>(tabs), '\t');
-        return Buffer;
-    }
-    void End() {
-        Buffer += "\r\n";
-        if (Buffer.size() >= FlushSize)
-            Flush();
+        char* p = Room(static_cast<std::size_t>(tabs) + text.size() + 2);
+        std::memset(p, '\t', static_cast<std::size_t>(tabs));
+        p += tabs;
+        std::memcpy(p, text.data(), text.size());
+        p += text.size();
+        *p++ = '\r';
+        *p++ = '\n';
+        Advance(p);
     }
 
-    // For blocks formatted elsewhere: append whole lines, CR LF included, to
-    // the returned text, then call Done.
-    std::string& Append() { return Buffer; }
-    void Done() {
-        if (Buffer.size() >= FlushSize)
+    // A line built from pieces: append them to the returned text, then End.
+    std::string& Begin(int tabs) {
+        Pieces.assign(static_cast<std::size_t>(tabs), '\t');
+        return Pieces;
+    }
+    void End() {
+        Pieces += "\r\n";
+        char* p = Room(Pieces.size());
+        std::memcpy(p, Pieces.data(), Pieces.size());
+        Advance(p + Pieces.size());
+    }
+
+    // For the long runs of lines: at least `size` bytes to format into; hand
+    // the end of what was written to Advance.
+    char* Room(std::size_t size) {
+        if (Capacity - Used < size)
+            MakeRoom(size);
+        return Data.get() + Used;
+    }
+    void Advance(char* end) {
+        Used = static_cast<std::size_t>(end - Data.get());
+        if (Used >= FlushSize)
             Flush();
     }
 
@@ -47,13 +63,23 @@ public:
 private:
     static constexpr std::size_t FlushSize = 1 << 18;
 
+    void MakeRoom(std::size_t size);
     void Flush();
     void Fail(const std::string& reason);
 
     std::string Path;
     WriteLog& Log;
     OutputFile File;
-    std::string Buffer;
+    std::unique_ptr<char[]> Data;
+    std::size_t Capacity = 0;
+    std::size_t Used = 0;
+    std::string Pieces;
     bool Failed = false;
     bool Closed = false;
 };
+
+// Copies text to p and returns its end.
+inline char* Put(char* p, std::string_view text) {
+    std::memcpy(p, text.data(), text.size());
+    return p + text.size();
+}

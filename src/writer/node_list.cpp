@@ -7,39 +7,35 @@
 
 namespace {
 
-void AppendDoor(std::string& out, const TDoor& door) {
-    out += "\t\t\t[door*]\r\n\t\t\t{\r\n\t\t\t\ti fardoor = ";
-    AppendDecimal(out, door.FarDoor);
-    out += ";\r\n\t\t\t\tx farguid = 0x";
-    AppendHex8(out, door.FarGuid.Data1);
-    out += ";\r\n\t\t\t\ti id = ";
-    AppendDecimal(out, door.Id);
-    out += ";\r\n\t\t\t}\r\n";
+char* PutDoor(char* p, const TDoor& door) {
+    p = PutDecimal(Put(p, "\t\t\t[door*]\r\n\t\t\t{\r\n\t\t\t\ti fardoor = "), door.FarDoor);
+    p = PutHex8(Put(p, ";\r\n\t\t\t\tx farguid = 0x"), door.FarGuid.Data1);
+    p = PutDecimal(Put(p, ";\r\n\t\t\t\ti id = "), door.Id);
+    return Put(p, ";\r\n\t\t\t}\r\n");
 }
 
 } // namespace
 
-void AppendNodeBlock(std::string& out, const TNode& node) {
+char* PutNodeBlock(char* p, const TNode& node) {
     // Node blocks stand at two TABs right inside the top-level block.
-    out += "\t\t[t:snode,n:0x";
-    AppendHex8(out, node.Guid.Data1);
-    out += "]\r\n\t\t{\r\n"
-           "\t\t\tb bounds_camera = true;\r\n"
-           "\t\t\tb camera_fade = false;\r\n"
-           "\t\t\tx guid = 0x";
-    AppendHex8(out, node.Guid.Data1);
-    out += ";\r\n"
-           "\t\t\tx mesh_guid = 0x00000c17;\r\n"
-           "\t\t\tx nodelevel = 0xFFFFFFFF;\r\n"
-           "\t\t\tx nodeobject = 0xFFFFFFFF;\r\n"
-           "\t\t\tx nodesection = 0xFFFFFFFF;\r\n"
-           "\t\t\tb occludes_camera = true;\r\n"
-           "\t\t\tb occludes_light = true;\r\n"
-           "\t\t\ttexsetabbr = grs01;\r\n";
+    p = PutHex8(Put(p, "\t\t[t:snode,n:0x"), node.Guid.Data1);
+    p = Put(p, "]\r\n\t\t{\r\n"
+               "\t\t\tb bounds_camera = true;\r\n"
+               "\t\t\tb camera_fade = false;\r\n"
+               "\t\t\tx guid = 0x");
+    p = PutHex8(p, node.Guid.Data1);
+    p = Put(p, ";\r\n"
+               "\t\t\tx mesh_guid = 0x00000c17;\r\n"
+               "\t\t\tx nodelevel = 0xFFFFFFFF;\r\n"
+               "\t\t\tx nodeobject = 0xFFFFFFFF;\r\n"
+               "\t\t\tx nodesection = 0xFFFFFFFF;\r\n"
+               "\t\t\tb occludes_camera = true;\r\n"
+               "\t\t\tb occludes_light = true;\r\n"
+               "\t\t\ttexsetabbr = grs01;\r\n");
     for (const TDoor& door : node.Doors)
         if (door.Id != -1)
-            AppendDoor(out, door);
-    out += "\t\t}\r\n";
+            p = PutDoor(p, door);
+    return Put(p, "\t\t}\r\n");
 }
 
 void WriteNodeList(const TRegion& region, const std::string& regionFolder, WriteLog& log) {
@@ -57,9 +53,7 @@ void WriteNodeList(const TRegion& region, const std::string& regionFolder, Write
     AppendHex8(target, CentreNode(region).Guid.Data1);
     target += ';';
     f.End();
-    for (const TNode& node : region.Nodes.All()) {
-        AppendNodeBlock(f.Append(), node);
-        f.Done();
-    }
+    for (const TNode& node : region.Nodes.All())
+        f.Advance(PutNodeBlock(f.Room(MaxNodeBlockSize), node));
     f.Line(0, "}");
 }

@@ -3,6 +3,7 @@
 #include "region.h"
 #include "write_log.h"
 
+#include <cstddef>
 #include <string>
 
 // Writes terrain_nodes/nodes.gas in the region folder: the region's lighting,
@@ -10,5 +11,7 @@
 // door block for each linked door.
 void WriteNodeList(const TRegion& region, const std::string& regionFolder, WriteLog& log);
 
-// One node's block of nodes.gas, CR LF line ends included.
-void AppendNodeBlock(std::string& out, const TNode& node);
+// One node's block of nodes.gas, CR LF line ends included, written at out;
+// returns its end. A block takes at most MaxNodeBlockSize bytes.
+inline constexpr std::size_t MaxNodeBlockSize = 1024;
+char* PutNodeBlock(char* out, const TNode& node);

@@ -10,31 +10,17 @@ void WriteObjects(const TRegion& region, const std::string& path, WriteLog& log)
     GasFile f(path, log);
     std::uint32_t index = 0;
     for (const TNodeObject& object : region.Objects) {
-        std::string& header = f.Begin(0);
-        header.append("[t:").append(object.TemplateName).append(",n:");
-        AppendObjectScid(header, index++);
-        header += ']';
-        f.End();
-        f.Line(0, "{");
-        f.Line(1, "[placement]");
-        f.Line(1, "{");
+        char* p = f.Room(256 + object.TemplateName.size() + object.NodeGuidText.size());
+        p = Put(Put(p, "[t:"), object.TemplateName);
+        p = PutObjectScid(Put(p, ",n:"), index++);
+        p = Put(p, "]\r\n{\r\n\t[placement]\r\n\t{\r\n");
         // The rotation is about the vertical axis: 0, v, 0, v.
-        std::string& orientation = f.Begin(2);
-        orientation += "q orientation = 0,";
-        AppendFloatText(orientation, object.Orientation);
-        orientation += ",0,";
-        AppendFloatText(orientation, object.Orientation);
-        orientation += ';';
-        f.End();
-        std::string& position = f.Begin(2);
-        position += "p position = ";
-        AppendFloatText(position, object.X);
-        position += ",0,";
-        AppendFloatText(position, object.Z);
-        position.append(",").append(object.NodeGuidText).append(";");
-        f.End();
-        f.Line(1, "}");
-        f.Line(0, "}");
+        p = PutFloatText(Put(p, "\t\tq orientation = 0,"), object.Orientation);
+        p = PutFloatText(Put(p, ",0,"), object.Orientation);
+        p = PutFloatText(Put(p, ";\r\n\t\tp position = "), object.X);
+        p = PutFloatText(Put(p, ",0,"), object.Z);
+        p = Put(Put(p, ","), object.NodeGuidText);
+        f.Advance(Put(p, ";\r\n\t}\r\n}\r\n"));
     }
 }
 

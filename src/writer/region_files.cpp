@@ -7,12 +7,6 @@
 
 namespace {
 
-// "0x" and a node's identifier.
-void AppendNode(std::string& line, const TNode& node) {
-    line += "0x";
-    AppendHex8(line, node.Guid.Data1);
-}
-
 void WriteMain(const MapTexts& texts, int number, const std::string& path, WriteLog& log) {
     GasFile f(path, log);
     f.Line(0, "[t:region,n:region]");
@@ -57,33 +51,30 @@ void WriteLightLocks(const TRegion& region, const std::string& path, WriteLog& l
     f.Line(0, "[light_locks]");
     f.Line(0, "{");
     for (const TNode& node : region.Nodes.All()) {
-        std::string& line = f.Begin(1);
-        line += "b ";
-        AppendNode(line, node);
-        line += " = false;";
-        f.End();
+        char* p = Put(f.Room(32), "\tb 0x");
+        p = PutHex8(p, node.Guid.Data1);
+        f.Advance(Put(p, " = false;\r\n"));
     }
     f.Line(0, "}");
 }
 
 void WriteLogicalFlags(const TRegion& region, const std::string& path, WriteLog& log) {
+    static constexpr std::string_view flags = "]\r\n"
+                                              "\t{\r\n"
+                                              "\t\t[t:lf_lnode,n:0]\r\n"
+                                              "\t\t{\r\n"
+                                              "\t\t\t* = lf_human_player;\r\n"
+                                              "\t\t\t* = lf_computer_player;\r\n"
+                                              "\t\t\t* = lf_dirt;\r\n"
+                                              "\t\t}\r\n"
+                                              "\t}\r\n";
     GasFile f(path, log);
     f.Line(0, "[logical_flags]");
     f.Line(0, "{");
     for (const TNode& node : region.Nodes.All()) {
-        std::string& header = f.Begin(1);
-        header += "[t:lf_snode,n:";
-        AppendNode(header, node);
-        header += ']';
-        f.End();
-        f.Line(1, "{");
-        f.Line(2, "[t:lf_lnode,n:0]");
-        f.Line(2, "{");
-        f.Line(3, "* = lf_human_player;");
-        f.Line(3, "* = lf_computer_player;");
-        f.Line(3, "* = lf_dirt;");
-        f.Line(2, "}");
-        f.Line(1, "}");
+        char* p = Put(f.Room(32 + flags.size()), "\t[t:lf_snode,n:0x");
+        p = PutHex8(p, node.Guid.Data1);
+        f.Advance(Put(p, flags));
     }
     f.Line(0, "}");
 }
@@ -112,11 +103,9 @@ void WriteStreamerNodeIndex(const TRegion& region, const std::string& path, Writ
     f.Line(0, "[streamer_node_index]");
     f.Line(0, "{");
     for (const TNode& node : region.Nodes.All()) {
-        std::string& line = f.Begin(1);
-        line += "x * = ";
-        AppendNode(line, node);
-        line += ';';
-        f.End();
+        char* p = Put(f.Room(32), "\tx * = 0x");
+        p = PutHex8(p, node.Guid.Data1);
+        f.Advance(Put(p, ";\r\n"));
     }
     f.Line(0, "}");
 }
@@ -127,11 +116,10 @@ void WriteStreamerNodeContentIndex(const TRegion& region, const std::string& pat
     f.Line(0, "{");
     std::uint32_t index = 0;
     for (const TNodeObject& object : region.Objects) {
-        std::string& line = f.Begin(1);
-        line.append("x ").append(object.NodeGuidText).append(" = ");
-        AppendObjectScid(line, index++);
-        line += ';';
-        f.End();
+        char* p = Put(f.Room(32 + object.NodeGuidText.size()), "\tx ");
+        p = Put(p, object.NodeGuidText);
+        p = PutObjectScid(Put(p, " = "), index++);
+        f.Advance(Put(p, ";\r\n"));
     }
     f.Line(0, "}");
 }

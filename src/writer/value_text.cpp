@@ -1,8 +1,13 @@
 #include "value_text.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <string_view>
+
+// Digits are assembled in 64-bit words, first digit in the lowest byte.
+static_assert(std::endian::native == std::endian::little);
 
 namespace {
 
@@ -25,25 +30,24 @@ int HexDigitCount(std::uint32_t v) {
     return count;
 }
 
-// Writes exactly eight decimal digits of v (< 10^8), leading zeros kept, two
-// at a time.
+// Eight decimal digits of v (< 10^8) as eight ASCII bytes, first digit in
+// the lowest byte, leading zeros kept. All digits are found at once, each
+// 16- or 32-bit lane of the word dividing its own part.
+std::uint64_t EightDigitWord(std::uint32_t v) {
+    std::uint64_t x = (v / 10000) | (std::uint64_t{v % 10000} << 32);
+    // x * 10486 >> 20 is x / 100 for x below 43699.
+    const std::uint64_t hundreds = ((x * 10486) >> 20) & 0x0000007F0000007Fu;
+    x = ((x - hundreds * 100) << 16) | hundreds;
+    // x * 103 >> 10 is x / 10 for x below 179.
+    const std::uint64_t tens = ((x * 103) >> 10) & 0x000F000F000F000Fu;
+    x = ((x - tens * 10) << 8) | tens;
+    return x | 0x3030303030303030u;
+}
+
+// Writes exactly eight decimal digits of v (< 10^8), leading zeros kept.
 void PutEightDigits(char* p, std::uint32_t v) {
-    static constexpr char Pairs[] = "00010203040506070809"
-                                    "10111213141516171819"
-                                    "20212223242526272829"
-                                    "30313233343536373839"
-                                    "40414243444546474849"
-                                    "50515253545556575859"
-                                    "60616263646566676869"
-                                    "70717273747576777879"
-                                    "80818283848586878889"
-                                    "90919293949596979899";
-    for (int i = 6; i >= 0; i -= 2) {
-        const std::uint32_t pair = v % 100;
-        v /= 100;
-        p[i] = Pairs[2 * pair];
-        p[i + 1] = Pairs[2 * pair + 1];
-    }
+    const std::uint64_t word = EightDigitWord(v);
+    std::memcpy(p, &word, sizeof word);
 }
 
 // Digits after the 40th significant one only matter when digits 17 to 40 of
@@ -83,25 +87,48 @@ LeadingDigits ParseScientific(const char* first, const char* last, bool& carryPo
 
 } // namespace
 
-LeadingDigits LeadingDigitsOfFraction(std::uint32_t numerator) {
+namespace {
+
+// The first 16 significant digits of numerator / 2^32 as one number, cut off;
+// returns the exponent as LeadingDigits has it.
+int FractionDigits(std::uint32_t numerator, std::uint64_t& sixteen) {
     // The value is remainder / 2^32 throughout. Each leading zero digit is a
     // multiplication by ten that stays below 2^32; then the 16 digits come in
     // two blocks of eight, exact because remainder * 10^8 is below 2^59.
-    LeadingDigits lead;
+    int exponent = 0;
     std::uint64_t remainder = numerator;
     while (remainder < 429496730u) {
         remainder *= 10;
-        --lead.Exponent;
+        --exponent;
     }
-    for (int block = 0; block < 2; ++block) {
-        remainder *= 100000000u;
-        PutEightDigits(lead.Digits.data() + 8 * block, static_cast<std::uint32_t>(remainder >> 32));
-        remainder &= 0xFFFFFFFFu;
-    }
+    remainder *= 100000000u;
+    const std::uint64_t high = remainder >> 32;
+    remainder = (remainder & 0xFFFFFFFFu) * 100000000u;
+    sixteen = high * 100000000u + (remainder >> 32);
+    return exponent;
+}
+
+std::uint64_t DigitsValue(const char* digits, int count) {
+    std::uint64_t value = 0;
+    for (int i = 0; i < count; ++i)
+        value = value * 10 + static_cast<std::uint64_t>(digits[i] - '0');
+    return value;
+}
+
+} // namespace
+
+LeadingDigits LeadingDigitsOfFraction(std::uint32_t numerator) {
+    LeadingDigits lead;
+    std::uint64_t sixteen = 0;
+    lead.Exponent = FractionDigits(numerator, sixteen);
+    PutEightDigits(lead.Digits.data(), static_cast<std::uint32_t>(sixteen / 100000000u));
+    PutEightDigits(lead.Digits.data() + 8, static_cast<std::uint32_t>(sixteen % 100000000u));
     return lead;
 }
 
-LeadingDigits LeadingDigitsOfMagnitude(double magnitude) {
+namespace {
+
+int MagnitudeDigits(double magnitude, char* digits) {
     char buffer[ExactPrecision + 16];
     bool carryPossible = false;
     auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
@@ -112,105 +139,129 @@ LeadingDigits LeadingDigitsOfMagnitude(double magnitude) {
                                 std::chars_format::scientific, ExactPrecision);
         lead = ParseScientific(buffer, written.ptr, carryPossible);
     }
+    std::memcpy(digits, lead.Digits.data(), lead.Digits.size());
+    return lead.Exponent;
+}
+
+} // namespace
+
+LeadingDigits LeadingDigitsOfMagnitude(double magnitude) {
+    LeadingDigits lead;
+    lead.Exponent = MagnitudeDigits(magnitude, lead.Digits.data());
     return lead;
 }
 
-void AppendFloatText(std::string& out, double value) {
+namespace {
+char* PutText(char* p, std::string_view text) {
+    std::memcpy(p, text.data(), text.size());
+    return p + text.size();
+}
+} // namespace
+
+char* PutFloatText(char* p, double value) {
     if (value == 0) {
-        out.push_back('0');
-        return;
+        *p++ = '0';
+        return p;
     }
-    if (std::isnan(value)) {
-        out.append("NAN");
-        return;
-    }
+    if (std::isnan(value))
+        return PutText(p, "NAN");
     const bool negative = std::signbit(value);
     const double magnitude = std::fabs(value);
-    if (std::isinf(magnitude)) {
-        out.append(negative ? "-INF" : "INF");
-        return;
-    }
+    if (std::isinf(magnitude))
+        return PutText(p, negative ? "-INF" : "INF");
 
     // Scaling by 2^32 is exact, so the test tells exactly whether the value
     // is one of the engine's multiples of 2^-32.
-    LeadingDigits lead;
+    std::uint64_t sixteen = 0;
+    int exponent;
     const double scaled = magnitude * 4294967296.0;
     if (magnitude < 1.0 && scaled == static_cast<double>(static_cast<std::uint32_t>(scaled))) {
-        lead = LeadingDigitsOfFraction(static_cast<std::uint32_t>(scaled));
+        exponent = FractionDigits(static_cast<std::uint32_t>(scaled), sixteen);
     } else {
-        lead = LeadingDigitsOfMagnitude(magnitude);
+        char sixteenDigits[16];
+        exponent = MagnitudeDigits(magnitude, sixteenDigits);
+        sixteen = DigitsValue(sixteenDigits, 16);
     }
 
-    char digits[15];
-    std::memcpy(digits, lead.Digits.data(), sizeof digits);
-    int exponent = lead.Exponent;
-    if (lead.Digits[15] >= '5') {
-        int i = 14;
-        while (i >= 0 && digits[i] == '9') {
-            digits[i] = '0';
-            --i;
-        }
-        if (i >= 0) {
-            ++digits[i];
-        } else {
-            digits[0] = '1';
-            ++exponent;
-        }
+    // Round half up at the fifteenth digit; fifteen nines carry into a
+    // sixteenth digit, which moves the exponent.
+    std::uint64_t fifteen = sixteen / 10 + (sixteen % 10 >= 5 ? 1 : 0);
+    if (fifteen == 1000000000000000u) {
+        fifteen = 100000000000000u;
+        ++exponent;
     }
-    int count = 15;
-    while (count > 1 && digits[count - 1] == '0') {
-        --count;
-    }
+    // Fifteen digits as "0" and seven, then eight: digits starts after the
+    // "0". Trailing zeros are found from the words without a loop.
+    const std::uint64_t head = EightDigitWord(static_cast<std::uint32_t>(fifteen / 100000000u));
+    const std::uint64_t tail = EightDigitWord(static_cast<std::uint32_t>(fifteen % 100000000u));
+    constexpr std::uint64_t zeros = 0x3030303030303030u;
+    // The leading "0" of head keeps its lowest byte from ever being a digit
+    // that counts, and fifteen is never zero, so head ^ zeros has a set bit.
+    const int count = (tail ^ zeros) != 0 ? 15 - std::countl_zero(tail ^ zeros) / 8
+                                          : 7 - std::countl_zero((head ^ zeros) | 1) / 8;
+    // All fifteen digits go out as two word stores; the caller's room covers
+    // them and the text then ends after `count` of them.
+    const auto putDigits = [&](char* at) {
+        const std::uint64_t first = head >> 8; // the seven digits after the "0"
+        std::memcpy(at, &first, 8);
+        std::memcpy(at + 7, &tail, 8);
+    };
 
     // Longest texts: "-0.000" and 15 digits, or "-d.", 14 digits, "E-324".
-    char text[32];
-    char* p = text;
     if (negative) {
         *p++ = '-';
     }
-    if (exponent >= -3 && exponent <= 15) {
-        if (exponent <= 0) {
+    if (exponent <= 0 && exponent >= -3) {
+        *p++ = '0';
+        *p++ = '.';
+        for (int i = 0; i < -exponent; ++i) {
             *p++ = '0';
+        }
+        putDigits(p);
+        return p + count;
+    }
+    char digits[16];
+    putDigits(digits);
+    if (exponent > 0 && exponent <= 15) {
+        for (int i = 0; i < exponent; ++i) {
+            *p++ = i < count ? digits[i] : '0';
+        }
+        if (count > exponent) {
             *p++ = '.';
-            for (int i = 0; i < -exponent; ++i) {
-                *p++ = '0';
-            }
-            std::memcpy(p, digits, count);
-            p += count;
-        } else {
-            for (int i = 0; i < exponent; ++i) {
-                *p++ = i < count ? digits[i] : '0';
-            }
-            if (count > exponent) {
-                *p++ = '.';
-                std::memcpy(p, digits + exponent, count - exponent);
-                p += count - exponent;
+            for (int i = exponent; i < count; ++i) {
+                *p++ = digits[i];
             }
         }
-    } else {
-        *p++ = digits[0];
-        if (count > 1) {
-            *p++ = '.';
-            std::memcpy(p, digits + 1, count - 1);
-            p += count - 1;
-        }
-        *p++ = 'E';
-        int power = exponent - 1;
-        if (power < 0) {
-            *p++ = '-';
-            power = -power;
-        }
-        char reversed[4];
-        int n = 0;
-        do {
-            reversed[n++] = static_cast<char>('0' + power % 10);
-            power /= 10;
-        } while (power != 0);
-        while (n > 0) {
-            *p++ = reversed[--n];
+        return p;
+    }
+    *p++ = digits[0];
+    if (count > 1) {
+        *p++ = '.';
+        for (int i = 1; i < count; ++i) {
+            *p++ = digits[i];
         }
     }
-    out.append(text, p - text);
+    *p++ = 'E';
+    int power = exponent - 1;
+    if (power < 0) {
+        *p++ = '-';
+        power = -power;
+    }
+    char reversed[4];
+    int n = 0;
+    do {
+        reversed[n++] = static_cast<char>('0' + power % 10);
+        power /= 10;
+    } while (power != 0);
+    while (n > 0) {
+        *p++ = reversed[--n];
+    }
+    return p;
+}
+
+void AppendFloatText(std::string& out, double value) {
+    char text[MaxFloatTextSize];
+    out.append(text, PutFloatText(text, value));
 }
 
 std::string FloatText(double value) {
@@ -219,17 +270,24 @@ std::string FloatText(double value) {
     return text;
 }
 
+char* PutHex8(char* p, std::uint32_t v) {
+    return PutHex(p, v, 8);
+}
+
 void AppendHex8(std::string& out, std::uint32_t v) {
     char text[8];
-    PutHex(text, v, 8);
-    out.append(text, sizeof text);
+    out.append(text, PutHex8(text, v));
+}
+
+char* PutObjectScid(char* p, std::uint32_t index) {
+    p = PutText(p, "0x001");
+    const int needed = HexDigitCount(index);
+    return PutHex(p, index, needed < 5 ? 5 : needed);
 }
 
 void AppendObjectScid(std::string& out, std::uint32_t index) {
-    char text[13] = {'0', 'x', '0', '0', '1'};
-    const int needed = HexDigitCount(index);
-    const char* end = PutHex(text + 5, index, needed < 5 ? 5 : needed);
-    out.append(text, end - text);
+    char text[MaxObjectScidSize];
+    out.append(text, PutObjectScid(text, index));
 }
 
 std::string ObjectScid(std::uint32_t index) {
@@ -244,7 +302,7 @@ void AppendRegionGuid(std::string& out, int number) {
     out.append(text, sizeof text);
 }
 
-void AppendDecimal(std::string& out, std::int64_t v) {
+char* PutDecimal(char* out, std::int64_t v) {
     // Unsigned negation keeps INT64_MIN, whose magnitude no int64 can hold.
     std::uint64_t magnitude =
         v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
@@ -257,5 +315,10 @@ void AppendDecimal(std::string& out, std::int64_t v) {
     if (v < 0) {
         *--p = '-';
     }
-    out.append(p, text + sizeof text - p);
+    return PutText(out, std::string_view(p, static_cast<std::size_t>(text + sizeof text - p)));
+}
+
+void AppendDecimal(std::string& out, std::int64_t v) {
+    char text[MaxDecimalSize];
+    out.append(text, PutDecimal(text, v));
 }

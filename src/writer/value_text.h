@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -34,6 +35,16 @@ void AppendRegionGuid(std::string& out, int number);
 
 // Decimal digits without leading zeros, "-" before a negative value, never "+".
 void AppendDecimal(std::string& out, std::int64_t v);
+
+// The same texts written at `out`, returning their end, for code that formats
+// into a buffer of its own. The buffer must have room for the longest text.
+inline constexpr std::size_t MaxFloatTextSize = 32;
+inline constexpr std::size_t MaxObjectScidSize = 13;
+inline constexpr std::size_t MaxDecimalSize = 20;
+char* PutFloatText(char* out, double value);
+char* PutHex8(char* out, std::uint32_t v);
+char* PutObjectScid(char* out, std::uint32_t index);
+char* PutDecimal(char* out, std::int64_t v);
 
 // FloatText finds the digits of a value in one of two exact ways: integer
 // arithmetic for the engine's values, which are multiples of 2^-32 below one,

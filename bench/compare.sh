@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Compares writing a map with copying the finished tree, at several sizes:
+# prints the median time of each, their ratio, the CLI's peak memory and the
+# cost per node (or per object). Usage: bench/compare.sh [pairs] (default 5).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+pairs=${1:-5}
+cli=build/terrasow-cli
+[ -x "$cli" ] || { echo "build first: bash scripts/build" >&2; exit 1; }
+[ -x /usr/bin/time ] || { echo "needs /usr/bin/time (apt-get install time)" >&2; exit 1; }
+
+work=$(mktemp -d /var/tmp/terrasow-bench-XXXXXX)
+trap 'rm -rf "$work"' EXIT
+
+now() { date +%s%N; }
+median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
+
+run_size() {
+    local label=$1 count=$2 unit=$3
+    shift 3
+    local gen=() copy=() mem=0
+    for ((k = 0; k < pairs; k++)); do
+        rm -rf "$work/map" "$work/copy"
+        local t0 t1 t2
+        t0=$(now)
+        /usr/bin/time -f %M -o "$work/rss" "$cli" --quiet --seed 1 --output "$work/map" "$@"
+        t1=$(now)
+        cp -r "$work/map" "$work/copy"
+        t2=$(now)
+        gen+=($(((t1 - t0) / 1000)))
+        copy+=($(((t2 - t1) / 1000)))
+        local rss
+        rss=$(cat "$work/rss")
+        ((rss > mem)) && mem=$rss
+    done
+    local g c
+    g=$(printf '%s\n' "${gen[@]}" | median)
+    c=$(printf '%s\n' "${copy[@]}" | median)
+    local bytes
+    bytes=$(du -sb "$work/map" | cut -f1)
+    awk -v l="$label" -v g="$g" -v c="$c" -v m="$mem" -v n="$count" -v u="$unit" -v b="$bytes" 'BEGIN {
+        printf "%-22s %8.1f MB  write %8.1f ms  copy %8.1f ms  ratio %5.2f  peak %6.1f MB  %7.1f ns/%s\n",
+            l, b / 1e6, g / 1000, c / 1000, g / c, m / 1024, g * 1000 / n, u }'
+}
+
+run_size "32 x 32" 1024 node --width 32 --height 32
+run_size "256 x 256" 65536 node --width 256 --height 256
+run_size "1024 x 64" 65536 node --width 1024 --height 64
+run_size "100000 objects, 4 x 4" 100000 object --width 4 --height 4 --rocks 100000 --trees 0 --foliage 0
