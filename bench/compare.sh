@@ -12,27 +12,28 @@ cli=build/terrasow-cli
 work=$(mktemp -d /var/tmp/terrasow-bench-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
-now() { date +%s%N; }
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 
 run_size() {
     local label=$1 count=$2 unit=$3
     shift 3
-    local gen=() copy=() mem=0
+    local gen=() copy=() mem
     for ((k = 0; k < pairs; k++)); do
         rm -rf "$work/map" "$work/copy"
+        sync
         local t0 t1 t2
-        t0=$(now)
-        /usr/bin/time -f %M -o "$work/rss" "$cli" --quiet --seed 1 --output "$work/map" "$@"
-        t1=$(now)
+        t0=${EPOCHREALTIME/[.,]/}
+        "$cli" --quiet --seed 1 --output "$work/map" "$@"
+        t1=${EPOCHREALTIME/[.,]/}
         cp -r "$work/map" "$work/copy"
-        t2=$(now)
-        gen+=($(((t1 - t0) / 1000)))
-        copy+=($(((t2 - t1) / 1000)))
-        local rss
-        rss=$(cat "$work/rss")
-        ((rss > mem)) && mem=$rss
+        t2=${EPOCHREALTIME/[.,]/}
+        gen+=($((t1 - t0)))
+        copy+=($((t2 - t1)))
     done
+    # Peak memory from a run of its own, so the timing runs carry no wrapper.
+    rm -rf "$work/map"
+    /usr/bin/time -f %M -o "$work/rss" "$cli" --quiet --seed 1 --output "$work/map" "$@"
+    mem=$(cat "$work/rss")
     local g c
     g=$(printf '%s\n' "${gen[@]}" | median)
     c=$(printf '%s\n' "${copy[@]}" | median)

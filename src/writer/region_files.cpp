@@ -5,7 +5,22 @@
 #include "map_files.h"
 #include "value_text.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace {
+
+// The nodes' identifiers in file order, gathered once: three files list
+// nothing else of the nodes, whose records are many times larger.
+using NodeIds = std::vector<std::uint32_t>;
+
+NodeIds GatherNodeIds(const TRegion& region) {
+    NodeIds ids;
+    ids.reserve(region.Nodes.All().size());
+    for (const TNode& node : region.Nodes.All())
+        ids.push_back(node.Guid.Data1);
+    return ids;
+}
 
 void WriteMain(const MapTexts& texts, int number, const std::string& path, WriteLog& log) {
     GasFile f(path, log);
@@ -46,19 +61,19 @@ void WriteEditorHotpoints(const std::string& path, WriteLog& log) {
     f.Line(0, "}");
 }
 
-void WriteLightLocks(const TRegion& region, const std::string& path, WriteLog& log) {
+void WriteLightLocks(const NodeIds& ids, const std::string& path, WriteLog& log) {
     GasFile f(path, log);
     f.Line(0, "[light_locks]");
     f.Line(0, "{");
-    for (const TNode& node : region.Nodes.All()) {
+    for (const std::uint32_t id : ids) {
         char* p = Put(f.Room(32), "\tb 0x");
-        p = PutHex8(p, node.Guid.Data1);
+        p = PutHex8(p, id);
         f.Advance(Put(p, " = false;\r\n"));
     }
     f.Line(0, "}");
 }
 
-void WriteLogicalFlags(const TRegion& region, const std::string& path, WriteLog& log) {
+void WriteLogicalFlags(const NodeIds& ids, const std::string& path, WriteLog& log) {
     static constexpr std::string_view flags = "]\r\n"
                                               "\t{\r\n"
                                               "\t\t[t:lf_lnode,n:0]\r\n"
@@ -71,9 +86,9 @@ void WriteLogicalFlags(const TRegion& region, const std::string& path, WriteLog&
     GasFile f(path, log);
     f.Line(0, "[logical_flags]");
     f.Line(0, "{");
-    for (const TNode& node : region.Nodes.All()) {
+    for (const std::uint32_t id : ids) {
         char* p = Put(f.Room(32 + flags.size()), "\t[t:lf_snode,n:0x");
-        p = PutHex8(p, node.Guid.Data1);
+        p = PutHex8(p, id);
         f.Advance(Put(p, flags));
     }
     f.Line(0, "}");
@@ -98,13 +113,13 @@ void WriteNodeMeshIndex(const std::string& path, WriteLog& log) {
     f.Line(0, "}");
 }
 
-void WriteStreamerNodeIndex(const TRegion& region, const std::string& path, WriteLog& log) {
+void WriteStreamerNodeIndex(const NodeIds& ids, const std::string& path, WriteLog& log) {
     GasFile f(path, log);
     f.Line(0, "[streamer_node_index]");
     f.Line(0, "{");
-    for (const TNode& node : region.Nodes.All()) {
+    for (const std::uint32_t id : ids) {
         char* p = Put(f.Room(32), "\tx * = 0x");
-        p = PutHex8(p, node.Guid.Data1);
+        p = PutHex8(p, id);
         f.Advance(Put(p, ";\r\n"));
     }
     f.Line(0, "}");
@@ -139,11 +154,12 @@ void WriteRegionFiles(const MapTexts& texts, const TRegion& region, int number, 
     WriteMain(texts, number, JoinPath(folder, "main.gas"), log);
     WriteEmptyBlock("[decals]", JoinPath(folder, "decals/decals.gas"), log);
     WriteEditorHotpoints(JoinPath(folder, "editor/hotpoints.gas"), log);
-    WriteLightLocks(region, JoinPath(folder, "editor/light_locks.gas"), log);
-    WriteLogicalFlags(region, JoinPath(folder, "editor/logical_flags.gas"), log);
+    const NodeIds ids = GatherNodeIds(region);
+    WriteLightLocks(ids, JoinPath(folder, "editor/light_locks.gas"), log);
+    WriteLogicalFlags(ids, JoinPath(folder, "editor/logical_flags.gas"), log);
     WriteStitchHelper(region, JoinPath(folder, "editor/stitch_helper.gas"), log);
     WriteNodeMeshIndex(JoinPath(folder, "index/node_mesh_index.gas"), log);
-    WriteStreamerNodeIndex(region, JoinPath(folder, "index/streamer_node_index.gas"), log);
+    WriteStreamerNodeIndex(ids, JoinPath(folder, "index/streamer_node_index.gas"), log);
     WriteStreamerNodeContentIndex(region, JoinPath(folder, "index/streamer_node_content_index.gas"),
                                   log);
     WriteEmptyBlock("[lights]", JoinPath(folder, "lights/lights.gas"), log);

@@ -271,7 +271,15 @@ std::string FloatText(double value) {
 }
 
 char* PutHex8(char* p, std::uint32_t v) {
-    return PutHex(p, v, 8);
+    // Spread the eight nibbles over eight bytes, most significant first (in
+    // the lowest byte), then turn each into its digit all at once.
+    std::uint64_t x = (v >> 16) | (std::uint64_t{v & 0xFFFF} << 32);
+    x = ((x >> 8) & 0x000000FF000000FFu) | ((x & 0x000000FF000000FFu) << 16);
+    x = ((x >> 4) & 0x000F000F000F000Fu) | ((x & 0x000F000F000F000Fu) << 8);
+    const std::uint64_t letters = ((x + 0x0606060606060606u) >> 4) & 0x0101010101010101u;
+    x += 0x3030303030303030u + letters * ('A' - '0' - 10);
+    std::memcpy(p, &x, 8);
+    return p + 8;
 }
 
 void AppendHex8(std::string& out, std::uint32_t v) {
@@ -303,6 +311,10 @@ void AppendRegionGuid(std::string& out, int number) {
 }
 
 char* PutDecimal(char* out, std::int64_t v) {
+    if (v >= 0 && v < 10) { // door numbers
+        *out = static_cast<char>('0' + v);
+        return out + 1;
+    }
     // Unsigned negation keeps INT64_MIN, whose magnitude no int64 can hold.
     std::uint64_t magnitude =
         v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
