@@ -41,20 +41,34 @@ bool AnySelected(const TypeList& list) {
     return false;
 }
 
-void MakeGrid(TRegion& region, NodeGuids& guids) {
-    try {
-        region.Nodes.Resize(region.Width, region.Height);
-        guids.Reserve(region.Nodes.All().size());
-    } catch (const std::bad_alloc&) {
-        region.Nodes.Clear();
-        throw std::runtime_error("Not enough memory for a region of " + SizeText(region) +
-                                 " nodes");
+// The nodes' GUIDs in file order: (0,0), (0,1), ..., (1,0), ...
+class GridGuids {
+public:
+    GridGuids(const TRegion& region, NodeGuids& guids) : Height(region.Height) {
+        const std::size_t count =
+            static_cast<std::size_t>(region.Width) * static_cast<std::size_t>(region.Height);
+        try {
+            Guids.reserve(count);
+            guids.Reserve(count);
+        } catch (const std::bad_alloc&) {
+            throw std::runtime_error("Not enough memory for a region of " + SizeText(region) +
+                                     " nodes");
+        }
+        for (std::size_t k = 0; k < count; ++k)
+            Guids.push_back(guids.Next());
     }
-    for (TNode& node : region.Nodes.All())
-        node.Guid = guids.Next();
-}
 
-void Place(TRegion& region, RandomSource& random, const Pass& pass) {
+    const TGuid& operator()(int i, int j) const {
+        return Guids[static_cast<std::size_t>(i) * static_cast<std::size_t>(Height) +
+                     static_cast<std::size_t>(j)];
+    }
+
+private:
+    int Height;
+    std::vector<TGuid> Guids;
+};
+
+void Place(TRegion& region, RandomSource& random, const Pass& pass, const GridGuids& guids) {
     const auto rows = static_cast<std::uint32_t>(pass.List.RowCount());
     std::vector<std::optional<std::string>> templates(rows);
     for (std::int32_t k = 0; k < pass.Count; ++k) {
@@ -77,33 +91,40 @@ void Place(TRegion& region, RandomSource& random, const Pass& pass) {
         const auto i = static_cast<int>(random.NextBelow(static_cast<std::uint32_t>(region.Width)));
         const auto j =
             static_cast<int>(random.NextBelow(static_cast<std::uint32_t>(region.Height)));
-        object.NodeGuidText = NodeGuidText(region.Nodes(i, j));
+        object.NodeGuidText = GuidText(guids(i, j));
         region.Objects.push_back(std::move(object));
     }
 }
 
-void Link(TNode& node, int door, const TNode& neighbour, int farDoor) {
+void Link(TNode& node, int door, const TGuid& neighbour, int farDoor) {
     TDoor& d = node.Door(door);
     d.Id = door;
     d.FarDoor = farDoor;
-    d.FarGuid = neighbour.Guid;
+    d.FarGuid = neighbour;
 }
 
-void LinkDoors(TNodeGrid& nodes) {
-    const int width = nodes.Width();
-    const int height = nodes.Height();
-    for (int i = 0; i < width; ++i) {
-        for (int j = 0; j < height; ++j) {
-            TNode& node = nodes(i, j);
+// Door 2 faces +i, door 4 -i, door 3 +j and door 1 -j; each leads back
+// through the opposite door of its neighbour.
+void BuildLinkedGrid(TRegion& region, const GridGuids& guids) {
+    const int width = region.Width;
+    const int height = region.Height;
+    try {
+        region.Nodes.Build(width, height, [&](TNode& node, int i, int j) {
+            node.Guid = guids(i, j);
             if (i + 1 < width)
-                Link(node, 2, nodes(i + 1, j), 4);
+                Link(node, 2, guids(i + 1, j), 4);
             if (i > 0)
-                Link(node, 4, nodes(i - 1, j), 2);
+                Link(node, 4, guids(i - 1, j), 2);
             if (j + 1 < height)
-                Link(node, 3, nodes(i, j + 1), 1);
+                Link(node, 3, guids(i, j + 1), 1);
             if (j > 0)
-                Link(node, 1, nodes(i, j - 1), 3);
-        }
+                Link(node, 1, guids(i, j - 1), 3);
+        });
+    } catch (const std::bad_alloc&) {
+        region.Nodes.Clear();
+        region.Objects.clear();
+        throw std::runtime_error("Not enough memory for a region of " + SizeText(region) +
+                                 " nodes");
     }
 }
 
@@ -137,12 +158,14 @@ void Generate(TRegion& region, GenerateSources& sources) {
     const auto passes = Passes(region, sources);
     CheckSelections(passes);
 
-    MakeGrid(region, sources.Guids);
+    // The GUIDs are drawn first, in file order; the nodes themselves are
+    // built, linked, once the objects stand on them.
+    const GridGuids guids(region, sources.Guids);
     std::size_t total = 0;
     for (const Pass& pass : passes)
         total += pass.Count > 0 ? static_cast<std::size_t>(pass.Count) : 0;
     region.Objects.reserve(total);
     for (const Pass& pass : passes)
-        Place(region, sources.Random, pass);
-    LinkDoors(region.Nodes);
+        Place(region, sources.Random, pass, guids);
+    BuildLinkedGrid(region, guids);
 }

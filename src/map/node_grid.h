@@ -20,6 +20,19 @@ public:
     }
     void Clear() { Resize(0, 0); }
 
+    // Replaces every node: make(node, i, j) fills a new, unlinked node, in
+    // file order. Each node is written once, which matters for grids of many
+    // megabytes.
+    template <class Make> void Build(int width, int height, Make make) {
+        Clear();
+        Cells.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        for (int i = 0; i < width; ++i)
+            for (int j = 0; j < height; ++j)
+                make(Cells.emplace_back(), i, j);
+        W = width;
+        H = height;
+    }
+
     int Width() const { return W; }
     int Height() const { return H; }
     bool Empty() const { return Cells.empty(); }
