@@ -15,8 +15,11 @@ void WriteObjects(const TRegion& region, const std::string& path, WriteLog& log)
         p = PutObjectScid(Put(p, ",n:"), index++);
         p = Put(p, "]\r\n{\r\n\t[placement]\r\n\t{\r\n");
         // The rotation is about the vertical axis: 0, v, 0, v.
-        p = PutFloatText(Put(p, "\t\tq orientation = 0,"), object.Orientation);
-        p = PutFloatText(Put(p, ",0,"), object.Orientation);
+        char* orientation = Put(p, "\t\tq orientation = 0,");
+        p = PutFloatText(orientation, object.Orientation);
+        const auto length = static_cast<std::size_t>(p - orientation);
+        p = Put(p, ",0,");
+        p = Put(p, std::string_view(orientation, length)); // the same value twice
         p = PutFloatText(Put(p, ";\r\n\t\tp position = "), object.X);
         p = PutFloatText(Put(p, ",0,"), object.Z);
         p = Put(Put(p, ","), object.NodeGuidText);
