@@ -1,5 +1,7 @@
 #include "map.h"
+#include "reg_file_settings_store.h"
 #include "settings_store.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +102,64 @@ TEST_F(LoadDefaultsTest, SecondCallLeavesOneNewRegion) {
     LoadDefaults(map, store);
     ASSERT_EQ(map.Regions.Count(), 1);
     EXPECT_EQ(map.Regions.GetRegion(0).Name, "region_1");
+}
+
+// The user's settings file as the program reads it: what the registry would
+// give for each kind of value, through the same rules.
+TEST(LoadDefaultsFromSettingsFile, ReadsTheEditorsKey) {
+    const std::string section =
+        "Windows Registry Editor Version 5.00\n\n"
+        "[HKEY_CURRENT_USER\\Software\\Gas Powered Games\\SiegeEditor\\Dialogs\\Save_As_DSMod]\n";
+    const struct {
+        std::string values;
+        const char* author;
+        const char* copyright;
+        const char* failure;
+    } cases[] = {
+        {"\"Author\"=\"Jane\"\n", "Jane", "", ""},
+        {"\"Author\"=\"Jane\"\n\"Copyright\"=\"(c) 2026\"\n", "Jane", "(c) 2026", ""},
+        // %USERNAME% as UTF-16, as regedit exports expandable text.
+        {"\"Author\"=hex(2):25,00,55,00,53,00,45,00,52,00,4e,00,41,00,4d,00,45,00,25,00,00,00\n",
+         "%USERNAME%", "", ""},
+        {"\"Author\"=hex(1):4a,00,61,00,00,00,6e,00,00,00\n", "Ja", "", ""},
+        {"\"Author\"=dword:0000002a\n\"Copyright\"=\"(c)\"\n", "", "",
+         "Invalid data type for 'Author'"},
+    };
+    for (const auto& c : cases) {
+        TempFolder temp;
+        const auto file = temp.Path() / "user.reg";
+        WriteFile(file, section + c.values);
+        RegFileSettingsStore store(file);
+        TMap map;
+        std::string failure;
+        try {
+            LoadDefaults(map, store);
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+        EXPECT_EQ(failure, c.failure) << c.values;
+        EXPECT_EQ(map.Author, c.author) << c.values;
+        EXPECT_EQ(map.Copyright, c.copyright) << c.values;
+        EXPECT_EQ(map.Regions.Count(), 1) << c.values;
+    }
+}
+
+TEST(LoadDefaultsFromSettingsFile, MissingFileGetsTheKeyAndUnreadableOneTheFallbacks) {
+    TempFolder temp;
+    RegFileSettingsStore fresh(temp.Path() / "terrasow" / "user.reg");
+    TMap map;
+    LoadDefaults(map, fresh);
+    EXPECT_EQ(map.Author, "");
+    EXPECT_NE(ReadFile(temp.Path() / "terrasow" / "user.reg").find("Save_As_DSMod]"),
+              std::string::npos);
+
+    const auto broken = temp.Path() / "broken.reg";
+    WriteFile(broken, "this is not a settings file\n");
+    RegFileSettingsStore unreadable(broken);
+    LoadDefaults(map, unreadable);
+    EXPECT_EQ(map.Author, "Your Name");
+    EXPECT_EQ(map.Copyright, "Copyright 2002");
+    EXPECT_EQ(ReadFile(broken), "this is not a settings file\n") << "left untouched";
 }
 
 // A value that is gone between the size query and the read.
