@@ -14,6 +14,11 @@ trap 'rm -rf "$work"' EXIT
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 
+# The fixed cost of a run (starting the program, the map's own files) is
+# measured on a one-node map and taken off before dividing by nodes or objects,
+# so the per-node figures show how the cost grows.
+baseline_us=0
+
 run_size() {
     local label=$1 count=$2 unit=$3
     shift 3
@@ -39,11 +44,17 @@ run_size() {
     c=$(printf '%s\n' "${copy[@]}" | median)
     local bytes
     bytes=$(du -sb "$work/map" | cut -f1)
-    awk -v l="$label" -v g="$g" -v c="$c" -v m="$mem" -v n="$count" -v u="$unit" -v b="$bytes" 'BEGIN {
-        printf "%-22s %8.1f MB  write %8.1f ms  copy %8.1f ms  ratio %5.2f  peak %6.1f MB  %7.1f ns/%s\n",
-            l, b / 1e6, g / 1000, c / 1000, g / c, m / 1024, g * 1000 / n, u }'
+    last_us=$g
+    [ "$count" -gt 0 ] || return 0
+    awk -v l="$label" -v g="$g" -v c="$c" -v m="$mem" -v n="$count" -v u="$unit" -v b="$bytes" \
+        -v base="$baseline_us" 'BEGIN {
+        printf "%-22s %6.1f MB  write %6.1f ms  copy %6.1f ms  ratio %4.2f  peak %5.1f MB  %6.1f ns/%s above the fixed cost\n",
+            l, b / 1e6, g / 1000, c / 1000, g / c, m / 1024, (g - base) * 1000 / n, u }'
 }
 
+run_size "1 x 1, no objects" 0 node --width 1 --height 1 --rocks 0 --trees 0 --foliage 0
+baseline_us=$last_us
+echo "fixed cost of a run: $(awk -v b="$baseline_us" 'BEGIN { printf "%.1f", b / 1000 }') ms"
 run_size "32 x 32" 1024 node --width 32 --height 32
 run_size "256 x 256" 65536 node --width 256 --height 256
 run_size "1024 x 64" 65536 node --width 1024 --height 64

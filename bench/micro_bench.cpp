@@ -47,18 +47,12 @@ void BM_NodeBlock(benchmark::State& state) {
 }
 BENCHMARK(BM_NodeBlock);
 
-TypeSelection AllOf(const TCatalog& catalog) {
-    std::vector<std::string> rows;
-    for (int r = 0; r < catalog.Count(); ++r)
-        rows.push_back(catalog.DisplayName(r));
-    return TypeSelection(rows);
-}
-
 void BM_Generate256(benchmark::State& state) {
     CountingGuidSource source;
     RandomSource random(1);
-    TypeSelection rocks = AllOf(RockTypes()), trees = AllOf(TreeTypes()),
-                  foliage = AllOf(FoliageTypes());
+    TypeSelection rocks(RockTypes().DisplayNames());
+    TypeSelection trees(TreeTypes().DisplayNames());
+    TypeSelection foliage(FoliageTypes().DisplayNames());
     TRegion region;
     region.Width = 256;
     region.Height = 256;

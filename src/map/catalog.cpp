@@ -34,6 +34,13 @@ std::string TCatalog::DisplayName(int row) const {
     return text.substr(0, text.find('='));
 }
 
+std::vector<std::string> TCatalog::DisplayNames() const {
+    std::vector<std::string> names;
+    for (int row = 0; row < Count(); ++row)
+        names.push_back(DisplayName(row));
+    return names;
+}
+
 std::string TCatalog::TemplateFor(std::string_view name) const {
     for (const std::string& row : Rows) {
         const auto eq = row.find('=');

@@ -16,6 +16,8 @@ public:
     int Count() const { return static_cast<int>(Rows.size()); }
     // The row's display name; row is zero-based.
     std::string DisplayName(int row) const;
+    // Every row's display name, in catalog order.
+    std::vector<std::string> DisplayNames() const;
     // The template of the first row whose display name equals name without
     // regard to case, or the empty text.
     std::string TemplateFor(std::string_view name) const;

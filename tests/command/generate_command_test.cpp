@@ -21,13 +21,6 @@ public:
     std::int64_t Step = 21;
 };
 
-TypeSelection AllOf(const TCatalog& catalog) {
-    std::vector<std::string> rows;
-    for (int r = 0; r < catalog.Count(); ++r)
-        rows.push_back(catalog.DisplayName(r));
-    return TypeSelection(rows);
-}
-
 class GenerateCommandTest : public testing::Test {
 protected:
     TempFolder temp;
@@ -36,9 +29,9 @@ protected:
     CountingGuidSource guidSource{0x00A0B0C0};
     FakeClock clock;
     GenerateServices services{random, guidSource, clock};
-    TypeSelection rocks = AllOf(RockTypes());
-    TypeSelection trees = AllOf(TreeTypes());
-    TypeSelection foliage = AllOf(FoliageTypes());
+    TypeSelection rocks{RockTypes().DisplayNames()};
+    TypeSelection trees{TreeTypes().DisplayNames()};
+    TypeSelection foliage{FoliageTypes().DisplayNames()};
     GenerateInputs inputs;
     std::string folder = temp / "my_map";
 

@@ -9,21 +9,14 @@
 
 namespace {
 
-TypeSelection AllOf(const TCatalog& catalog) {
-    std::vector<std::string> rows;
-    for (int r = 0; r < catalog.Count(); ++r)
-        rows.push_back(catalog.DisplayName(r));
-    return TypeSelection(rows);
-}
-
 class GenerateTest : public testing::Test {
 protected:
     CountingGuidSource guidSource{0x100};
     NodeGuids guids{guidSource};
     RandomSource random{0};
-    TypeSelection rocks = AllOf(RockTypes());
-    TypeSelection trees = AllOf(TreeTypes());
-    TypeSelection foliage = AllOf(FoliageTypes());
+    TypeSelection rocks{RockTypes().DisplayNames()};
+    TypeSelection trees{TreeTypes().DisplayNames()};
+    TypeSelection foliage{FoliageTypes().DisplayNames()};
     GenerateSources sources{random, guids, rocks, trees, foliage};
     TRegion region;
 
@@ -204,8 +197,9 @@ TEST(GenerateGuids, EveryNodeOfTheMapGetsItsOwnData1) {
     } source;
     NodeGuids guids(source);
     RandomSource random(7);
-    TypeSelection rocks = AllOf(RockTypes()), trees = AllOf(TreeTypes()),
-                  foliage = AllOf(FoliageTypes());
+    TypeSelection rocks(RockTypes().DisplayNames());
+    TypeSelection trees(TreeTypes().DisplayNames());
+    TypeSelection foliage(FoliageTypes().DisplayNames());
     GenerateSources sources{random, guids, rocks, trees, foliage};
 
     TRegion a, b;
