@@ -2,11 +2,12 @@
 
 #include "catalog.h"
 #include "clock.h"
+#include "file_system.h"
 #include "generate_command.h"
 #include "guid.h"
 #include "map.h"
 #include "random_source.h"
-#include "reg_file_settings_store.h"
+#include "settings_store.h"
 #include "special_folder.h"
 #include "summary.h"
 #include "type_list.h"
@@ -24,7 +25,7 @@
 namespace {
 
 constexpr const char* ProgramName = "terrasow-cli";
-constexpr const char* MapsBelowDocuments = "/Dungeon Siege/Bits/world/maps/";
+constexpr const char* MapsBelowDocuments = "Dungeon Siege/Bits/world/maps";
 
 // Every option is optional: what is not given keeps the value the window
 // shows after a reset.
@@ -180,7 +181,7 @@ std::string OutputFolder(const Arguments& a, const TMap& map, const CliServices&
     if (documents.empty())
         throw std::runtime_error(
             "cannot find your documents folder; give the map folder with --output");
-    return documents + MapsBelowDocuments + map.Name;
+    return JoinPath(documents, MapsBelowDocuments) + PathSeparator + map.Name;
 }
 
 void PrintSummary(std::ostream& out, const GenerateSummary& summary, std::uint32_t seed,
@@ -266,9 +267,9 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
 }
 
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-    RegFileSettingsStore settings;
+    const std::unique_ptr<SettingsStore> settings = UserSettingsStore();
     SystemGuidSource guids;
     SystemClock clock;
     return RunCli(argc, argv, out, err,
-                  {settings, guids, clock, [] { return GetSpecialFolderPath(sfPersonal); }});
+                  {*settings, guids, clock, [] { return GetSpecialFolderPath(sfPersonal); }});
 }

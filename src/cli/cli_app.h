@@ -9,7 +9,7 @@ class GuidSource;
 class SettingsStore;
 
 // What a run takes from the system. Tests hand in their own; the plain
-// RunCli uses the user's settings file, random GUIDs, the system clock and
+// RunCli uses the user's settings store, random GUIDs, the system clock and
 // the user's documents folder.
 struct CliServices {
     SettingsStore& Settings;

@@ -2,7 +2,7 @@
 #include "guid.h"
 #include "main_form.h"
 #include "message_boxes.h"
-#include "reg_file_settings_store.h"
+#include "settings_store.h"
 #include "special_folder.h"
 
 #include <QApplication>
@@ -13,12 +13,12 @@ int main(int argc, char* argv[]) {
     // would make Qt append it to the window's caption.
     QApplication::setApplicationName(QLatin1String(ApplicationTitle));
 
-    RegFileSettingsStore settings;
+    const std::unique_ptr<SettingsStore> settings = UserSettingsStore();
     SystemGuidSource guids;
     SystemClock clock;
     QtMessageBoxes boxes;
     TMainForm form(
-        {settings, guids, clock, boxes, [] { return GetSpecialFolderPath(sfPersonal); }});
+        {*settings, guids, clock, boxes, [] { return GetSpecialFolderPath(sfPersonal); }});
     form.show();
     return QApplication::exec();
 }

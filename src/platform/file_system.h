@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -37,7 +38,7 @@ public:
 private:
     void Discard();
 
-    int Handle = -1;
+    std::intptr_t Handle = -1; // the temporary file's descriptor or handle; -1 when none
     std::string Target;
     std::string Temporary;
 };

@@ -23,15 +23,16 @@ public:
     virtual TGuid NewGuid() = 0;
 };
 
-// New random GUIDs from the operating system's random source, read in large
-// blocks so that a big grid does not cost one system call per node.
+// New random GUIDs from the operating system: CoCreateGuid on Windows;
+// elsewhere the kernel's random source, read in large blocks so that a big
+// grid does not cost one system call per node.
 class SystemGuidSource final : public GuidSource {
 public:
     TGuid NewGuid() override;
 
 private:
-    std::vector<std::uint8_t> Pool = std::vector<std::uint8_t>(16 * 4096);
-    std::size_t Used = Pool.size();
+    std::vector<std::uint8_t> Pool; // filled on first use, where the system needs it
+    std::size_t Used = 0;
 };
 
 // Predictable GUIDs for tests: Data1 counts up from a start value, the other

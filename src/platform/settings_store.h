@@ -43,6 +43,10 @@ public:
     virtual std::unique_ptr<SettingsKey> OpenOrCreateKey(const std::string& path) = 0;
 };
 
+// The current user's own store: the registry on Windows, the settings file of
+// RegFileSettingsStore elsewhere.
+std::unique_ptr<SettingsStore> UserSettingsStore();
+
 // A store held in memory, for tests and for runs that must not touch the
 // user's settings.
 class MemorySettingsStore final : public SettingsStore {

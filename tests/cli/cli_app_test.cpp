@@ -2,13 +2,12 @@
 
 #include "catalog.h"
 #include "clock.h"
+#include "file_system.h"
 #include "guid.h"
 #include "map.h"
 #include "settings_store.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -41,7 +40,7 @@ fs::path MakeTempFolder(const std::string& prefix) {
     std::random_device random;
     fs::path dir;
     do
-        dir = fs::path("/tmp") / (prefix + std::to_string(random()));
+        dir = fs::temp_directory_path() / (prefix + std::to_string(random()));
     while (!fs::create_directory(dir));
     return dir;
 }
@@ -75,7 +74,7 @@ std::set<std::string> Templates(const std::string& objects) {
     return found;
 }
 
-const std::string MapsBelow = "/Dungeon Siege/Bits/world/maps/";
+const std::string MapsBelow = "Dungeon Siege/Bits/world/maps/";
 const std::string ObjectsFile = "regions/region_1/objects/non_interactive.gas";
 
 class CliAppTest : public ::testing::Test {
@@ -106,7 +105,10 @@ protected:
         return Run(args, guids);
     }
     std::string Out(const std::string& name) const { return (Dir / name).string(); }
-    std::string DefaultFolder() const { return Documents + MapsBelow + "my_map"; }
+    std::string MapFolder(const std::string& name) const {
+        return JoinPath(Documents, MapsBelow + name);
+    }
+    std::string DefaultFolder() const { return MapFolder("my_map"); }
 
     fs::path Dir;
     std::string Documents;
@@ -153,7 +155,7 @@ TEST_F(CliAppTest, OptionsReachTheFiles) {
              "one\ntwo\r\nthree\n", "--author", "Me", "--region-name", "beach", "--width", "3",
              "--height", " 5", "--seed", "7"});
     ASSERT_EQ(run.Status, 0) << run.Err;
-    const fs::path map = Documents + MapsBelow + "island";
+    const fs::path map = MapFolder("island");
     EXPECT_NE(run.Out.find("Nodes: 15\n"), std::string::npos) << run.Out;
     EXPECT_NE(run.Out.find("\nSeed: 7\nOutput: " + map.string() + "\n"), std::string::npos);
 
@@ -331,63 +333,6 @@ TEST_F(CliAppTest, SameSeedGivesSameMap) {
     ASSERT_EQ(RunInto("e", {"--width", "6", "--height", "5", "--seed", "4294967294"}).Status, 0);
     EXPECT_NE(WithoutNodeIds(Read(Out("e") + "/" + ObjectsFile)),
               WithoutNodeIds(Read(Out("a") + "/" + ObjectsFile)));
-}
-
-// The built program, run with its home in a temporary folder.
-class CliProgramTest : public ::testing::Test {
-protected:
-    void SetUp() override { Dir = MakeTempFolder("terrasow-cli-program-"); }
-    void TearDown() override { fs::remove_all(Dir); }
-
-    RunResult Run(const std::string& args) {
-        const std::string command = "cd '" + Dir.string() + "' && env HOME='" + Home() +
-                                    "' XDG_CONFIG_HOME='" + Config() + "' '" +
-                                    TERRASOW_CLI_PROGRAM + "' " + args + " >out.txt 2>err.txt";
-        const int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Read(Dir / "out.txt"),
-                Read(Dir / "err.txt")};
-    }
-    std::string Home() const { return (Dir / "home").string(); }
-    std::string Config() const { return (Dir / "config").string(); }
-
-    fs::path Dir;
-};
-
-TEST_F(CliProgramTest, DefaultsToTheDocumentsFolder) {
-    const RunResult run = Run("--seed 5");
-    ASSERT_EQ(run.Status, 0) << run.Err;
-    const std::string map = Home() + "/Documents" + MapsBelow + "my_map";
-    EXPECT_NE(run.Out.find("\nSeed: 5\nOutput: " + map + "\n"), std::string::npos) << run.Out;
-    EXPECT_EQ(run.Err, "");
-    EXPECT_TRUE(fs::is_regular_file(map + "/" + ObjectsFile));
-    EXPECT_TRUE(fs::is_regular_file(Config() + "/terrasow/user.reg"))
-        << "the user's settings file is the store";
-}
-
-TEST_F(CliProgramTest, UsesTheUserDirsAndSettingsFiles) {
-    fs::create_directories(Config() + "/terrasow");
-    std::ofstream(Config() + "/user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n";
-    std::ofstream(Config() + "/terrasow/user.reg")
-        << "Windows Registry Editor Version 5.00\n\n"
-           "[HKEY_CURRENT_USER\\Software\\Gas Powered Games\\SiegeEditor\\Dialogs\\"
-           "Save_As_DSMod]\n\"Author\"=\"Jane Doe\"\n";
-    const RunResult run = Run("--width 2 --height 2 --map-name tiny --quiet");
-    ASSERT_EQ(run.Status, 0) << run.Err;
-    EXPECT_EQ(run.Out, "");
-    const std::string region = Home() + "/Dokumente" + MapsBelow + "tiny/regions/region_1";
-    EXPECT_NE(Read(region + "/main.gas").find("created = Jane Doe,"), std::string::npos);
-}
-
-TEST_F(CliProgramTest, FailureExitsNonZeroWithMessage) {
-    const RunResult run = Run("--width x");
-    EXPECT_EQ(run.Status, 1);
-    EXPECT_EQ(run.Err, "terrasow-cli: 'x' is not a valid integer value\n");
-    EXPECT_EQ(run.Out, "");
-    EXPECT_FALSE(fs::exists(Home() + "/Documents"));
-
-    const RunResult usage = Run("--no-such-option");
-    EXPECT_NE(usage.Status, 0);
-    EXPECT_NE(usage.Err.find("--no-such-option"), std::string::npos) << usage.Err;
 }
 
 } // namespace

@@ -1,64 +1,12 @@
-#include "catalog.h"
-#include "generate_command.h"
-#include "settings_store.h"
-#include "temp_folder.h"
+#include "file_system.h"
+#include "generate_command_fixture.h"
+#include "system_reasons.h"
 
-#include <gtest/gtest.h>
-
-#include <csignal>
 #include <cstdlib>
-#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-class FakeClock final : public Clock {
-public:
-    std::int64_t MonotonicMilliseconds() override { return Now += Step; }
-    std::uint32_t UtcMillisecondsOfDay() override { return 0; }
-    std::int64_t Now = 1000;
-    std::int64_t Step = 21;
-};
-
-class GenerateCommandTest : public testing::Test {
-protected:
-    TempFolder temp;
-    TMap map;
-    RandomSource random{1};
-    CountingGuidSource guidSource{0x00A0B0C0};
-    FakeClock clock;
-    GenerateServices services{random, guidSource, clock};
-    TypeSelection rocks{RockTypes().DisplayNames()};
-    TypeSelection trees{TreeTypes().DisplayNames()};
-    TypeSelection foliage{FoliageTypes().DisplayNames()};
-    GenerateInputs inputs;
-    std::string folder = temp / "my_map";
-
-    void SetUp() override {
-        MemorySettingsStore settings;
-        LoadDefaults(map, settings);
-        inputs.Texts = {folder, "This is my map.", "My Map", "Jane Doe"};
-        inputs.HeightText = "32";
-        inputs.WidthText = "32";
-        inputs.Rocks = &rocks;
-        inputs.Trees = &trees;
-        inputs.Foliage = &foliage;
-    }
-
-    TRegion& Region(int index = 0) { return map.Regions.GetRegion(index); }
-    GenerateSummary Run() { return RunGenerate(map, inputs, services); }
-    std::string Failure() {
-        try {
-            Run();
-        } catch (const std::exception& e) {
-            return e.what();
-        }
-        return "";
-    }
-    std::string File(const std::string& tail) { return ReadFile(fs::path(folder) / tail); }
-    bool NothingWritten() { return fs::is_empty(temp.Path()); }
-};
 
 // Every file of a small map, byte for byte. Set TERRASOW_UPDATE_GOLDEN=1 to
 // write the files afresh after a deliberate change, then review the diff.
@@ -233,7 +181,8 @@ TEST_F(GenerateCommandTest, BlockedFolderIsReported) {
         FAIL() << "reported success";
     } catch (const WriteFailure& e) {
         EXPECT_EQ(std::string(e.what()), "4 of 28 files could not be written. First failure: " +
-                                             folder + "/regions/region_1/editor: Not a directory");
+                                             JoinPath(folder, "regions/region_1/editor") + ": " +
+                                             NotAFolderReason);
     }
     EXPECT_EQ(CountLines(File("regions/region_1/terrain_nodes/nodes.gas")) > 1000, true);
     EXPECT_EQ(File("regions/region_1/editor"), "in the way");
@@ -245,40 +194,11 @@ TEST_F(GenerateCommandTest, NameTooLongForTheSystemIsReported) {
         Run();
         FAIL() << "reported success";
     } catch (const WriteFailure& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "24 of 28 files could not be written. First failure: " + folder + "/regions/" +
-                      Region().Name + ": File name too long");
+        EXPECT_EQ(std::string(e.what()), "24 of 28 files could not be written. First failure: " +
+                                             JoinPath(folder, "regions/" + Region().Name) + ": " +
+                                             NameTooLongReason);
     }
     EXPECT_EQ(CountLines(File("main.gas")), 24) << "the map's own files are written";
-}
-
-// A disk that fills up part-way: a file that cannot be written whole keeps
-// its old content instead of being cut short.
-TEST_F(GenerateCommandTest, FullDiskKeepsTheOldFile) {
-    inputs.HeightText = "2";
-    inputs.WidthText = "2";
-    Run();
-    const std::string small = File("regions/region_1/editor/logical_flags.gas");
-
-    inputs.HeightText = "64";
-    inputs.WidthText = "64";
-    rlimit before{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = before;
-    limited.rlim_cur = 300000; // nodes.gas and logical_flags.gas need more
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const std::string failure = Failure();
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, previous);
-
-    EXPECT_EQ(failure.rfind("2 of 28 files could not be written. First failure: " + folder +
-                                "/regions/region_1/editor/logical_flags.gas: File too large",
-                            0),
-              0u)
-        << failure;
-    EXPECT_EQ(File("regions/region_1/editor/logical_flags.gas"), small);
-    EXPECT_EQ(CountLines(File("regions/region_1/editor/light_locks.gas")), 64 * 64 + 3);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 TGuid SystemGuidSource::NewGuid() {
     if (Used + 16 > Pool.size()) {
+        Pool.resize(16 * 4096);
         std::size_t filled = 0;
         while (filled < Pool.size()) {
             const ssize_t got = getrandom(Pool.data() + filled, Pool.size() - filled, 0);

@@ -219,14 +219,4 @@ INSTANTIATE_TEST_SUITE_P(
         FolderCase{"drives have no path", sfDrives, "~/home", {}, "", "", ""},
         FolderCase{"favorites do not exist here", sfFavorites, "~/home", {}, "", "", ""}));
 
-TEST(ShellFolderIdTest, EveryKindHasTheSystemsNumber) {
-    const std::pair<TSpecialFolder, int> table[] = {
-        {sfStartMenu, 11},        {sfPrograms, 2},   {sfDrives, 17},
-        {sfDesktopDirectory, 16}, {sfPersonal, 5},   {sfAppData, 26},
-        {sfFavorites, 6},         {sfTemplates, 21}, {sfDesktop, 0},
-    };
-    for (const auto& [kind, id] : table)
-        EXPECT_EQ(ShellFolderId(kind), id) << "kind " << kind;
-}
-
 } // namespace

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine, for CMake and ctest:
+#   wine-run.sh WINE_HOME PROGRAM [ARGUMENT...]
+# The Wine prefix is WINE_HOME/prefix, with HOME pointed at WINE_HOME: a new
+# prefix links "My Documents" and the other user folders into HOME, so the
+# real home folder is never written. The first run makes the prefix; later
+# runs, also parallel ones, share it. Delete WINE_HOME for a fresh one.
+set -euo pipefail
+
+home=$1
+shift
+mkdir -p "$home"
+home=$(cd "$home" && pwd)
+
+export HOME=$home
+export WINEPREFIX=$home/prefix
+export WINEDEBUG=-all
+# No .NET or browser engine: a new prefix would otherwise offer to install them.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+# Test programs never need a screen; without one Wine opens no window either.
+unset DISPLAY WAYLAND_DISPLAY
+
+ready=$WINEPREFIX/.terrasow-ready
+if [ ! -e "$ready" ]; then
+    exec 9>"$home/.prefix-lock"
+    flock 9
+    if [ ! -e "$ready" ]; then
+        if ! wineboot --init >"$home/wineboot.log" 2>&1; then
+            echo "wine-run.sh: could not make the Wine prefix $WINEPREFIX:" >&2
+            cat "$home/wineboot.log" >&2
+            exit 1
+        fi
+        touch "$ready"
+    fi
+    exec 9>&-
+fi
+
+exec wine "$@"

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "settings_store.h"
+
+// The settings store of Windows: the registry's current-user hive, through
+// its 8-bit functions. A key is opened for full access and created,
+// non-volatile, when it is missing; values come back as the registry holds
+// them (an expandable text keeps its %VAR% references).
+class RegistrySettingsStore final : public SettingsStore {
+public:
+    std::unique_ptr<SettingsKey> OpenOrCreateKey(const std::string& path) override;
+};

@@ -1,0 +1,178 @@
+#include "file_system.h"
+
+#include "system_error_text.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+
+const char PathSeparator = '\\';
+
+namespace {
+
+// The longest paths the system's 8-bit functions take: a file path holds at
+// most MAX_PATH - 1 characters, and a folder path stays below MAX_PATH - 12,
+// so that an 8.3 name still fits below it. Wine takes longer ones, so they
+// are refused here, before the system is asked, for the same outcome on both.
+constexpr std::size_t LongestFilePath = MAX_PATH - 1;
+constexpr std::size_t LongestFolderPath = MAX_PATH - 13;
+
+std::string Reason(DWORD error) {
+    return SystemErrorText(error);
+}
+
+bool IsSeparator(char c) {
+    return c == '\\' || c == '/';
+}
+
+DWORD Attributes(const std::string& path) {
+    return GetFileAttributesA(path.c_str());
+}
+
+bool IsFolder(const std::string& path) {
+    const DWORD attributes = Attributes(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// The folder that holds path, or the empty text when path names a root
+// ("C:\", "\\server\share") or has no folder part.
+std::string Parent(const std::string& path) {
+    std::size_t end = path.size();
+    while (end > 0 && !IsSeparator(path[end - 1]))
+        --end;
+    while (end > 0 && IsSeparator(path[end - 1]))
+        --end;
+    if (end == 0 || path[end - 1] == ':')
+        return {};
+    return path.substr(0, end);
+}
+
+// Makes path after every missing folder above it; 0 or the system's error.
+DWORD MakeFolder(const std::string& path) {
+    if (IsFolder(path) || CreateDirectoryA(path.c_str(), nullptr))
+        return 0;
+    DWORD error = GetLastError();
+    if (error == ERROR_PATH_NOT_FOUND) {
+        const std::string parent = Parent(path);
+        if (parent.empty() || parent == path)
+            return error;
+        if (const DWORD above = MakeFolder(parent); above != 0)
+            return above;
+        if (CreateDirectoryA(path.c_str(), nullptr))
+            return 0;
+        error = GetLastError();
+    }
+    // Someone else may have made it in the meantime.
+    return error == ERROR_ALREADY_EXISTS && IsFolder(path) ? 0 : error;
+}
+
+std::string Hex(unsigned long number) {
+    char digits[16];
+    return {digits, std::to_chars(digits, digits + sizeof digits, number, 16).ptr};
+}
+
+HANDLE AsHandle(std::intptr_t handle) {
+    return reinterpret_cast<HANDLE>(handle);
+}
+
+} // namespace
+
+std::string JoinPath(const std::string& base, std::string_view tail) {
+    std::string path = base;
+    path += PathSeparator;
+    path += tail;
+    std::replace(path.begin() + static_cast<std::ptrdiff_t>(base.size()), path.end(), '/',
+                 PathSeparator);
+    return path;
+}
+
+std::string MakeFolders(const std::string& path) {
+    if (path.empty())
+        return Reason(ERROR_PATH_NOT_FOUND);
+    if (path.size() > LongestFolderPath)
+        return Reason(ERROR_FILENAME_EXCED_RANGE);
+    std::string folder = path;
+    while (folder.size() > 1 && IsSeparator(folder.back()) && folder[folder.size() - 2] != ':')
+        folder.pop_back();
+    const DWORD error = MakeFolder(folder);
+    return error == 0 ? std::string() : Reason(error);
+}
+
+OutputFile::~OutputFile() {
+    Discard();
+}
+
+void OutputFile::Discard() {
+    if (Handle != -1) {
+        CloseHandle(AsHandle(Handle));
+        Handle = -1;
+    }
+    if (!Temporary.empty()) {
+        DeleteFileA(Temporary.c_str());
+        Temporary.clear();
+    }
+}
+
+std::string OutputFile::Open(const std::string& path) {
+    Discard();
+    Target = path;
+    if (path.size() > LongestFilePath)
+        return Reason(ERROR_FILENAME_EXCED_RANGE);
+    // A read-only file or a folder in the way would refuse the final move
+    // anyway; finding out now saves writing the whole file first.
+    if (const DWORD attributes = Attributes(path);
+        attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
+        return Reason(ERROR_ACCESS_DENIED);
+
+    // A short name, unique to this process and this file, so that a target
+    // near the length limit is not refused for its temporary's sake; gas
+    // files' own names are no shorter.
+    static std::atomic<unsigned> counter{0};
+    std::size_t slash = path.size();
+    while (slash > 0 && !IsSeparator(path[slash - 1]) && path[slash - 1] != ':')
+        --slash;
+    std::string temporary =
+        path.substr(0, slash) + '~' + Hex(GetCurrentProcessId()) + '.' + Hex(counter++);
+
+    const HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                    CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return Reason(GetLastError());
+    Handle = reinterpret_cast<std::intptr_t>(file);
+    Temporary = std::move(temporary);
+    return {};
+}
+
+std::string OutputFile::Write(const char* data, std::size_t size) {
+    if (Handle == -1)
+        return Reason(ERROR_INVALID_HANDLE);
+    while (size > 0) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30));
+        DWORD done = 0;
+        if (!WriteFile(AsHandle(Handle), data, chunk, &done, nullptr))
+            return Reason(GetLastError());
+        if (done == 0)
+            return Reason(ERROR_WRITE_FAULT);
+        data += done;
+        size -= done;
+    }
+    return {};
+}
+
+std::string OutputFile::Commit() {
+    if (Handle == -1)
+        return Reason(ERROR_INVALID_HANDLE);
+    const HANDLE file = AsHandle(Handle);
+    Handle = -1;
+    if (!CloseHandle(file) ||
+        !MoveFileExA(Temporary.c_str(), Target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        const std::string reason = Reason(GetLastError());
+        Discard();
+        return reason;
+    }
+    Temporary.clear();
+    return {};
+}

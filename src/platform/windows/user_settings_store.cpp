@@ -1,0 +1,5 @@
+#include "registry_settings_store.h"
+
+std::unique_ptr<SettingsStore> UserSettingsStore() {
+    return std::make_unique<RegistrySettingsStore>();
+}

@@ -1,0 +1,80 @@
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+    int Status = -1;
+    std::string Out;
+    std::string Err;
+};
+
+const std::string MapsBelow = "/Dungeon Siege/Bits/world/maps/";
+const std::string ObjectsFile = "regions/region_1/objects/non_interactive.gas";
+
+// The built program, run with its home in a temporary folder.
+class CliProgramTest : public ::testing::Test {
+protected:
+    RunResult Run(const std::string& args) {
+        const std::string command = "cd '" + Dir.string() + "' && env HOME='" + Home() +
+                                    "' XDG_CONFIG_HOME='" + Config() + "' '" +
+                                    TERRASOW_CLI_PROGRAM + "' " + args + " >out.txt 2>err.txt";
+        const int raw = std::system(command.c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(Dir / "out.txt"),
+                ReadFile(Dir / "err.txt")};
+    }
+    std::string Home() const { return (Dir / "home").string(); }
+    std::string Config() const { return (Dir / "config").string(); }
+
+    TempFolder Temp;
+    const fs::path& Dir = Temp.Path();
+};
+
+TEST_F(CliProgramTest, DefaultsToTheDocumentsFolder) {
+    const RunResult run = Run("--seed 5");
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const std::string map = Home() + "/Documents" + MapsBelow + "my_map";
+    EXPECT_NE(run.Out.find("\nSeed: 5\nOutput: " + map + "\n"), std::string::npos) << run.Out;
+    EXPECT_EQ(run.Err, "");
+    EXPECT_TRUE(fs::is_regular_file(map + "/" + ObjectsFile));
+    EXPECT_TRUE(fs::is_regular_file(Config() + "/terrasow/user.reg"))
+        << "the user's settings file is the store";
+}
+
+TEST_F(CliProgramTest, UsesTheUserDirsAndSettingsFiles) {
+    fs::create_directories(Config() + "/terrasow");
+    std::ofstream(Config() + "/user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n";
+    std::ofstream(Config() + "/terrasow/user.reg")
+        << "Windows Registry Editor Version 5.00\n\n"
+           "[HKEY_CURRENT_USER\\Software\\Gas Powered Games\\SiegeEditor\\Dialogs\\"
+           "Save_As_DSMod]\n\"Author\"=\"Jane Doe\"\n";
+    const RunResult run = Run("--width 2 --height 2 --map-name tiny --quiet");
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, "");
+    const std::string region = Home() + "/Dokumente" + MapsBelow + "tiny/regions/region_1";
+    EXPECT_NE(ReadFile(region + "/main.gas").find("created = Jane Doe,"), std::string::npos);
+}
+
+TEST_F(CliProgramTest, FailureExitsNonZeroWithMessage) {
+    const RunResult run = Run("--width x");
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, "terrasow-cli: 'x' is not a valid integer value\n");
+    EXPECT_EQ(run.Out, "");
+    EXPECT_FALSE(fs::exists(Home() + "/Documents"));
+
+    const RunResult usage = Run("--no-such-option");
+    EXPECT_NE(usage.Status, 0);
+    EXPECT_NE(usage.Err.find("--no-such-option"), std::string::npos) << usage.Err;
+}
+
+} // namespace

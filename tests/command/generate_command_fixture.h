@@ -1,0 +1,62 @@
+#pragma once
+
+#include "catalog.h"
+#include "generate_command.h"
+#include "settings_store.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+// A default map with every type selected, ready to run the Generate command
+// into a temporary folder, with predictable GUIDs and a clock that steps.
+class FakeClock final : public Clock {
+public:
+    std::int64_t MonotonicMilliseconds() override { return Now += Step; }
+    std::uint32_t UtcMillisecondsOfDay() override { return 0; }
+    std::int64_t Now = 1000;
+    std::int64_t Step = 21;
+};
+
+class GenerateCommandTest : public testing::Test {
+protected:
+    TempFolder temp;
+    TMap map;
+    RandomSource random{1};
+    CountingGuidSource guidSource{0x00A0B0C0};
+    FakeClock clock;
+    GenerateServices services{random, guidSource, clock};
+    TypeSelection rocks{RockTypes().DisplayNames()};
+    TypeSelection trees{TreeTypes().DisplayNames()};
+    TypeSelection foliage{FoliageTypes().DisplayNames()};
+    GenerateInputs inputs;
+    std::string folder = temp / "my_map";
+
+    void SetUp() override {
+        MemorySettingsStore settings;
+        LoadDefaults(map, settings);
+        inputs.Texts = {folder, "This is my map.", "My Map", "Jane Doe"};
+        inputs.HeightText = "32";
+        inputs.WidthText = "32";
+        inputs.Rocks = &rocks;
+        inputs.Trees = &trees;
+        inputs.Foliage = &foliage;
+    }
+
+    TRegion& Region(int index = 0) { return map.Regions.GetRegion(index); }
+    GenerateSummary Run() { return RunGenerate(map, inputs, services); }
+    std::string Failure() {
+        try {
+            Run();
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        return "";
+    }
+    std::string File(const std::string& tail) {
+        return ReadFile(std::filesystem::path(folder) / tail);
+    }
+    bool NothingWritten() { return std::filesystem::is_empty(temp.Path()); }
+};

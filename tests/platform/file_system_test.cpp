@@ -1,0 +1,110 @@
+#include "file_system.h"
+
+#include "system_reasons.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string Sep(1, PathSeparator);
+
+TEST(JoinPath, TailPartsGetTheSystemsSeparatorAndTheBaseStaysAsGiven) {
+    const struct {
+        const char* Reason;
+        std::string Base;
+        std::string Tail;
+        std::string Expected;
+    } cases[] = {
+        {"one part", "map", "main.gas", "map" + Sep + "main.gas"},
+        {"every part of the tail", "map", "regions/r/main.gas",
+         "map" + Sep + "regions" + Sep + "r" + Sep + "main.gas"},
+        {"the base is not touched", "a/b", "c", "a/b" + Sep + "c"},
+        {"an empty base", "", "index", Sep + "index"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(JoinPath(c.Base, c.Tail), c.Expected) << c.Reason;
+}
+
+class FileSystemTest : public testing::Test {
+protected:
+    TempFolder temp;
+    std::string Path(const std::string& tail) const { return JoinPath(temp.Path().string(), tail); }
+};
+
+TEST_F(FileSystemTest, MakeFoldersMakesEveryMissingFolder) {
+    EXPECT_EQ(MakeFolders(Path("a/b/c")), "");
+    EXPECT_TRUE(fs::is_directory(Path("a/b/c")));
+    EXPECT_EQ(MakeFolders(Path("a/b/c")), "") << "an existing folder is no error";
+    EXPECT_EQ(MakeFolders(Path("a/b/c") + Sep), "") << "nor a trailing separator";
+}
+
+TEST_F(FileSystemTest, MakeFoldersReportsWhatIsInTheWay) {
+    WriteFile(Path("file"), "in the way");
+    EXPECT_EQ(MakeFolders(Path("file")), NotAFolderReason) << "the folder itself is a file";
+    EXPECT_EQ(MakeFolders(Path("file/below")), NotAFolderReason) << "a folder above is a file";
+    EXPECT_EQ(ReadFile(Path("file")), "in the way");
+    EXPECT_NE(MakeFolders(""), "") << "no path";
+}
+
+TEST_F(FileSystemTest, CommittedFileReplacesTheOldOneWhole) {
+    WriteFile(Path("main.gas"), std::string(1000, 'x'));
+    OutputFile file;
+    ASSERT_EQ(file.Open(Path("main.gas")), "");
+    ASSERT_EQ(file.Write("new\r\n", 5), "");
+    ASSERT_EQ(file.Write("", 0), "");
+    EXPECT_EQ(ReadFile(Path("main.gas")), std::string(1000, 'x')) << "untouched until Commit";
+    ASSERT_EQ(file.Commit(), "");
+    EXPECT_EQ(ReadFile(Path("main.gas")), "new\r\n");
+    EXPECT_EQ(ListFiles(temp.Path()), std::vector<std::string>{"main.gas"}) << "nothing left over";
+}
+
+TEST_F(FileSystemTest, UncommittedFileLeavesTheOldOneAndNothingElse) {
+    WriteFile(Path("main.gas"), "old");
+    {
+        OutputFile file;
+        ASSERT_EQ(file.Open(Path("main.gas")), "");
+        ASSERT_EQ(file.Write("new", 3), "");
+    }
+    {
+        OutputFile file;
+        ASSERT_EQ(file.Open(Path("other.gas")), "");
+    }
+    EXPECT_EQ(ListFiles(temp.Path()), std::vector<std::string>{"main.gas"});
+    EXPECT_EQ(ReadFile(Path("main.gas")), "old");
+}
+
+TEST_F(FileSystemTest, FileThatCannotBeMadeIsReportedAndLeavesNothing) {
+    fs::create_directory(Path("folder"));
+    const struct {
+        const char* Reason;
+        std::string Path;
+        std::string Expected;
+    } cases[] = {
+        {"a folder where the file goes", Path("folder"), IsAFolderReason},
+        {"a folder that does not exist", Path("missing/main.gas"), MissingFolderReason},
+    };
+    for (const auto& c : cases) {
+        OutputFile file;
+        EXPECT_EQ(file.Open(c.Path), c.Expected) << c.Reason;
+        EXPECT_NE(file.Write("x", 1), "") << c.Reason << ": nothing open to write";
+        EXPECT_NE(file.Commit(), "") << c.Reason << ": nothing open to commit";
+    }
+    EXPECT_TRUE(fs::is_empty(Path("folder")));
+    EXPECT_EQ(ListFiles(temp.Path()), std::vector<std::string>{});
+}
+
+TEST_F(FileSystemTest, EachFileCanBeCommittedOnce) {
+    OutputFile file;
+    ASSERT_EQ(file.Open(Path("a.gas")), "");
+    ASSERT_EQ(file.Commit(), "");
+    EXPECT_NE(file.Commit(), "");
+    EXPECT_NE(file.Write("x", 1), "");
+    EXPECT_EQ(ReadFile(Path("a.gas")), "") << "an empty file is still a file";
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+#include "file_system.h"
+
+#include "system_reasons.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class WindowsFileSystemTest : public testing::Test {
+protected:
+    TempFolder temp;
+    std::string Root = temp.Path().string();
+
+    // A path below the temporary folder of exactly `length` characters,
+    // ending in `name`, its folder made.
+    std::string PathOfLength(std::size_t length, const std::string& name) {
+        std::string folder = Root + '\\';
+        folder += std::string(length - folder.size() - name.size() - 1, 'f');
+        fs::create_directories(folder);
+        return folder + '\\' + name;
+    }
+
+    // The one file in the folder whose name starts with "~": the temporary
+    // file of an open OutputFile.
+    std::string Temporary(const std::string& folder) {
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().filename().string().starts_with("~"))
+                return entry.path().string();
+        return {};
+    }
+};
+
+TEST_F(WindowsFileSystemTest, PathsUseBackslashes) {
+    EXPECT_EQ(PathSeparator, '\\');
+    EXPECT_EQ(JoinPath("C:\\maps/mine", "regions/region_1/main.gas"),
+              "C:\\maps/mine\\regions\\region_1\\main.gas");
+}
+
+// A file path holds at most 259 characters; a longer one is a failed write,
+// and nothing of it reaches the disk.
+TEST_F(WindowsFileSystemTest, FilePathsStopAt259Characters) {
+    const std::string longest = PathOfLength(259, "main.gas");
+    OutputFile fits;
+    ASSERT_EQ(fits.Open(longest), "");
+    ASSERT_EQ(fits.Write("x", 1), "");
+    ASSERT_EQ(fits.Commit(), "");
+    EXPECT_EQ(ReadFile(longest), "x");
+
+    const std::string tooLong = longest + "s";
+    OutputFile refused;
+    EXPECT_EQ(refused.Open(tooLong), NameTooLongReason);
+    EXPECT_NE(refused.Commit(), "");
+    EXPECT_FALSE(fs::exists(tooLong));
+    EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(longest).parent_path()), {}), 1);
+}
+
+TEST_F(WindowsFileSystemTest, FolderPathsLeaveRoomForAShortName) {
+    const std::string longest = PathOfLength(247, "folder");
+    EXPECT_EQ(MakeFolders(longest), "");
+    EXPECT_TRUE(fs::is_directory(longest));
+    EXPECT_EQ(MakeFolders(longest + "s"), NameTooLongReason);
+    EXPECT_FALSE(fs::exists(longest + "s"));
+}
+
+TEST_F(WindowsFileSystemTest, DriveRootsAndRelativeFoldersAreMade) {
+    EXPECT_EQ(MakeFolders(Root.substr(0, 3)), "") << "the drive's root exists";
+    const fs::path before = fs::current_path();
+    fs::current_path(temp.Path());
+    const std::string made = MakeFolders("maps\\relative/below");
+    fs::current_path(before);
+    EXPECT_EQ(made, "");
+    EXPECT_TRUE(fs::is_directory(temp.Path() / "maps" / "relative" / "below"));
+}
+
+TEST_F(WindowsFileSystemTest, ReadOnlyFileIsLeftAlone) {
+    const std::string path = Root + "\\main.gas";
+    WriteFile(path, "mine");
+    ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    OutputFile file;
+    EXPECT_EQ(file.Open(path), SystemReason(ERROR_ACCESS_DENIED));
+    EXPECT_EQ(ReadFile(path), "mine");
+    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// While a file is written, other programs may read it but not write it.
+TEST_F(WindowsFileSystemTest, OpenFileIsSharedForReadingOnly) {
+    OutputFile file;
+    ASSERT_EQ(file.Open(Root + "\\main.gas"), "");
+    ASSERT_EQ(file.Write("abc", 3), "");
+    const std::string temporary = Temporary(Root);
+    ASSERT_NE(temporary, "");
+
+    const HANDLE reader =
+        CreateFileA(temporary.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    EXPECT_NE(reader, INVALID_HANDLE_VALUE);
+    CloseHandle(reader);
+    const HANDLE writer =
+        CreateFileA(temporary.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    EXPECT_EQ(writer, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+    if (writer != INVALID_HANDLE_VALUE)
+        CloseHandle(writer);
+    EXPECT_EQ(file.Commit(), "");
+    EXPECT_EQ(ReadFile(Root + "\\main.gas"), "abc");
+}
+
+// A file another program holds open without letting it be replaced keeps its
+// content; the failure is reported and no temporary file stays behind.
+TEST_F(WindowsFileSystemTest, LockedFileKeepsItsContent) {
+    const std::string path = Root + "\\main.gas";
+    WriteFile(path, "locked");
+    const HANDLE holder = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    OutputFile file;
+    ASSERT_EQ(file.Open(path), "");
+    ASSERT_EQ(file.Write("new", 3), "");
+    EXPECT_NE(file.Commit(), "");
+    CloseHandle(holder);
+    EXPECT_EQ(ReadFile(path), "locked");
+    EXPECT_EQ(ListFiles(temp.Path()), std::vector<std::string>{"main.gas"});
+}
+
+} // namespace
