@@ -2,10 +2,10 @@
 
 #include "catalog.h"
 #include "clock.h"
-#include "file_system.h"
 #include "generate_command.h"
 #include "guid.h"
 #include "map.h"
+#include "output_path.h"
 #include "random_source.h"
 #include "settings_store.h"
 #include "special_folder.h"
@@ -25,7 +25,6 @@
 namespace {
 
 constexpr const char* ProgramName = "terrasow-cli";
-constexpr const char* MapsBelowDocuments = "Dungeon Siege/Bits/world/maps";
 
 // Every option is optional: what is not given keeps the value the window
 // shows after a reset.
@@ -96,17 +95,10 @@ std::vector<CatalogInfo> Catalogs() {
             {"foliage", "Foliage types:", FoliageTypes()}};
 }
 
-std::vector<std::string> DisplayNames(const TCatalog& catalog) {
-    std::vector<std::string> names;
-    for (int row = 0; row < catalog.Count(); ++row)
-        names.push_back(catalog.DisplayName(row));
-    return names;
-}
-
 void ListTypes(std::ostream& out) {
     for (const CatalogInfo& info : Catalogs()) {
         out << info.Heading << '\n';
-        for (const std::string& name : DisplayNames(info.Catalog))
+        for (const std::string& name : info.Catalog.DisplayNames())
             out << "  " << name << '\n';
     }
 }
@@ -126,7 +118,7 @@ std::string_view Trimmed(std::string_view text) {
 // Every row when no list is given; otherwise the rows the list names. Empty
 // items are skipped, so "" selects nothing.
 TypeSelection SelectTypes(const CatalogInfo& info, const std::optional<std::string>& list) {
-    TypeSelection selection(DisplayNames(info.Catalog), !list);
+    TypeSelection selection(info.Catalog.DisplayNames(), !list);
     if (!list)
         return selection;
     std::string_view rest = *list;
@@ -181,7 +173,7 @@ std::string OutputFolder(const Arguments& a, const TMap& map, const CliServices&
     if (documents.empty())
         throw std::runtime_error(
             "cannot find your documents folder; give the map folder with --output");
-    return JoinPath(documents, MapsBelowDocuments) + PathSeparator + map.Name;
+    return DefaultMapFolder(documents, map.Name);
 }
 
 void PrintSummary(std::ostream& out, const GenerateSummary& summary, std::uint32_t seed,

@@ -6,6 +6,7 @@
 #include "generate_command.h"
 #include "list_box_types.h"
 #include "message_boxes.h"
+#include "output_path.h"
 #include "whole_number.h"
 
 #include <QApplication>
@@ -153,8 +154,8 @@ void TMainForm::ResetForm() {
 }
 
 QString TMainForm::OutputPath() const {
-    return FromEngineText(Services.DocumentsFolder()) +
-           QStringLiteral("/Dungeon Siege/Bits/world/maps/") + edtMapName->text();
+    return FromEngineText(
+        DefaultMapFolder(Services.DocumentsFolder(), ToEngineText(edtMapName->text())));
 }
 
 void TMainForm::edtMapNameChange() {
