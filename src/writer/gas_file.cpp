@@ -1,14 +1,18 @@
 #include "gas_file.h"
 
+#include <exception>
+
 GasFile::GasFile(std::string path, WriteLog& log)
     : Path(std::move(path)), Log(log), Data(new char[FlushSize + 65536]),
-      Capacity(FlushSize + 65536) {
+      Capacity(FlushSize + 65536), ExceptionsAtStart(std::uncaught_exceptions()) {
     if (std::string reason = File.Open(Path); !reason.empty())
         Fail(reason);
 }
 
 GasFile::~GasFile() {
-    if (!Closed)
+    // Leaving the scope closes the file, unless an exception cut the writing
+    // short: then the unfinished file is dropped and the old one stays.
+    if (!Closed && std::uncaught_exceptions() == ExceptionsAtStart)
         Close();
 }
 

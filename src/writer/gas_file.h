@@ -76,6 +76,7 @@ private:
     std::string Pieces;
     bool Failed = false;
     bool Closed = false;
+    int ExceptionsAtStart; // a file left by an exception is discarded, never put in place
 };
 
 // Copies text to p and returns its end.
