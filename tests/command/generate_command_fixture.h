@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog.h"
+#include "failure_of.h"
 #include "generate_command.h"
 #include "settings_store.h"
 #include "temp_folder.h"
@@ -48,12 +49,7 @@ protected:
     TRegion& Region(int index = 0) { return map.Regions.GetRegion(index); }
     GenerateSummary Run() { return RunGenerate(map, inputs, services); }
     std::string Failure() {
-        try {
-            Run();
-        } catch (const std::exception& e) {
-            return e.what();
-        }
-        return "";
+        return FailureOf([&] { Run(); });
     }
     std::string File(const std::string& tail) {
         return ReadFile(std::filesystem::path(folder) / tail);

@@ -1,4 +1,5 @@
 #include "catalog.h"
+#include "failure_of.h"
 #include "generate.h"
 
 #include <gtest/gtest.h>
@@ -30,12 +31,7 @@ protected:
     }
 
     std::string Failure() {
-        try {
-            Generate(region, sources);
-        } catch (const std::exception& e) {
-            return e.what();
-        }
-        return "";
+        return FailureOf([&] { Generate(region, sources); });
     }
 };
 

@@ -1,3 +1,4 @@
+#include "failure_of.h"
 #include "map.h"
 #include "reg_file_settings_store.h"
 #include "settings_store.h"
@@ -20,12 +21,7 @@ protected:
     }
 
     std::string Failure() {
-        try {
-            LoadDefaults(map, store);
-        } catch (const std::exception& e) {
-            return e.what();
-        }
-        return "";
+        return FailureOf([&] { LoadDefaults(map, store); });
     }
 };
 
@@ -131,13 +127,7 @@ TEST(LoadDefaultsFromSettingsFile, ReadsTheEditorsKey) {
         WriteFile(file, section + c.values);
         RegFileSettingsStore store(file);
         TMap map;
-        std::string failure;
-        try {
-            LoadDefaults(map, store);
-        } catch (const std::exception& e) {
-            failure = e.what();
-        }
-        EXPECT_EQ(failure, c.failure) << c.values;
+        EXPECT_EQ(FailureOf([&] { LoadDefaults(map, store); }), c.failure) << c.values;
         EXPECT_EQ(map.Author, c.author) << c.values;
         EXPECT_EQ(map.Copyright, c.copyright) << c.values;
         EXPECT_EQ(map.Regions.Count(), 1) << c.values;

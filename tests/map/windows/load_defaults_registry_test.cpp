@@ -1,3 +1,4 @@
+#include "failure_of.h"
 #include "map.h"
 #include "registry_settings_store.h"
 
@@ -42,13 +43,7 @@ TEST(LoadDefaultsFromRegistry, ReadsTheEditorsValues) {
         PrivateUserHive::SetValue(EditorSaveKeyPath, "Author", c.AuthorType, c.Author);
         RegistrySettingsStore store;
         TMap map;
-        std::string failure;
-        try {
-            LoadDefaults(map, store);
-        } catch (const std::exception& e) {
-            failure = e.what();
-        }
-        EXPECT_EQ(failure, c.Failure);
+        EXPECT_EQ(FailureOf([&] { LoadDefaults(map, store); }), c.Failure);
         EXPECT_EQ(map.Author, c.ExpectedAuthor);
         EXPECT_EQ(map.Copyright, "") << "no Copyright value";
         ASSERT_EQ(map.Regions.Count(), 1) << "the map keeps its region";
