@@ -10,15 +10,13 @@
 // outermost, which is also the order every file lists them in.
 class TNodeGrid {
 public:
-    // Replaces every node by a new, unlinked one. Sizes must not be negative.
-    void Resize(int width, int height) {
+    // No nodes at all; the memory of the old ones is given back.
+    void Clear() {
         Cells.clear();
         Cells.shrink_to_fit();
-        Cells.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-        W = width;
-        H = height;
+        W = 0;
+        H = 0;
     }
-    void Clear() { Resize(0, 0); }
 
     // Replaces every node: make(node, i, j) fills a new, unlinked node, in
     // file order. Each node is written once, which matters for grids of many
