@@ -1,9 +1,9 @@
 // Micro-benchmarks of the hot paths of writing a large map. Run with
 // build/terrasow_bench; they are never part of the test run.
-#include "catalog.h"
-#include "generate.h"
-#include "node_list.h"
-#include "value_text.h"
+#include "map/catalog.h"
+#include "map/generate.h"
+#include "writer/node_list.h"
+#include "writer/value_text.h"
 
 #include <benchmark/benchmark.h>
 

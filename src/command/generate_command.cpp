@@ -1,13 +1,13 @@
-#include "generate_command.h"
+#include "command/generate_command.h"
 
-#include "gas_text_check.h"
-#include "generate.h"
-#include "map_files.h"
-#include "node_list.h"
-#include "object_files.h"
-#include "region_files.h"
-#include "whole_number.h"
-#include "write_log.h"
+#include "writer/gas_text_check.h"
+#include "map/generate.h"
+#include "writer/map_files.h"
+#include "writer/node_list.h"
+#include "writer/object_files.h"
+#include "writer/region_files.h"
+#include "map/whole_number.h"
+#include "writer/write_log.h"
 
 GenerateSummary RunGenerate(TMap& map, const GenerateInputs& inputs, GenerateServices& services) {
     const std::int64_t start = services.Time.MonotonicMilliseconds();

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "clock.h"
-#include "generate_inputs.h"
-#include "guid.h"
-#include "map.h"
-#include "random_source.h"
-#include "summary.h"
+#include "platform/clock.h"
+#include "command/generate_inputs.h"
+#include "platform/guid.h"
+#include "map/map.h"
+#include "map/random_source.h"
+#include "command/summary.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "summary.h"
+#include "command/summary.h"
 
 std::string SummaryText(const GenerateSummary& summary) {
     return "Map Created Successfully!\r\r"

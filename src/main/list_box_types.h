@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine_text.h"
-#include "type_list.h"
+#include "main/engine_text.h"
+#include "map/type_list.h"
 
 #include <QListWidget>
 

@@ -1,9 +1,9 @@
-#include "clock.h"
-#include "guid.h"
-#include "main_form.h"
-#include "message_boxes.h"
-#include "settings_store.h"
-#include "special_folder.h"
+#include "platform/clock.h"
+#include "platform/guid.h"
+#include "main/main_form.h"
+#include "main/message_boxes.h"
+#include "platform/settings_store.h"
+#include "platform/special_folder.h"
 
 #include <QApplication>
 

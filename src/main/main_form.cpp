@@ -1,13 +1,13 @@
-#include "main_form.h"
+#include "main/main_form.h"
 
-#include "catalog.h"
-#include "clock.h"
-#include "engine_text.h"
-#include "generate_command.h"
-#include "list_box_types.h"
-#include "message_boxes.h"
-#include "output_path.h"
-#include "whole_number.h"
+#include "map/catalog.h"
+#include "platform/clock.h"
+#include "main/engine_text.h"
+#include "command/generate_command.h"
+#include "main/list_box_types.h"
+#include "main/message_boxes.h"
+#include "command/output_path.h"
+#include "map/whole_number.h"
 
 #include <QApplication>
 #include <QLineEdit>

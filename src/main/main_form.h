@@ -1,7 +1,7 @@
 #pragma once
 
-#include "map.h"
-#include "random_source.h"
+#include "map/map.h"
+#include "map/random_source.h"
 
 #include <QWidget>
 

@@ -1,5 +1,5 @@
-#include "main_form.h"
-#include "tab_icons.h"
+#include "main/main_form.h"
+#include "main/tab_icons.h"
 
 #include <QGroupBox>
 #include <QHeaderView>

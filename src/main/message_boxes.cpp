@@ -1,4 +1,4 @@
-#include "message_boxes.h"
+#include "main/message_boxes.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "tab_icons.h"
+#include "main/tab_icons.h"
 
 #include <QLinearGradient>
 #include <QPainter>

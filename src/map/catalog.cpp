@@ -1,4 +1,4 @@
-#include "catalog.h"
+#include "map/catalog.h"
 
 #include <algorithm>
 #include <cctype>

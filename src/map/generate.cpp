@@ -1,7 +1,7 @@
-#include "generate.h"
+#include "map/generate.h"
 
-#include "catalog.h"
-#include "object_count.h"
+#include "map/catalog.h"
+#include "map/object_count.h"
 
 #include <array>
 #include <cstdint>

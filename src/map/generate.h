@@ -1,9 +1,9 @@
 #pragma once
 
-#include "node_guids.h"
-#include "random_source.h"
-#include "region.h"
-#include "type_list.h"
+#include "map/node_guids.h"
+#include "map/random_source.h"
+#include "map/region.h"
+#include "map/type_list.h"
 
 // What a region's generation draws on besides the region itself.
 struct GenerateSources {

@@ -1,5 +1,5 @@
-#include "map.h"
-#include "settings_store.h"
+#include "map/map.h"
+#include "platform/settings_store.h"
 
 #include <stdexcept>
 

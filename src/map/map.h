@@ -1,6 +1,6 @@
 #pragma once
 
-#include "region_list.h"
+#include "map/region_list.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "node.h"
+#include "map/node.h"
 
 std::string GuidText(const TGuid& guid) {
     static constexpr char digits[] = "0123456789ABCDEF";

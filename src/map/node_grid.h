@@ -1,6 +1,6 @@
 #pragma once
 
-#include "node.h"
+#include "map/node.h"
 
 #include <cstddef>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "node_guids.h"
+#include "map/node_guids.h"
 
 namespace {
 std::size_t SlotOf(std::uint32_t value, std::size_t mask) {

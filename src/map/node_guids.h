@@ -1,6 +1,6 @@
 #pragma once
 
-#include "guid.h"
+#include "platform/guid.h"
 
 #include <cstddef>
 #include <cstdint>

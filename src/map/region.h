@@ -1,7 +1,7 @@
 #pragma once
 
-#include "node_grid.h"
-#include "node_object.h"
+#include "map/node_grid.h"
+#include "map/node_object.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "region_list.h"
+#include "map/region_list.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "region.h"
+#include "map/region.h"
 
 #include <memory>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "reg_file_parser.h"
+#include "platform/reg_file_parser.h"
 
-#include "settings_store.h"
+#include "platform/settings_store.h"
 
 #include <utility>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "reg_file_settings_store.h"
+#include "platform/reg_file_settings_store.h"
 
-#include "reg_file_parser.h"
+#include "platform/reg_file_parser.h"
 
 #include <cstdlib>
 #include <fstream>

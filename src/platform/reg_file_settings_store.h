@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings_store.h"
+#include "platform/settings_store.h"
 
 #include <filesystem>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings_store.h"
+#include "platform/settings_store.h"
 
 // The settings store of Windows: the registry's current-user hive, through
 // its 8-bit functions. A key is opened for full access and created,

@@ -1,4 +1,4 @@
-#include "gas_file.h"
+#include "writer/gas_file.h"
 
 #include <exception>
 

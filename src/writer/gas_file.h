@@ -1,7 +1,7 @@
 #pragma once
 
-#include "file_system.h"
-#include "write_log.h"
+#include "platform/file_system.h"
+#include "writer/write_log.h"
 
 #include <cstddef>
 #include <cstring>

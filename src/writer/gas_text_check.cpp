@@ -1,4 +1,4 @@
-#include "gas_text_check.h"
+#include "writer/gas_text_check.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "map_texts.h"
-#include "region_list.h"
-#include "write_log.h"
+#include "writer/map_texts.h"
+#include "map/region_list.h"
+#include "writer/write_log.h"
 
 // Makes the map folder with its index, info and regions folders and writes
 // main.gas, index/stitch_index.gas, info/hotpoints.gas and

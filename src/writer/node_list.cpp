@@ -1,9 +1,9 @@
-#include "node_list.h"
+#include "writer/node_list.h"
 
-#include "file_system.h"
-#include "gas_file.h"
-#include "map_files.h"
-#include "value_text.h"
+#include "platform/file_system.h"
+#include "writer/gas_file.h"
+#include "writer/map_files.h"
+#include "writer/value_text.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "region.h"
-#include "write_log.h"
+#include "map/region.h"
+#include "writer/write_log.h"
 
 #include <cstddef>
 #include <string>

@@ -1,8 +1,8 @@
-#include "object_files.h"
+#include "writer/object_files.h"
 
-#include "file_system.h"
-#include "gas_file.h"
-#include "value_text.h"
+#include "platform/file_system.h"
+#include "writer/gas_file.h"
+#include "writer/value_text.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "region_files.h"
+#include "writer/region_files.h"
 
-#include "file_system.h"
-#include "gas_file.h"
-#include "map_files.h"
-#include "value_text.h"
+#include "platform/file_system.h"
+#include "writer/gas_file.h"
+#include "writer/map_files.h"
+#include "writer/value_text.h"
 
 #include <cstdint>
 #include <vector>

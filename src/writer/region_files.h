@@ -1,8 +1,8 @@
 #pragma once
 
-#include "map_texts.h"
-#include "region.h"
-#include "write_log.h"
+#include "writer/map_texts.h"
+#include "map/region.h"
+#include "writer/write_log.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "value_text.h"
+#include "writer/value_text.h"
 
 #include <bit>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "write_log.h"
+#include "writer/write_log.h"
 
 namespace {
 void Remember(WriteLog& log, const std::string& path, const std::string& reason) {

@@ -1,11 +1,11 @@
-#include "cli_app.h"
+#include "cli/cli_app.h"
 
-#include "catalog.h"
-#include "clock.h"
-#include "file_system.h"
-#include "guid.h"
-#include "map.h"
-#include "settings_store.h"
+#include "map/catalog.h"
+#include "platform/clock.h"
+#include "platform/file_system.h"
+#include "platform/guid.h"
+#include "map/map.h"
+#include "platform/settings_store.h"
 
 #include <gtest/gtest.h>
 

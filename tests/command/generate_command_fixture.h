@@ -1,9 +1,9 @@
 #pragma once
 
-#include "catalog.h"
+#include "map/catalog.h"
 #include "failure_of.h"
-#include "generate_command.h"
-#include "settings_store.h"
+#include "command/generate_command.h"
+#include "platform/settings_store.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "file_system.h"
+#include "platform/file_system.h"
 #include "generate_command_fixture.h"
 #include "system_reasons.h"
 

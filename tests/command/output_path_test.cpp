@@ -1,5 +1,5 @@
-#include "file_system.h"
-#include "output_path.h"
+#include "platform/file_system.h"
+#include "command/output_path.h"
 
 #include <gtest/gtest.h>
 

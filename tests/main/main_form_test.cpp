@@ -1,10 +1,10 @@
-#include "catalog.h"
-#include "clock.h"
-#include "guid.h"
-#include "main_form.h"
-#include "map.h"
-#include "message_boxes.h"
-#include "settings_store.h"
+#include "map/catalog.h"
+#include "platform/clock.h"
+#include "platform/guid.h"
+#include "main/main_form.h"
+#include "map/map.h"
+#include "main/message_boxes.h"
+#include "platform/settings_store.h"
 
 #include <QDirIterator>
 #include <QFile>

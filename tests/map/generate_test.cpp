@@ -1,6 +1,6 @@
-#include "catalog.h"
+#include "map/catalog.h"
 #include "failure_of.h"
-#include "generate.h"
+#include "map/generate.h"
 
 #include <gtest/gtest.h>
 

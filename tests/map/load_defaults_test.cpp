@@ -1,7 +1,7 @@
 #include "failure_of.h"
-#include "map.h"
-#include "reg_file_settings_store.h"
-#include "settings_store.h"
+#include "map/map.h"
+#include "platform/reg_file_settings_store.h"
+#include "platform/settings_store.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>

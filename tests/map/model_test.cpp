@@ -1,5 +1,5 @@
-#include "map.h"
-#include "node.h"
+#include "map/map.h"
+#include "map/node.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "object_count.h"
+#include "map/object_count.h"
 
 #include <gtest/gtest.h>
 

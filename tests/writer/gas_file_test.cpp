@@ -1,4 +1,4 @@
-#include "gas_file.h"
+#include "writer/gas_file.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "generate.h"
-#include "map_files.h"
-#include "node_list.h"
-#include "object_files.h"
-#include "region_files.h"
+#include "map/generate.h"
+#include "writer/map_files.h"
+#include "writer/node_list.h"
+#include "writer/object_files.h"
+#include "writer/region_files.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "reg_file_settings_store.h"
+#include "platform/reg_file_settings_store.h"
 
 std::unique_ptr<SettingsStore> UserSettingsStore() {
     return std::make_unique<RegFileSettingsStore>();

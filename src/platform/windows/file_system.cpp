@@ -1,6 +1,6 @@
-#include "file_system.h"
+#include "platform/file_system.h"
 
-#include "system_error_text.h"
+#include "platform/windows/system_error_text.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
-#include "guid.h"
+#include "platform/guid.h"
 
-#include "system_error_text.h"
+#include "platform/windows/system_error_text.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 #include "failure_of.h"
-#include "map.h"
-#include "registry_settings_store.h"
+#include "map/map.h"
+#include "platform/registry_settings_store.h"
 
 #include "private_user_hive.h"
 

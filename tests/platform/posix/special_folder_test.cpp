@@ -1,4 +1,4 @@
-#include "special_folder.h"
+#include "platform/special_folder.h"
 
 #include <gtest/gtest.h>
 

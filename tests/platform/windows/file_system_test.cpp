@@ -1,4 +1,4 @@
-#include "file_system.h"
+#include "platform/file_system.h"
 
 #include "system_reasons.h"
 #include "temp_folder.h"

@@ -1,0 +1,68 @@
+# Fails when a source file includes a header of a layer above its own, or
+# when the engine (text, map, writer, command) reaches for a toolkit, CLI11 or
+# the system, or holds a conditional on the system.
+# Run as: cmake -DSOURCE_DIR=<project>/src -P check-layers.cmake
+#
+# The layers, each with the folders it may include from (its own included).
+# Front ends know the command and the map; the command knows the writer and
+# the map; everything may use text, and the system is reached through
+# platform only.
+cmake_minimum_required(VERSION 3.25)
+
+set(allowed_text     text)
+set(allowed_platform platform text)
+set(allowed_map      map platform text)
+set(allowed_writer   writer map platform text)
+set(allowed_command  command writer map platform text)
+set(allowed_cli      cli command map platform text)
+set(allowed_main     main command map platform text)
+# Standard C++ only: toolkits, CLI11 and system headers stay in the front ends
+# and in platform.
+set(engine text map writer command)
+
+if(NOT SOURCE_DIR)
+    message(FATAL_ERROR "check-layers: give -DSOURCE_DIR=<project>/src")
+endif()
+
+file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
+set(problems "")
+foreach(source IN LISTS sources)
+    string(REGEX MATCH "^[^/]+" layer ${source})
+    if(NOT DEFINED allowed_${layer})
+        string(APPEND problems "\n  src/${source}: folder '${layer}' is not a known layer")
+        continue()
+    endif()
+    file(STRINGS ${SOURCE_DIR}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"")
+    foreach(line IN LISTS includes)
+        string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" header "${line}")
+        if(NOT header MATCHES "/")
+            # A header beside the file, such as Qt's generated .moc.
+            if(NOT header MATCHES "\\.moc$")
+                string(APPEND problems "\n  src/${source}: \"${header}\" is not written from src/")
+            endif()
+            continue()
+        endif()
+        string(REGEX MATCH "^[^/]+" target ${header})
+        if(NOT target IN_LIST allowed_${layer})
+            string(APPEND problems "\n  src/${source}: ${layer} includes \"${header}\" from ${target}")
+        endif()
+    endforeach()
+    if(layer IN_LIST engine)
+        file(STRINGS ${SOURCE_DIR}/${source} outside
+             REGEX "^[ \t]*#[ \t]*include[ \t]+<(Q[A-Za-z]*|CLI/.*|windows\\.h|unistd\\.h|sys/.*|fcntl\\.h)>")
+        foreach(line IN LISTS outside)
+            string(APPEND problems "\n  src/${source}: the engine includes ${line}")
+        endforeach()
+        file(STRINGS ${SOURCE_DIR}/${source} conditionals
+             REGEX "^[ \t]*#[ \t]*(if|ifdef|ifndef|elif)[ \t(!]*(defined)?[ \t(]*_?_?(WIN32|WIN64|_WIN32|_WIN64|linux|__linux__|__unix__|__APPLE__|_MSC_VER|__MINGW32__|__MINGW64__)")
+        foreach(line IN LISTS conditionals)
+            string(APPEND problems "\n  src/${source}: system conditional in the engine: ${line}")
+        endforeach()
+    endif()
+endforeach()
+
+if(problems)
+    message(FATAL_ERROR "Includes that break the layering:${problems}")
+endif()
+list(LENGTH sources count)
+message(STATUS "check-layers: ${count} files keep to their layers")
