@@ -43,7 +43,7 @@ void BM_NodeBlock(benchmark::State& state) {
         size = static_cast<std::size_t>(PutNodeBlock(out, node) - out);
         benchmark::DoNotOptimize(out);
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
 }
 BENCHMARK(BM_NodeBlock);
 

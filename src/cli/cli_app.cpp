@@ -1,22 +1,23 @@
 #include "cli/cli_app.h"
 
-#include "map/catalog.h"
-#include "platform/clock.h"
 #include "command/generate_command.h"
-#include "platform/guid.h"
-#include "map/map.h"
 #include "command/output_path.h"
-#include "map/random_source.h"
-#include "platform/settings_store.h"
-#include "platform/special_folder.h"
 #include "command/summary.h"
+#include "map/catalog.h"
+#include "map/map.h"
+#include "map/random_source.h"
 #include "map/type_list.h"
 #include "map/whole_number.h"
+#include "platform/clock.h"
+#include "platform/file_system.h"
+#include "platform/guid.h"
+#include "platform/settings_store.h"
+#include "platform/special_folder.h"
+#include "text/ascii.h"
 
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <optional>
 #include <ostream>
@@ -103,11 +104,6 @@ void ListTypes(std::ostream& out) {
     }
 }
 
-bool SameText(std::string_view a, std::string_view b) {
-    return std::ranges::equal(
-        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
-
 std::string_view Trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos)
@@ -126,8 +122,9 @@ TypeSelection SelectTypes(const CatalogInfo& info, const std::optional<std::stri
         const auto comma = rest.find(',');
         const std::string_view item = Trimmed(rest.substr(0, comma));
         if (!item.empty()) {
-            const auto row = std::ranges::find_if(
-                selection.Rows, [&](const std::string& name) { return SameText(name, item); });
+            const auto row = std::ranges::find_if(selection.Rows, [&](const std::string& name) {
+                return SameTextIgnoringCase(name, item);
+            });
             if (row == selection.Rows.end()) {
                 std::string message = "unknown " + std::string(info.Kind) + " type '" +
                                       std::string(item) + "'; the " + info.Kind + " types are: ";
@@ -225,7 +222,7 @@ int Generate(const Arguments& a, std::ostream& out, std::ostream& err,
     inputs.Trees = &trees;
     inputs.Foliage = &foliage;
 
-    GenerateServices generateServices{random, services.Guids, services.Time};
+    GenerateServices generateServices{random, services.Guids, services.Time, services.Files};
     const GenerateSummary summary = RunGenerate(map, inputs, generateServices);
     if (!a.Quiet)
         PrintSummary(out, summary, seed, inputs.Texts.MapFolder);
@@ -262,6 +259,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     const std::unique_ptr<SettingsStore> settings = UserSettingsStore();
     SystemGuidSource guids;
     SystemClock clock;
-    return RunCli(argc, argv, out, err,
-                  {*settings, guids, clock, [] { return GetSpecialFolderPath(sfPersonal); }});
+    return RunCli(argc, argv, out, err, {*settings, guids, clock, SystemFiles(), [] {
+                                             return GetSpecialFolderPath(sfPersonal);
+                                         }});
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 class Clock;
+class FileSystem;
 class GuidSource;
 class SettingsStore;
 
@@ -15,6 +16,7 @@ struct CliServices {
     SettingsStore& Settings;
     GuidSource& Guids;
     Clock& Time;
+    FileSystem& Files;
     std::function<std::string()> DocumentsFolder; // empty when there is none
 };
 

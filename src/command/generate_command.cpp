@@ -1,12 +1,12 @@
 #include "command/generate_command.h"
 
-#include "writer/gas_text_check.h"
 #include "map/generate.h"
+#include "map/whole_number.h"
+#include "writer/gas_text_check.h"
 #include "writer/map_files.h"
 #include "writer/node_list.h"
 #include "writer/object_files.h"
 #include "writer/region_files.h"
-#include "map/whole_number.h"
 #include "writer/write_log.h"
 
 GenerateSummary RunGenerate(TMap& map, const GenerateInputs& inputs, GenerateServices& services) {
@@ -34,13 +34,13 @@ GenerateSummary RunGenerate(TMap& map, const GenerateInputs& inputs, GenerateSer
     }
 
     WriteLog log;
-    WriteMapFiles(inputs.Texts, regions, log);
+    WriteMapFiles(inputs.Texts, regions, services.Files, log);
     for (int r = 0; r < regions.Count(); ++r) {
         const TRegion& region = regions.GetRegion(r);
-        WriteRegionFiles(inputs.Texts, region, r + 1, log);
+        WriteRegionFiles(inputs.Texts, region, r + 1, services.Files, log);
         const std::string folder = RegionFolder(inputs.Texts, region);
-        WriteObjectFiles(region, folder, log);
-        WriteNodeList(region, folder, log);
+        WriteObjectFiles(region, folder, services.Files, log);
+        WriteNodeList(region, folder, services.Files, log);
     }
     if (!log.Ok())
         throw WriteFailure(log.Message());

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "platform/clock.h"
 #include "command/generate_inputs.h"
-#include "platform/guid.h"
+#include "command/summary.h"
 #include "map/map.h"
 #include "map/random_source.h"
-#include "command/summary.h"
+#include "platform/clock.h"
+#include "platform/file_system.h"
+#include "platform/guid.h"
 
 #include <stdexcept>
 
@@ -14,6 +15,7 @@ struct GenerateServices {
     RandomSource& Random; // carries on from run to run until the next reset
     GuidSource& Guids;
     Clock& Time;
+    FileSystem& Files;
 };
 
 // A run that wrote only part of the tree. The message counts the files that

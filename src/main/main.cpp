@@ -1,7 +1,8 @@
-#include "platform/clock.h"
-#include "platform/guid.h"
 #include "main/main_form.h"
 #include "main/message_boxes.h"
+#include "platform/clock.h"
+#include "platform/file_system.h"
+#include "platform/guid.h"
 #include "platform/settings_store.h"
 #include "platform/special_folder.h"
 
@@ -17,8 +18,8 @@ int main(int argc, char* argv[]) {
     SystemGuidSource guids;
     SystemClock clock;
     QtMessageBoxes boxes;
-    TMainForm form(
-        {*settings, guids, clock, boxes, [] { return GetSpecialFolderPath(sfPersonal); }});
+    TMainForm form({*settings, guids, clock, SystemFiles(), boxes,
+                    [] { return GetSpecialFolderPath(sfPersonal); }});
     form.show();
     return QApplication::exec();
 }

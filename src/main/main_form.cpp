@@ -176,7 +176,7 @@ void TMainForm::btnGenerateClick() {
     inputs.Rocks = &rocks;
     inputs.Trees = &trees;
     inputs.Foliage = &foliage;
-    GenerateServices services{Random, Services.Guids, Services.Time};
+    GenerateServices services{Random, Services.Guids, Services.Time, Services.Files};
 
     GenerateSummary summary;
     {

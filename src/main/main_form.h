@@ -11,6 +11,7 @@
 #include <string>
 
 class Clock;
+class FileSystem;
 class GuidSource;
 class MessageBoxes;
 class SettingsStore;
@@ -31,7 +32,8 @@ inline constexpr const char* ApplicationTitle = "Terrasow";
 struct MainFormServices {
     SettingsStore& Settings; // the default author and copyright, read at every reset
     GuidSource& Guids;
-    Clock& Time; // seeds every reset and times every run
+    Clock& Time;       // seeds every reset and times every run
+    FileSystem& Files; // where maps are written
     MessageBoxes& Boxes;
     // The user's documents folder without a trailing separator; empty when unknown.
     std::function<std::string()> DocumentsFolder;

@@ -1,32 +1,12 @@
 #include "map/catalog.h"
 
-#include <algorithm>
-#include <cctype>
-
-namespace {
-
-bool SameText(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
-}
-
-} // namespace
+#include "text/ascii.h"
 
 TCatalog::TCatalog(const std::vector<Entry>& entries) {
-    // Setting a name that is already there replaces its row, as a name=value
-    // list does; the catalogs' names are unique, so every row is appended.
-    for (const auto& [name, value] : entries) {
-        std::string row = std::string(name) + "=" + std::string(value);
-        auto same = std::find_if(Rows.begin(), Rows.end(), [&](const std::string& r) {
-            return SameText(std::string_view(r).substr(0, r.find('=')), name);
-        });
-        if (same != Rows.end())
-            *same = std::move(row);
-        else
-            Rows.push_back(std::move(row));
-    }
+    // A name=value list in which every display name is unique.
+    Rows.reserve(entries.size());
+    for (const Entry& entry : entries)
+        Rows.push_back(std::string(entry.first) + "=" + std::string(entry.second));
 }
 
 std::string TCatalog::DisplayName(int row) const {
@@ -44,7 +24,8 @@ std::vector<std::string> TCatalog::DisplayNames() const {
 std::string TCatalog::TemplateFor(std::string_view name) const {
     for (const std::string& row : Rows) {
         const auto eq = row.find('=');
-        if (eq != std::string::npos && SameText(std::string_view(row).substr(0, eq), name))
+        if (eq != std::string::npos &&
+            SameTextIgnoringCase(std::string_view(row).substr(0, eq), name))
             return row.substr(name.size() + 1);
     }
     return {};

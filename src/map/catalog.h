@@ -11,6 +11,8 @@ class TCatalog {
 public:
     using Entry = std::pair<std::string_view, std::string_view>; // display name, template
 
+    // The display names must differ without regard to case: lookups by name
+    // find the first row.
     explicit TCatalog(const std::vector<Entry>& entries);
 
     int Count() const { return static_cast<int>(Rows.size()); }

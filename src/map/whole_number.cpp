@@ -1,20 +1,8 @@
 #include "map/whole_number.h"
 
+#include "text/ascii.h"
+
 #include <stdexcept>
-
-namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-} // namespace
 
 std::int32_t ParseWholeNumber(const std::string& text) {
     const auto fail = [&]() -> std::int32_t {
@@ -44,7 +32,7 @@ std::int32_t ParseWholeNumber(const std::string& text) {
     const std::uint64_t limit = base == 16 ? 0xFFFFFFFFu : (negative ? 2147483648u : 2147483647u);
     std::uint64_t value = 0;
     for (; pos < text.size(); ++pos) {
-        const int digit = base == 16                               ? HexDigit(text[pos])
+        const int digit = base == 16                               ? HexDigitValue(text[pos])
                           : (text[pos] >= '0' && text[pos] <= '9') ? text[pos] - '0'
                                                                    : -1;
         if (digit < 0)

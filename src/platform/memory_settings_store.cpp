@@ -1,50 +1,17 @@
 #include "platform/settings_store.h"
 
-#include <algorithm>
-#include <cctype>
-
-namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-class MemoryKey final : public SettingsKey {
-public:
-    explicit MemoryKey(MemorySettingsStore::Key& values) : Values(values) {}
-
-    std::optional<SettingsValueInfo> QueryValue(const std::string& name) override {
-        auto it = Values.find(name);
-        if (it == Values.end())
-            return std::nullopt;
-        return SettingsValueInfo{it->second.Type, it->second.Data.size()};
-    }
-
-    std::optional<std::string> ReadValue(const std::string& name) override {
-        auto it = Values.find(name);
-        if (it == Values.end())
-            return std::nullopt;
-        return it->second.Data;
-    }
-
-private:
-    MemorySettingsStore::Key& Values;
-};
-
-} // namespace
+#include "text/ascii.h"
 
 std::unique_ptr<SettingsKey> MemorySettingsStore::OpenOrCreateKey(const std::string& path) {
-    if (Key* key = FindKey(path))
-        return std::make_unique<MemoryKey>(*key);
+    if (SettingsValues* key = FindKey(path))
+        return std::make_unique<SettingsValuesKey>(key);
     if (!Writable)
         return nullptr;
-    return std::make_unique<MemoryKey>(Keys[Lower(path)]);
+    return std::make_unique<SettingsValuesKey>(&Keys[LowerAscii(path)]);
 }
 
-MemorySettingsStore::Key* MemorySettingsStore::FindKey(const std::string& path) {
-    auto it = Keys.find(Lower(path));
+SettingsValues* MemorySettingsStore::FindKey(const std::string& path) {
+    auto it = Keys.find(LowerAscii(path));
     return it == Keys.end() ? nullptr : &it->second;
 }
 
@@ -55,5 +22,5 @@ void MemorySettingsStore::SetText(const std::string& path, const std::string& na
 
 void MemorySettingsStore::SetRaw(const std::string& path, const std::string& name,
                                  std::uint32_t type, std::string data) {
-    Keys[Lower(path)][name] = Value{type, std::move(data)};
+    Keys[LowerAscii(path)][LowerAscii(name)] = SettingsValue{type, std::move(data)};
 }

@@ -1,6 +1,7 @@
 #include "platform/reg_file_parser.h"
 
 #include "platform/settings_store.h"
+#include "text/ascii.h"
 
 #include <utility>
 #include <vector>
@@ -11,12 +12,9 @@ namespace {
 constexpr std::string_view Version4Header = "REGEDIT4";
 constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
 
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && Lower(text.substr(0, prefix.size())) == prefix;
+    return text.size() >= prefix.size() &&
+           SameTextIgnoringCase(text.substr(0, prefix.size()), prefix);
 }
 
 std::string_view Trim(std::string_view text) {
@@ -28,22 +26,13 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    c = LowerAscii(c);
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 // 1 to maxDigits hexadecimal digits and nothing else.
 std::optional<std::uint32_t> ParseHex(std::string_view text, std::size_t maxDigits) {
     if (text.empty() || text.size() > maxDigits)
         return std::nullopt;
     std::uint32_t number = 0;
     for (char c : text) {
-        const int digit = HexDigit(c);
+        const int digit = HexDigitValue(c);
         if (digit < 0)
             return std::nullopt;
         number = number * 16 + static_cast<std::uint32_t>(digit);
@@ -121,12 +110,12 @@ private:
         std::string_view name = line.substr(1, line.size() - 2);
         Current = nullptr;
         if (name.starts_with('-')) {
-            RemoveKey(Lower(name.substr(1)));
+            RemoveKey(LowerAscii(name.substr(1)));
             return true;
         }
         if (name.empty())
             return false;
-        Current = &AddKey(Lower(name));
+        Current = &AddKey(LowerAscii(name));
         return true;
     }
 
@@ -160,7 +149,7 @@ private:
         rest = Trim(rest.substr(1));
 
         if (rest == "-") {
-            Current->erase(Lower(name));
+            Current->erase(LowerAscii(name));
             return true;
         }
         std::optional<Value> value;
@@ -172,7 +161,7 @@ private:
             value = ParseHexValue(rest.substr(3));
         if (!value)
             return false;
-        (*Current)[Lower(name)] = std::move(*value);
+        (*Current)[LowerAscii(name)] = std::move(*value);
         return true;
     }
 
@@ -278,13 +267,6 @@ private:
 };
 
 } // namespace
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower)
-        c = LowerAscii(c);
-    return lower;
-}
 
 std::optional<Keys> Parse(std::string_view text) {
     return RegFileParser(text).Parse();

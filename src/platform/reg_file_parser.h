@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/settings_store.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -13,12 +15,10 @@
 
 namespace RegFile {
 
-struct Value {
-    std::uint32_t Type = 0;
-    std::string Data; // as the registry hands it out: 8-bit text with its closing zero
-};
-using Values = std::map<std::string, Value>; // by lower-case name
-using Keys = std::map<std::string, Values>;  // by lower-case full path, root included
+// Text data as the registry hands it out: 8-bit text with its closing zero.
+using Value = SettingsValue;
+using Values = SettingsValues;
+using Keys = std::map<std::string, Values>; // by lower-case full path, root included
 
 inline constexpr std::string_view UserRoot = "HKEY_CURRENT_USER";
 // The header a new file gets.
@@ -27,8 +27,5 @@ inline constexpr std::string_view Version5Header = "Windows Registry Editor Vers
 // The keys and values of a whole file; nothing when it is not a well-formed
 // export. An empty text is an empty store.
 std::optional<Keys> Parse(std::string_view text);
-
-// ASCII letters in lower case, the rest unchanged.
-std::string Lower(std::string_view text);
 
 } // namespace RegFile

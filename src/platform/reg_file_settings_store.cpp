@@ -1,44 +1,20 @@
 #include "platform/reg_file_settings_store.h"
 
 #include "platform/reg_file_parser.h"
+#include "platform/special_folder.h"
+#include "text/ascii.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <string_view>
 #include <utility>
 
 namespace fs = std::filesystem;
 using RegFile::Keys;
-using RegFile::Lower;
 using RegFile::UserRoot;
-using RegFile::Values;
 using RegFile::Version5Header;
 
 namespace {
-
-class RegFileKey final : public SettingsKey {
-public:
-    explicit RegFileKey(Values values) : Contents(std::move(values)) {}
-
-    std::optional<SettingsValueInfo> QueryValue(const std::string& name) override {
-        const auto it = Contents.find(Lower(name));
-        if (it == Contents.end())
-            return std::nullopt;
-        return SettingsValueInfo{it->second.Type, it->second.Data.size()};
-    }
-
-    std::optional<std::string> ReadValue(const std::string& name) override {
-        const auto it = Contents.find(Lower(name));
-        if (it == Contents.end())
-            return std::nullopt;
-        return it->second.Data;
-    }
-
-private:
-    Values Contents;
-};
 
 // The registry refuses empty parts (a leading, doubled or trailing "\"); a
 // line break could not be written into a section line.
@@ -90,40 +66,14 @@ std::string WithSectionAppended(const std::string& old, const std::string& secti
     return text += eol;
 }
 
-fs::path TemporarySibling(const fs::path& file) {
-    std::random_device random;
-    const std::string suffix = '.' + std::to_string(random()) + ".tmp";
-    return file.parent_path() / (file.filename().string() + suffix);
-}
-
-// Writes a complete new copy next to the file and renames it over the file, so
-// that readers see either the old bytes or the new ones.
-bool ReplaceFile(const fs::path& file, const std::string& bytes) {
-    std::error_code error;
-    if (file.has_parent_path()) {
-        fs::create_directories(file.parent_path(), error);
-        if (error)
-            return false;
-    }
-    const fs::path temporary = TemporarySibling(file);
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            fs::remove(temporary, error);
-            return false;
-        }
-    }
-    const fs::file_status old = fs::status(file, error);
-    if (!error && fs::exists(old))
-        fs::permissions(temporary, old.permissions(), error);
-    fs::rename(temporary, file, error);
-    if (error) {
-        fs::remove(temporary, error);
+// Writes a complete new copy next to the file and puts it in place of the
+// file, so that readers see either the old bytes or the new ones.
+bool ReplaceFile(FileSystem& files, const fs::path& file, const std::string& bytes) {
+    if (file.has_parent_path() && !files.MakeFolders(file.parent_path().string()).empty())
         return false;
-    }
-    return true;
+    std::string reason;
+    const std::unique_ptr<OutputFile> out = files.Create(file.string(), reason);
+    return out && out->Write(bytes.data(), bytes.size()).empty() && out->Commit().empty();
 }
 
 // A settings file kept as a link (dotfile managers do that) stays a link: the
@@ -136,19 +86,10 @@ fs::path LinkTarget(const fs::path& file) {
     return error ? file : target;
 }
 
-fs::path ConfigHomeFrom(const char* name, const fs::path& below) {
-    const char* value = std::getenv(name);
-    if (!value || !*value)
-        return {};
-    const fs::path path(value);
-    return path.is_absolute() ? path / below : fs::path();
-}
-
 } // namespace
 
-RegFileSettingsStore::RegFileSettingsStore() : FilePath(DefaultSettingsFilePath()) {}
-
-RegFileSettingsStore::RegFileSettingsStore(fs::path file) : FilePath(std::move(file)) {}
+RegFileSettingsStore::RegFileSettingsStore(fs::path file, FileSystem& files)
+    : FilePath(std::move(file)), Files(files) {}
 
 std::unique_ptr<SettingsKey> RegFileSettingsStore::OpenOrCreateKey(const std::string& path) {
     if (FilePath.empty() || !IsValidKeyPath(path))
@@ -161,16 +102,16 @@ std::unique_ptr<SettingsKey> RegFileSettingsStore::OpenOrCreateKey(const std::st
     if (!keys)
         return nullptr;
     const std::string section = SectionName(path);
-    if (auto it = keys->find(Lower(section)); it != keys->end())
-        return std::make_unique<RegFileKey>(std::move(it->second));
-    if (!ReplaceFile(file, WithSectionAppended(*old, section)))
+    if (auto it = keys->find(LowerAscii(section)); it != keys->end())
+        return std::make_unique<SettingsValuesKey>(std::move(it->second));
+    if (!ReplaceFile(Files, file, WithSectionAppended(*old, section)))
         return nullptr;
-    return std::make_unique<RegFileKey>(Values{});
+    return std::make_unique<SettingsValuesKey>(SettingsValues{});
 }
 
 fs::path DefaultSettingsFilePath() {
-    const fs::path file = fs::path("terrasow") / "user.reg";
-    if (fs::path path = ConfigHomeFrom("XDG_CONFIG_HOME", file); !path.empty())
-        return path;
-    return ConfigHomeFrom("HOME", fs::path(".config") / file);
+    const std::string folder = GetSpecialFolderPath(sfAppData);
+    if (folder.empty())
+        return {};
+    return fs::path(folder) / "terrasow" / "user.reg";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/file_system.h"
 #include "platform/settings_store.h"
 
 #include <filesystem>
@@ -30,11 +31,9 @@
 // as one that can be neither opened nor created.
 class RegFileSettingsStore final : public SettingsStore {
 public:
-    // The store in DefaultSettingsFilePath().
-    RegFileSettingsStore();
-    // The store in this file. An empty path is a store without a file, in
-    // which no key can be opened.
-    explicit RegFileSettingsStore(std::filesystem::path file);
+    // The store in this file, written through files. An empty path is a
+    // store without a file, in which no key can be opened.
+    RegFileSettingsStore(std::filesystem::path file, FileSystem& files);
 
     // Reads the file afresh on every call; the key holds the values as they
     // were read then.
@@ -44,8 +43,11 @@ public:
 
 private:
     std::filesystem::path FilePath;
+    FileSystem& Files;
 };
 
-// $XDG_CONFIG_HOME/terrasow/user.reg, else $HOME/.config/terrasow/user.reg.
-// Empty or relative variables count as unset; empty when neither is usable.
+// terrasow/user.reg in the user's settings folder (sfAppData):
+// $XDG_CONFIG_HOME/terrasow/user.reg, else $HOME/.config/terrasow/user.reg,
+// where empty or relative variables count as unset; empty when there is no
+// such folder.
 std::filesystem::path DefaultSettingsFilePath();

@@ -34,6 +34,30 @@ public:
     virtual std::optional<std::string> ReadValue(const std::string& name) = 0;
 };
 
+// A value as a store holds it: its type and its raw data, a text's closing
+// zero included.
+struct SettingsValue {
+    std::uint32_t Type = SettingsType::String;
+    std::string Data;
+};
+// A key's values by name in lower case: names match without regard to case,
+// as the registry's do.
+using SettingsValues = std::map<std::string, SettingsValue>;
+
+// An open key over values held in memory: its own copy, or a view of values
+// that outlive it.
+class SettingsValuesKey final : public SettingsKey {
+public:
+    explicit SettingsValuesKey(SettingsValues values);
+    explicit SettingsValuesKey(const SettingsValues* values);
+    std::optional<SettingsValueInfo> QueryValue(const std::string& name) override;
+    std::optional<std::string> ReadValue(const std::string& name) override;
+
+private:
+    SettingsValues Own;
+    const SettingsValues* Values;
+};
+
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
@@ -51,16 +75,11 @@ std::unique_ptr<SettingsStore> UserSettingsStore();
 // user's settings.
 class MemorySettingsStore final : public SettingsStore {
 public:
-    struct Value {
-        std::uint32_t Type = SettingsType::String;
-        std::string Data;
-    };
-    using Key = std::map<std::string, Value>;
-
     std::unique_ptr<SettingsKey> OpenOrCreateKey(const std::string& path) override;
 
-    // Key paths compare without regard to case, as the registry's do.
-    Key* FindKey(const std::string& path);
+    // Key paths and value names compare without regard to case, as the
+    // registry's do.
+    SettingsValues* FindKey(const std::string& path);
     void SetText(const std::string& path, const std::string& name, const std::string& text,
                  std::uint32_t type = SettingsType::String);
     void SetRaw(const std::string& path, const std::string& name, std::uint32_t type,
@@ -69,5 +88,5 @@ public:
     bool Writable = true; // false: keys that are missing cannot be created
 
 private:
-    std::map<std::string, Key> Keys; // by lower-case path
+    std::map<std::string, SettingsValues> Keys; // by lower-case path
 };

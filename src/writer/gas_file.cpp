@@ -2,10 +2,12 @@
 
 #include <exception>
 
-GasFile::GasFile(std::string path, WriteLog& log)
+GasFile::GasFile(std::string path, FileSystem& files, WriteLog& log)
     : Path(std::move(path)), Log(log), Data(new char[FlushSize + 65536]),
       Capacity(FlushSize + 65536), ExceptionsAtStart(std::uncaught_exceptions()) {
-    if (std::string reason = File.Open(Path); !reason.empty())
+    std::string reason;
+    File = files.Create(Path, reason);
+    if (!File)
         Fail(reason);
 }
 
@@ -31,7 +33,7 @@ void GasFile::MakeRoom(std::size_t size) {
 
 void GasFile::Flush() {
     if (!Failed && Used > 0)
-        if (std::string reason = File.Write(Data.get(), Used); !reason.empty())
+        if (std::string reason = File->Write(Data.get(), Used); !reason.empty())
             Fail(reason);
     Used = 0;
 }
@@ -41,7 +43,7 @@ void GasFile::Close() {
     Flush();
     if (Failed)
         return;
-    if (std::string reason = File.Commit(); !reason.empty())
+    if (std::string reason = File->Commit(); !reason.empty())
         Fail(reason);
     else
         ++Log.FilesWritten;

@@ -3,6 +3,7 @@
 #include "platform/file_system.h"
 #include "writer/write_log.h"
 
+#include <cassert>
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -15,7 +16,7 @@
 // the file replaces any old one only when it was written whole.
 class GasFile {
 public:
-    GasFile(std::string path, WriteLog& log);
+    GasFile(std::string path, FileSystem& files, WriteLog& log);
     GasFile(const GasFile&) = delete;
     GasFile& operator=(const GasFile&) = delete;
     ~GasFile();
@@ -45,13 +46,16 @@ public:
     }
 
     // For the long runs of lines: at least `size` bytes to format into; hand
-    // the end of what was written to Advance.
+    // the end of what was written to Advance. Formatting past the room asked
+    // for would overrun the buffer in some later file: debug builds stop there.
     char* Room(std::size_t size) {
         if (Capacity - Used < size)
             MakeRoom(size);
+        RoomEnd = Data.get() + Used + size;
         return Data.get() + Used;
     }
     void Advance(char* end) {
+        assert(end >= Data.get() + Used && end <= RoomEnd && "a record overran its room");
         Used = static_cast<std::size_t>(end - Data.get());
         if (Used >= FlushSize)
             Flush();
@@ -69,18 +73,13 @@ private:
 
     std::string Path;
     WriteLog& Log;
-    OutputFile File;
+    std::unique_ptr<OutputFile> File; // none when it could not be made
     std::unique_ptr<char[]> Data;
     std::size_t Capacity = 0;
     std::size_t Used = 0;
+    const char* RoomEnd = nullptr;
     std::string Pieces;
     bool Failed = false;
     bool Closed = false;
     int ExceptionsAtStart; // a file left by an exception is discarded, never put in place
 };
-
-// Copies text to p and returns its end.
-inline char* Put(char* p, std::string_view text) {
-    std::memcpy(p, text.data(), text.size());
-    return p + text.size();
-}

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "writer/map_texts.h"
 #include "map/region_list.h"
+#include "writer/map_texts.h"
 
 // Refuses texts that would break the files the game reads, before anything
 // is written. A quoted value ends at the next double quote, which cannot be

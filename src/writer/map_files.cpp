@@ -10,15 +10,15 @@ const TNode& CentreNode(const TRegion& region) {
     return region.Nodes(region.Width / 2, region.Height / 2);
 }
 
-void MakeFolder(const std::string& path, WriteLog& log) {
-    if (std::string reason = MakeFolders(path); !reason.empty())
+void MakeFolder(const std::string& path, FileSystem& files, WriteLog& log) {
+    if (std::string reason = files.MakeFolders(path); !reason.empty())
         log.FolderFailed(path, reason);
 }
 
 namespace {
 
-void WriteMain(const MapTexts& texts, const std::string& path, WriteLog& log) {
-    GasFile f(path, log);
+void WriteMain(const MapTexts& texts, const std::string& path, FileSystem& files, WriteLog& log) {
+    GasFile f(path, files, log);
     f.Line(0, "[t:map,n:map]");
     f.Line(0, "{");
     f.Begin(1).append("description = \"").append(texts.Description).append("\";");
@@ -47,15 +47,15 @@ void WriteMain(const MapTexts& texts, const std::string& path, WriteLog& log) {
     f.Line(0, "}");
 }
 
-void WriteStitchIndex(const std::string& path, WriteLog& log) {
-    GasFile f(path, log);
+void WriteStitchIndex(const std::string& path, FileSystem& files, WriteLog& log) {
+    GasFile f(path, files, log);
     f.Line(0, "[stitch_index]");
     f.Line(0, "{");
     f.Line(0, "}");
 }
 
-void WriteHotpoints(const std::string& path, WriteLog& log) {
-    GasFile f(path, log);
+void WriteHotpoints(const std::string& path, FileSystem& files, WriteLog& log) {
+    GasFile f(path, files, log);
     f.Line(0, "[hotpoints]");
     f.Line(0, "{");
     f.Line(1, "[t:hotpoint,n:1]");
@@ -65,7 +65,8 @@ void WriteHotpoints(const std::string& path, WriteLog& log) {
     f.Line(0, "}");
 }
 
-void WriteStartPositions(const TNode& start, const std::string& path, WriteLog& log) {
+void WriteStartPositions(const TNode& start, const std::string& path, FileSystem& files,
+                         WriteLog& log) {
     const auto position = [&](GasFile& f, int tabs) {
         std::string& line = f.Begin(tabs);
         line += "position = 0.000000,0.000000,0.000000,0x";
@@ -73,7 +74,7 @@ void WriteStartPositions(const TNode& start, const std::string& path, WriteLog& 
         line += ';';
         f.End();
     };
-    GasFile f(path, log);
+    GasFile f(path, files, log);
     f.Line(0, "[start_positions]");
     f.Line(0, "{");
     f.Line(1, "[t:start_group,n:default]");
@@ -104,17 +105,18 @@ void WriteStartPositions(const TNode& start, const std::string& path, WriteLog& 
 
 } // namespace
 
-void WriteMapFiles(const MapTexts& texts, const TRegionList& regions, WriteLog& log) {
+void WriteMapFiles(const MapTexts& texts, const TRegionList& regions, FileSystem& files,
+                   WriteLog& log) {
     if (texts.MapFolder.empty())
         throw std::runtime_error("Unable to create directory");
     const std::string& folder = texts.MapFolder;
-    MakeFolder(folder, log);
-    MakeFolder(JoinPath(folder, "index"), log);
-    MakeFolder(JoinPath(folder, "info"), log);
-    MakeFolder(JoinPath(folder, "regions"), log);
-    WriteMain(texts, JoinPath(folder, "main.gas"), log);
-    WriteStitchIndex(JoinPath(folder, "index/stitch_index.gas"), log);
-    WriteHotpoints(JoinPath(folder, "info/hotpoints.gas"), log);
+    MakeFolder(folder, files, log);
+    MakeFolder(JoinPath(folder, "index"), files, log);
+    MakeFolder(JoinPath(folder, "info"), files, log);
+    MakeFolder(JoinPath(folder, "regions"), files, log);
+    WriteMain(texts, JoinPath(folder, "main.gas"), files, log);
+    WriteStitchIndex(JoinPath(folder, "index/stitch_index.gas"), files, log);
+    WriteHotpoints(JoinPath(folder, "info/hotpoints.gas"), files, log);
     WriteStartPositions(CentreNode(regions.GetRegion(0)),
-                        JoinPath(folder, "info/start_positions.gas"), log);
+                        JoinPath(folder, "info/start_positions.gas"), files, log);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "writer/map_texts.h"
 #include "map/region_list.h"
+#include "platform/file_system.h"
+#include "writer/map_texts.h"
 #include "writer/write_log.h"
 
 // Makes the map folder with its index, info and regions folders and writes
@@ -9,10 +10,11 @@
 // info/start_positions.gas. The start position is the first region's centre
 // node. An empty map folder fails with "Unable to create directory" before
 // anything is made; every other failure goes to the log.
-void WriteMapFiles(const MapTexts& texts, const TRegionList& regions, WriteLog& log);
+void WriteMapFiles(const MapTexts& texts, const TRegionList& regions, FileSystem& files,
+                   WriteLog& log);
 
 // The node a region's camera and start position look at: Nodes[Width / 2][Height / 2].
 const TNode& CentreNode(const TRegion& region);
 
 // Makes a folder, logging a failure.
-void MakeFolder(const std::string& path, WriteLog& log);
+void MakeFolder(const std::string& path, FileSystem& files, WriteLog& log);

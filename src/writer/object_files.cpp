@@ -6,8 +6,9 @@
 
 namespace {
 
-void WriteObjects(const TRegion& region, const std::string& path, WriteLog& log) {
-    GasFile f(path, log);
+void WriteObjects(const TRegion& region, const std::string& path, FileSystem& files,
+                  WriteLog& log) {
+    GasFile f(path, files, log);
     std::uint32_t index = 0;
     for (const TNodeObject& object : region.Objects) {
         char* p = f.Room(256 + object.TemplateName.size() + object.NodeGuidText.size());
@@ -29,18 +30,19 @@ void WriteObjects(const TRegion& region, const std::string& path, WriteLog& log)
 
 } // namespace
 
-void WriteObjectFiles(const TRegion& region, const std::string& regionFolder, WriteLog& log) {
-    static const char* const files[] = {
+void WriteObjectFiles(const TRegion& region, const std::string& regionFolder, FileSystem& files,
+                      WriteLog& log) {
+    static const char* const names[] = {
         "actor.gas",     "command.gas",     "container.gas", "elevator.gas",        "emitter.gas",
         "generator.gas", "interactive.gas", "inventory.gas", "non_interactive.gas", "special.gas",
         "test.gas",      "trap.gas",        "ui.gas",
     };
     const std::string folder = JoinPath(regionFolder, "objects");
-    for (const char* name : files) {
+    for (const char* name : names) {
         const std::string path = JoinPath(folder, name);
         if (std::string_view(name) == "non_interactive.gas")
-            WriteObjects(region, path, log);
+            WriteObjects(region, path, files, log);
         else
-            GasFile(path, log).Close(); // the editor expects every file, even empty
+            GasFile(path, files, log).Close(); // the editor expects every file, even empty
     }
 }

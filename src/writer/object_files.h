@@ -1,6 +1,7 @@
 #pragma once
 
 #include "map/region.h"
+#include "platform/file_system.h"
 #include "writer/write_log.h"
 
 #include <string>
@@ -8,4 +9,5 @@
 // Writes the thirteen files of the region folder's objects folder, from
 // actor.gas to ui.gas. All are empty but non_interactive.gas, which holds one
 // block per object placing it on its node.
-void WriteObjectFiles(const TRegion& region, const std::string& regionFolder, WriteLog& log);
+void WriteObjectFiles(const TRegion& region, const std::string& regionFolder, FileSystem& files,
+                      WriteLog& log);

@@ -22,8 +22,9 @@ NodeIds GatherNodeIds(const TRegion& region) {
     return ids;
 }
 
-void WriteMain(const MapTexts& texts, int number, const std::string& path, WriteLog& log) {
-    GasFile f(path, log);
+void WriteMain(const MapTexts& texts, int number, const std::string& path, FileSystem& files,
+               WriteLog& log) {
+    GasFile f(path, files, log);
     f.Line(0, "[t:region,n:region]");
     f.Line(0, "{");
     f.Begin(1).append("created = ").append(texts.Author).append(",Terrasow-0.1.0;");
@@ -42,15 +43,16 @@ void WriteMain(const MapTexts& texts, int number, const std::string& path, Write
     f.Line(0, "}");
 }
 
-void WriteEmptyBlock(const char* header, const std::string& path, WriteLog& log) {
-    GasFile f(path, log);
+void WriteEmptyBlock(const char* header, const std::string& path, FileSystem& files,
+                     WriteLog& log) {
+    GasFile f(path, files, log);
     f.Line(0, header);
     f.Line(0, "{");
     f.Line(0, "}");
 }
 
-void WriteEditorHotpoints(const std::string& path, WriteLog& log) {
-    GasFile f(path, log);
+void WriteEditorHotpoints(const std::string& path, FileSystem& files, WriteLog& log) {
+    GasFile f(path, files, log);
     f.Line(0, "[hotpoints]");
     f.Line(0, "{");
     f.Line(1, "[t:hotpoint_directional,n:0x00000001]");
@@ -61,8 +63,9 @@ void WriteEditorHotpoints(const std::string& path, WriteLog& log) {
     f.Line(0, "}");
 }
 
-void WriteLightLocks(const NodeIds& ids, const std::string& path, WriteLog& log) {
-    GasFile f(path, log);
+void WriteLightLocks(const NodeIds& ids, const std::string& path, FileSystem& files,
+                     WriteLog& log) {
+    GasFile f(path, files, log);
     f.Line(0, "[light_locks]");
     f.Line(0, "{");
     for (const std::uint32_t id : ids) {
@@ -73,7 +76,8 @@ void WriteLightLocks(const NodeIds& ids, const std::string& path, WriteLog& log)
     f.Line(0, "}");
 }
 
-void WriteLogicalFlags(const NodeIds& ids, const std::string& path, WriteLog& log) {
+void WriteLogicalFlags(const NodeIds& ids, const std::string& path, FileSystem& files,
+                       WriteLog& log) {
     static constexpr std::string_view flags = "]\r\n"
                                               "\t{\r\n"
                                               "\t\t[t:lf_lnode,n:0]\r\n"
@@ -83,7 +87,7 @@ void WriteLogicalFlags(const NodeIds& ids, const std::string& path, WriteLog& lo
                                               "\t\t\t* = lf_dirt;\r\n"
                                               "\t\t}\r\n"
                                               "\t}\r\n";
-    GasFile f(path, log);
+    GasFile f(path, files, log);
     f.Line(0, "[logical_flags]");
     f.Line(0, "{");
     for (const std::uint32_t id : ids) {
@@ -94,8 +98,9 @@ void WriteLogicalFlags(const NodeIds& ids, const std::string& path, WriteLog& lo
     f.Line(0, "}");
 }
 
-void WriteStitchHelper(const TRegion& region, const std::string& path, WriteLog& log) {
-    GasFile f(path, log);
+void WriteStitchHelper(const TRegion& region, const std::string& path, FileSystem& files,
+                       WriteLog& log) {
+    GasFile f(path, files, log);
     f.Line(0, "[stitch_helper_data]");
     f.Line(0, "{");
     // Every region names the first region here, as the editor expects.
@@ -105,16 +110,17 @@ void WriteStitchHelper(const TRegion& region, const std::string& path, WriteLog&
     f.Line(0, "}");
 }
 
-void WriteNodeMeshIndex(const std::string& path, WriteLog& log) {
-    GasFile f(path, log);
+void WriteNodeMeshIndex(const std::string& path, FileSystem& files, WriteLog& log) {
+    GasFile f(path, files, log);
     f.Line(0, "[node_mesh_index]");
     f.Line(0, "{");
     f.Line(1, "0x00000c17 = t_grs02_grs01-04x04-a;");
     f.Line(0, "}");
 }
 
-void WriteStreamerNodeIndex(const NodeIds& ids, const std::string& path, WriteLog& log) {
-    GasFile f(path, log);
+void WriteStreamerNodeIndex(const NodeIds& ids, const std::string& path, FileSystem& files,
+                            WriteLog& log) {
+    GasFile f(path, files, log);
     f.Line(0, "[streamer_node_index]");
     f.Line(0, "{");
     for (const std::uint32_t id : ids) {
@@ -125,8 +131,9 @@ void WriteStreamerNodeIndex(const NodeIds& ids, const std::string& path, WriteLo
     f.Line(0, "}");
 }
 
-void WriteStreamerNodeContentIndex(const TRegion& region, const std::string& path, WriteLog& log) {
-    GasFile f(path, log);
+void WriteStreamerNodeContentIndex(const TRegion& region, const std::string& path,
+                                   FileSystem& files, WriteLog& log) {
+    GasFile f(path, files, log);
     f.Line(0, "[streamer_node_content_index]");
     f.Line(0, "{");
     std::uint32_t index = 0;
@@ -145,22 +152,23 @@ std::string RegionFolder(const MapTexts& texts, const TRegion& region) {
     return JoinPath(JoinPath(texts.MapFolder, "regions"), region.Name);
 }
 
-void WriteRegionFiles(const MapTexts& texts, const TRegion& region, int number, WriteLog& log) {
+void WriteRegionFiles(const MapTexts& texts, const TRegion& region, int number, FileSystem& files,
+                      WriteLog& log) {
     const std::string folder = RegionFolder(texts, region);
-    MakeFolder(folder, log);
+    MakeFolder(folder, files, log);
     for (const char* sub : {"decals", "editor", "index", "lights", "objects", "terrain_nodes"})
-        MakeFolder(JoinPath(folder, sub), log);
+        MakeFolder(JoinPath(folder, sub), files, log);
 
-    WriteMain(texts, number, JoinPath(folder, "main.gas"), log);
-    WriteEmptyBlock("[decals]", JoinPath(folder, "decals/decals.gas"), log);
-    WriteEditorHotpoints(JoinPath(folder, "editor/hotpoints.gas"), log);
+    WriteMain(texts, number, JoinPath(folder, "main.gas"), files, log);
+    WriteEmptyBlock("[decals]", JoinPath(folder, "decals/decals.gas"), files, log);
+    WriteEditorHotpoints(JoinPath(folder, "editor/hotpoints.gas"), files, log);
     const NodeIds ids = GatherNodeIds(region);
-    WriteLightLocks(ids, JoinPath(folder, "editor/light_locks.gas"), log);
-    WriteLogicalFlags(ids, JoinPath(folder, "editor/logical_flags.gas"), log);
-    WriteStitchHelper(region, JoinPath(folder, "editor/stitch_helper.gas"), log);
-    WriteNodeMeshIndex(JoinPath(folder, "index/node_mesh_index.gas"), log);
-    WriteStreamerNodeIndex(ids, JoinPath(folder, "index/streamer_node_index.gas"), log);
+    WriteLightLocks(ids, JoinPath(folder, "editor/light_locks.gas"), files, log);
+    WriteLogicalFlags(ids, JoinPath(folder, "editor/logical_flags.gas"), files, log);
+    WriteStitchHelper(region, JoinPath(folder, "editor/stitch_helper.gas"), files, log);
+    WriteNodeMeshIndex(JoinPath(folder, "index/node_mesh_index.gas"), files, log);
+    WriteStreamerNodeIndex(ids, JoinPath(folder, "index/streamer_node_index.gas"), files, log);
     WriteStreamerNodeContentIndex(region, JoinPath(folder, "index/streamer_node_content_index.gas"),
-                                  log);
-    WriteEmptyBlock("[lights]", JoinPath(folder, "lights/lights.gas"), log);
+                                  files, log);
+    WriteEmptyBlock("[lights]", JoinPath(folder, "lights/lights.gas"), files, log);
 }

@@ -151,24 +151,17 @@ LeadingDigits LeadingDigitsOfMagnitude(double magnitude) {
     return lead;
 }
 
-namespace {
-char* PutText(char* p, std::string_view text) {
-    std::memcpy(p, text.data(), text.size());
-    return p + text.size();
-}
-} // namespace
-
 char* PutFloatText(char* p, double value) {
     if (value == 0) {
         *p++ = '0';
         return p;
     }
     if (std::isnan(value))
-        return PutText(p, "NAN");
+        return Put(p, "NAN");
     const bool negative = std::signbit(value);
     const double magnitude = std::fabs(value);
     if (std::isinf(magnitude))
-        return PutText(p, negative ? "-INF" : "INF");
+        return Put(p, negative ? "-INF" : "INF");
 
     // Scaling by 2^32 is exact, so the test tells exactly whether the value
     // is one of the engine's multiples of 2^-32.
@@ -288,7 +281,7 @@ void AppendHex8(std::string& out, std::uint32_t v) {
 }
 
 char* PutObjectScid(char* p, std::uint32_t index) {
-    p = PutText(p, "0x001");
+    p = Put(p, "0x001");
     const int needed = HexDigitCount(index);
     return PutHex(p, index, needed < 5 ? 5 : needed);
 }
@@ -327,7 +320,7 @@ char* PutDecimal(char* out, std::int64_t v) {
     if (v < 0) {
         *--p = '-';
     }
-    return PutText(out, std::string_view(p, static_cast<std::size_t>(text + sizeof text - p)));
+    return Put(out, std::string_view(p, static_cast<std::size_t>(text + sizeof text - p)));
 }
 
 void AppendDecimal(std::string& out, std::int64_t v) {

@@ -3,7 +3,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 // Text forms of the computed values in gas files. The Append functions add to
 // the end of `out` without building any temporary string: a large map writes
@@ -42,6 +44,11 @@ inline constexpr std::size_t MaxFloatTextSize = 32;
 inline constexpr std::size_t MaxObjectScidSize = 13;
 inline constexpr std::size_t MaxDecimalSize = 20;
 char* PutFloatText(char* out, double value);
+// Copies text to out and returns its end.
+inline char* Put(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
 char* PutHex8(char* out, std::uint32_t v);
 char* PutObjectScid(char* out, std::uint32_t index);
 char* PutDecimal(char* out, std::int64_t v);

@@ -1,20 +1,19 @@
 #include "cli/cli_app.h"
 
 #include "map/catalog.h"
+#include "map/map.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/guid.h"
-#include "map/map.h"
 #include "platform/settings_store.h"
+
+#include "cli_run.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
-#include <random>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -30,32 +29,11 @@ public:
     std::uint32_t Utc = 12345;
 };
 
-struct RunResult {
-    int Status = -1;
-    std::string Out;
-    std::string Err;
-};
-
-fs::path MakeTempFolder(const std::string& prefix) {
-    std::random_device random;
-    fs::path dir;
-    do
-        dir = fs::temp_directory_path() / (prefix + std::to_string(random()));
-    while (!fs::create_directory(dir));
-    return dir;
-}
-
-std::string Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // Every file below a folder by its relative path.
 std::map<std::string, std::string> ReadTree(const fs::path& folder) {
     std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file())
-            files[fs::relative(entry.path(), folder).string()] = Read(entry.path());
+    for (const std::string& file : ListFiles(folder))
+        files[file] = ReadFile(folder / file);
     return files;
 }
 
@@ -79,13 +57,7 @@ const std::string ObjectsFile = "regions/region_1/objects/non_interactive.gas";
 
 class CliAppTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Dir = MakeTempFolder("terrasow-cli-");
-        Documents = (Dir / "docs").string();
-    }
-    void TearDown() override { fs::remove_all(Dir); }
-
-    RunResult Run(std::vector<std::string> args, GuidSource* guids = nullptr) {
+    CliRun Run(std::vector<std::string> args, GuidSource* guids = nullptr) {
         CountingGuidSource counting;
         args.insert(args.begin(), "terrasow-cli");
         std::vector<const char*> argv;
@@ -93,14 +65,14 @@ protected:
             argv.push_back(arg.c_str());
         std::ostringstream out, err;
         const std::string documents = Documents;
-        const CliServices services{Settings, guids ? *guids : counting, Time,
+        const CliServices services{Settings, guids ? *guids : counting, Time, SystemFiles(),
                                    [documents] { return documents; }};
         const int status = RunCli(static_cast<int>(argv.size()), argv.data(), out, err, services);
         return {status, out.str(), err.str()};
     }
     // A run into a folder of its own, small unless the test needs the defaults.
-    RunResult RunInto(const std::string& name, std::vector<std::string> args,
-                      GuidSource* guids = nullptr) {
+    CliRun RunInto(const std::string& name, std::vector<std::string> args,
+                   GuidSource* guids = nullptr) {
         args.insert(args.end(), {"--output", Out(name)});
         return Run(args, guids);
     }
@@ -110,14 +82,15 @@ protected:
     }
     std::string DefaultFolder() const { return MapFolder("my_map"); }
 
-    fs::path Dir;
-    std::string Documents;
+    TempFolder Temp;
+    const fs::path& Dir = Temp.Path();
+    std::string Documents = (Dir / "docs").string();
     MemorySettingsStore Settings;
     FixedClock Time;
 };
 
 TEST_F(CliAppTest, DefaultRunIsTheWindowsMapAfterAReset) {
-    const RunResult run = Run({});
+    const CliRun run = Run({});
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(run.Out, "Map Created Successfully!\n\n"
                        "Below is a summary of your map:\n\n"
@@ -131,11 +104,11 @@ TEST_F(CliAppTest, DefaultRunIsTheWindowsMapAfterAReset) {
     EXPECT_EQ(run.Err, "");
 
     const fs::path map = DefaultFolder();
-    const std::string main = Read(map / "main.gas");
+    const std::string main = ReadFile(map / "main.gas");
     EXPECT_NE(main.find("description = \"This is my map.\";"), std::string::npos) << main;
     EXPECT_NE(main.find("screen_name = \"My Map\";"), std::string::npos) << main;
     EXPECT_TRUE(fs::is_regular_file(map / "regions/region_1/main.gas"));
-    EXPECT_NE(Read(map / "regions/region_1/main.gas").find("created = ,Terrasow"),
+    EXPECT_NE(ReadFile(map / "regions/region_1/main.gas").find("created = ,Terrasow"),
               std::string::npos)
         << "no author in an empty settings key";
     EXPECT_NE(Settings.FindKey(EditorSaveKeyPath), nullptr) << "defaults come from the key";
@@ -150,40 +123,39 @@ TEST_F(CliAppTest, WithoutSeedTheClockSeedsAsTheReset) {
 
 TEST_F(CliAppTest, OptionsReachTheFiles) {
     Settings.SetText(EditorSaveKeyPath, "Author", "From Settings");
-    const RunResult run =
-        Run({"--map-name", "island", "--display-name", "The Island", "--description",
-             "one\ntwo\r\nthree\n", "--author", "Me", "--region-name", "beach", "--width", "3",
-             "--height", " 5", "--seed", "7"});
+    const CliRun run = Run({"--map-name", "island", "--display-name", "The Island", "--description",
+                            "one\ntwo\r\nthree\n", "--author", "Me", "--region-name", "beach",
+                            "--width", "3", "--height", " 5", "--seed", "7"});
     ASSERT_EQ(run.Status, 0) << run.Err;
     const fs::path map = MapFolder("island");
     EXPECT_NE(run.Out.find("Nodes: 15\n"), std::string::npos) << run.Out;
     EXPECT_NE(run.Out.find("\nSeed: 7\nOutput: " + map.string() + "\n"), std::string::npos);
 
-    const std::string main = Read(map / "main.gas");
+    const std::string main = ReadFile(map / "main.gas");
     EXPECT_NE(main.find("description = \"one\r\ntwo\r\nthree\r\n\";"), std::string::npos)
         << "LF becomes CR LF, CR LF stays";
     EXPECT_NE(main.find("screen_name = \"The Island\";"), std::string::npos);
-    EXPECT_NE(Read(map / "regions/beach/main.gas").find("created = Me,"), std::string::npos);
+    EXPECT_NE(ReadFile(map / "regions/beach/main.gas").find("created = Me,"), std::string::npos);
 }
 
 TEST_F(CliAppTest, AuthorComesFromTheSettings) {
     Settings.SetText(EditorSaveKeyPath, "Author", "From Settings");
     ASSERT_EQ(RunInto("map", {"--width", "2", "--height", "2"}).Status, 0);
-    EXPECT_NE(Read(Out("map") + "/regions/region_1/main.gas").find("created = From Settings,"),
+    EXPECT_NE(ReadFile(Out("map") + "/regions/region_1/main.gas").find("created = From Settings,"),
               std::string::npos);
 }
 
 TEST_F(CliAppTest, BrokenAuthorSettingWarnsAndGoesOn) {
     Settings.SetRaw(EditorSaveKeyPath, "Author", SettingsType::DWord, std::string("\1\0\0\0", 4));
-    const RunResult run = RunInto("map", {"--width", "2", "--height", "2"});
+    const CliRun run = RunInto("map", {"--width", "2", "--height", "2"});
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Err, "terrasow-cli: warning: Invalid data type for 'Author'\n");
-    EXPECT_NE(Read(Out("map") + "/regions/region_1/main.gas").find("created = ,"),
+    EXPECT_NE(ReadFile(Out("map") + "/regions/region_1/main.gas").find("created = ,"),
               std::string::npos);
 
-    const RunResult given = RunInto("given", {"--width", "2", "--height", "2", "--author", "Me"});
+    const CliRun given = RunInto("given", {"--width", "2", "--height", "2", "--author", "Me"});
     EXPECT_EQ(given.Status, 0);
-    EXPECT_NE(Read(Out("given") + "/regions/region_1/main.gas").find("created = Me,"),
+    EXPECT_NE(ReadFile(Out("given") + "/regions/region_1/main.gas").find("created = Me,"),
               std::string::npos);
 }
 
@@ -212,7 +184,7 @@ TEST_P(CliFailureTest, FailsWithMessageAndWritesNothing) {
         Documents.clear();
     std::vector<std::string> args = {"--width", "2", "--height", "2"};
     args.insert(args.end(), row.Args.begin(), row.Args.end());
-    const RunResult run = Run(args);
+    const CliRun run = Run(args);
     EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Err, "terrasow-cli: " + row.Err + "\n");
     EXPECT_EQ(run.Out, "");
@@ -255,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CliAppTest, OutputNeedsNoDocumentsFolder) {
     Documents.clear();
-    const RunResult run = RunInto("map", {"--width", "2", "--height", "2"});
+    const CliRun run = RunInto("map", {"--width", "2", "--height", "2"});
     EXPECT_EQ(run.Status, 0) << run.Err;
     EXPECT_TRUE(run.Out.ends_with("\nOutput: " + Out("map") + "\n")) << run.Out;
 }
@@ -263,7 +235,7 @@ TEST_F(CliAppTest, OutputNeedsNoDocumentsFolder) {
 TEST_F(CliAppTest, UsageErrorsUseTheParsersExitCode) {
     for (const auto& args :
          std::vector<std::vector<std::string>>{{"--bogus"}, {"--width"}, {"stray"}}) {
-        const RunResult run = Run(args);
+        const CliRun run = Run(args);
         EXPECT_NE(run.Status, 0) << args[0];
         EXPECT_NE(run.Status, 1) << args[0] << ": not a failed run";
         EXPECT_NE(run.Err, "") << args[0];
@@ -273,7 +245,7 @@ TEST_F(CliAppTest, UsageErrorsUseTheParsersExitCode) {
 }
 
 TEST_F(CliAppTest, ListTypesPrintsCatalogsAndGeneratesNothing) {
-    const RunResult run = Run({"--list-types", "--seed", "nonsense"});
+    const CliRun run = Run({"--list-types", "--seed", "nonsense"});
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Err, "");
     EXPECT_TRUE(run.Out.starts_with("Rock types:\n  Rock - Extra Small\n  Rock - Small\n"))
@@ -288,7 +260,7 @@ TEST_F(CliAppTest, ListTypesPrintsCatalogsAndGeneratesNothing) {
 }
 
 TEST_F(CliAppTest, QuietPrintsNothing) {
-    const RunResult run = RunInto("map", {"--quiet", "--width", "2", "--height", "2"});
+    const CliRun run = RunInto("map", {"--quiet", "--width", "2", "--height", "2"});
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Out, "");
     EXPECT_EQ(run.Err, "");
@@ -308,11 +280,10 @@ TEST_F(CliAppTest, NumbersAreReadAsTheWindowReadsThem) {
 }
 
 TEST_F(CliAppTest, TypeListsPickRowsWithoutRegardToCase) {
-    const RunResult run =
-        RunInto("map", {"--width", "8", "--height", "8", "--trees", "0", "--foliage", "0",
-                        "--rock-types", " rock - SMALL ,Rock Group - Large,,"});
+    const CliRun run = RunInto("map", {"--width", "8", "--height", "8", "--trees", "0", "--foliage",
+                                       "0", "--rock-types", " rock - SMALL ,Rock Group - Large,,"});
     ASSERT_EQ(run.Status, 0) << run.Err;
-    EXPECT_EQ(Templates(Read(Out("map") + "/" + ObjectsFile)),
+    EXPECT_EQ(Templates(ReadFile(Out("map") + "/" + ObjectsFile)),
               (std::set<std::string>{"rock_grs_01", "rock_grs_08"}));
 }
 
@@ -325,14 +296,14 @@ TEST_F(CliAppTest, SameSeedGivesSameMap) {
     SystemGuidSource guids;
     ASSERT_EQ(RunInto("c", args, &guids).Status, 0);
     ASSERT_EQ(RunInto("d", args, &guids).Status, 0);
-    const std::string c = Read(Out("c") + "/" + ObjectsFile);
-    const std::string d = Read(Out("d") + "/" + ObjectsFile);
+    const std::string c = ReadFile(Out("c") + "/" + ObjectsFile);
+    const std::string d = ReadFile(Out("d") + "/" + ObjectsFile);
     EXPECT_NE(c, d) << "random GUIDs give new node identifiers";
     EXPECT_EQ(WithoutNodeIds(c), WithoutNodeIds(d)) << "but the same objects in the same places";
 
     ASSERT_EQ(RunInto("e", {"--width", "6", "--height", "5", "--seed", "4294967294"}).Status, 0);
-    EXPECT_NE(WithoutNodeIds(Read(Out("e") + "/" + ObjectsFile)),
-              WithoutNodeIds(Read(Out("a") + "/" + ObjectsFile)));
+    EXPECT_NE(WithoutNodeIds(ReadFile(Out("e") + "/" + ObjectsFile)),
+              WithoutNodeIds(ReadFile(Out("a") + "/" + ObjectsFile)));
 }
 
 } // namespace

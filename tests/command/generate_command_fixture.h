@@ -1,8 +1,9 @@
 #pragma once
 
-#include "map/catalog.h"
-#include "failure_of.h"
 #include "command/generate_command.h"
+#include "failure_of.h"
+#include "faulty_file_system.h"
+#include "map/catalog.h"
 #include "platform/settings_store.h"
 #include "temp_folder.h"
 
@@ -28,7 +29,8 @@ protected:
     RandomSource random{1};
     CountingGuidSource guidSource{0x00A0B0C0};
     FakeClock clock;
-    GenerateServices services{random, guidSource, clock};
+    FaultyFileSystem fileSystem; // the system's own until a test sets a fault
+    GenerateServices services{random, guidSource, clock, fileSystem};
     TypeSelection rocks{RockTypes().DisplayNames()};
     TypeSelection trees{TreeTypes().DisplayNames()};
     TypeSelection foliage{FoliageTypes().DisplayNames()};

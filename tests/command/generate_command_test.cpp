@@ -1,5 +1,5 @@
-#include "platform/file_system.h"
 #include "generate_command_fixture.h"
+#include "platform/file_system.h"
 #include "system_reasons.h"
 
 #include <cstdlib>
@@ -176,29 +176,69 @@ TEST_F(GenerateCommandTest, RewritingReplacesFilesWholeAndKeepsOthers) {
 TEST_F(GenerateCommandTest, BlockedFolderIsReported) {
     fs::create_directories(fs::path(folder) / "regions/region_1");
     WriteFile(fs::path(folder) / "regions/region_1/editor", "in the way");
-    try {
-        Run();
-        FAIL() << "reported success";
-    } catch (const WriteFailure& e) {
-        EXPECT_EQ(std::string(e.what()), "4 of 28 files could not be written. First failure: " +
-                                             JoinPath(folder, "regions/region_1/editor") + ": " +
-                                             NotAFolderReason);
-    }
-    EXPECT_EQ(CountLines(File("regions/region_1/terrain_nodes/nodes.gas")) > 1000, true);
+    EXPECT_EQ(Failure(), "4 of 28 files could not be written. First failure: " +
+                             JoinPath(folder, "regions/region_1/editor") + ": " + NotAFolderReason);
+    EXPECT_GT(CountLines(File("regions/region_1/terrain_nodes/nodes.gas")), 1000);
     EXPECT_EQ(File("regions/region_1/editor"), "in the way");
 }
 
 TEST_F(GenerateCommandTest, NameTooLongForTheSystemIsReported) {
     Region().Name = std::string(300, 'r');
-    try {
-        Run();
-        FAIL() << "reported success";
-    } catch (const WriteFailure& e) {
-        EXPECT_EQ(std::string(e.what()), "24 of 28 files could not be written. First failure: " +
-                                             JoinPath(folder, "regions/" + Region().Name) + ": " +
-                                             NameTooLongReason);
-    }
+    EXPECT_EQ(Failure(), "24 of 28 files could not be written. First failure: " +
+                             JoinPath(folder, "regions/" + Region().Name) + ": " +
+                             NameTooLongReason);
     EXPECT_EQ(CountLines(File("main.gas")), 24) << "the map's own files are written";
+}
+
+// Whatever the file system refuses, the run fails with the count and the
+// first failure, never with the summary, and a file that could not be
+// replaced whole keeps its old content.
+TEST_F(GenerateCommandTest, FileSystemFailuresAreReportedAndKeepOldFiles) {
+    using Op = FaultyFileSystem::Operation;
+    inputs.HeightText = "2";
+    inputs.WidthText = "2";
+    Run();
+    const std::string flags = "regions/region_1/editor/logical_flags.gas";
+    const std::string oldFlags = File(flags);
+
+    inputs.HeightText = "64";
+    inputs.WidthText = "64";
+    // The first two rows hit logical_flags.gas while it still holds the
+    // small map's text.
+    const struct {
+        Op Operation;
+        std::string PathPart;
+        std::size_t Bytes;
+        std::string FirstPath;
+        int Failed;
+        bool HitsFlags;
+        const char* Why;
+    } cases[] = {
+        {Op::Write, "logical_flags.gas", 300000, flags, 1, true, "the disk fills part-way"},
+        {Op::Write, "", 0, "main.gas", 16, true,
+         "no byte can be written: only the twelve empty object files are"},
+        {Op::Commit, "nodes.gas", 0, "regions/region_1/terrain_nodes/nodes.gas", 1, false,
+         "the finished file cannot be put in place"},
+        {Op::Create, "objects", 0, "regions/region_1/objects/actor.gas", 13, false,
+         "the object files cannot be made"},
+    };
+    for (const auto& c : cases) {
+        fileSystem.FailOn = c.Operation;
+        fileSystem.PathPart = c.PathPart;
+        fileSystem.BytesBeforeFailure = c.Bytes;
+        fileSystem.Reason = "No space left on device";
+        EXPECT_EQ(Failure(), std::to_string(c.Failed) +
+                                 " of 28 files could not be written. First failure: " +
+                                 JoinPath(folder, c.FirstPath) + ": No space left on device")
+            << c.Why;
+        if (c.HitsFlags) {
+            EXPECT_EQ(File(flags), oldFlags) << c.Why;
+        }
+        EXPECT_EQ(ListFiles(folder).size(), 28u) << c.Why << ": nothing left behind";
+    }
+    fileSystem.FailOn = Op::None;
+    EXPECT_EQ(Failure(), "") << "the same map writes once the fault is gone";
+    EXPECT_EQ(CountLines(File(flags)), 3 + 64 * 64 * 9);
 }
 
 } // namespace

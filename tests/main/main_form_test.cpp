@@ -5,6 +5,7 @@
 #include "map/map.h"
 #include "main/message_boxes.h"
 #include "platform/settings_store.h"
+#include "faulty_file_system.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -67,7 +68,8 @@ struct Window {
         if (prepare)
             prepare(Settings);
         Form = std::make_unique<TMainForm>(
-            MainFormServices{Settings, Guids, Time, Boxes, [] { return Documents.toStdString(); }});
+            MainFormServices{Settings, Guids, Time, Files, Boxes,
+                             [] { return Documents.toStdString(); }});
         Form->show();
         QVERIFY(QTest::qWaitForWindowActive(Form.get()));
     }
@@ -77,6 +79,7 @@ struct Window {
     MemorySettingsStore Settings;
     CountingGuidSource Guids;
     FixedClock Time;
+    FaultyFileSystem Files;
     RecordingBoxes Boxes;
     std::unique_ptr<TMainForm> Form;
 };
@@ -191,6 +194,7 @@ private slots:
     void coverageEditsStoreWholeNumbersOnly();
     void generateWithoutRockTypesFailsAndWritesNothing();
     void generateWritesTheTreeAndShowsTheSummary();
+    void failedWriteShowsTheErrorBoxNotTheSummary();
     void regionPanelWritesIntoTheSelectedRegionOnly();
     void selectionButtonsWorkOnTheirOwnList_data();
     void selectionButtonsWorkOnTheirOwnList();
@@ -384,6 +388,33 @@ void MainFormTest::generateWritesTheTreeAndShowsTheSummary() {
     QFile main(mapFolder + QStringLiteral("/main.gas"));
     QVERIFY(main.open(QIODevice::ReadOnly));
     QVERIFY(main.readAll().contains("\"First line\r\nsecond line\""));
+}
+
+// A disk that fills up part-way through a run must not end in the summary box.
+void MainFormTest::failedWriteShowsTheErrorBoxNotTheSummary() {
+    QTemporaryDir dir;
+    Window window;
+    TMainForm& form = *window.Form;
+    const QString mapFolder = dir.path() + QStringLiteral("/my_map");
+    Retype(form.edtPath, mapFolder);
+    window.Files.FailOn = FaultyFileSystem::Operation::Write;
+    window.Files.PathPart = "nodes.gas";
+    window.Files.Reason = "No space left on device";
+
+    Click(form.btnGenerate);
+    const QString failed = mapFolder + QStringLiteral("/regions/region_1/terrain_nodes/nodes.gas");
+    QCOMPARE(window.Boxes.Errors(),
+             QStringList{QStringLiteral("1 of 28 files could not be written. First failure: ") +
+                         failed +
+                         QStringLiteral(": No space left on device.")});
+    QCOMPARE(window.Boxes.Calls.size(), 1u);
+    QVERIFY(!QFileInfo::exists(failed));
+
+    window.Files.FailOn = FaultyFileSystem::Operation::None;
+    window.Boxes.Calls.clear();
+    Click(form.btnGenerate);
+    QCOMPARE(window.Boxes.Errors(), QStringList{});
+    QVERIFY(QFileInfo::exists(failed));
 }
 
 void MainFormTest::regionPanelWritesIntoTheSelectedRegionOnly() {

@@ -1,4 +1,5 @@
 #include "map/catalog.h"
+#include "text/ascii.h"
 
 #include <gtest/gtest.h>
 
@@ -49,11 +50,15 @@ TEST(Catalog, TemplateLookup) {
         EXPECT_EQ(c.catalog.TemplateFor(c.name), c.expected) << c.name << ": " << c.why;
 }
 
-TEST(Catalog, LaterRowWithTheSameNameReplacesTheEarlier) {
-    const TCatalog catalog({{"A", "one"}, {"B", "two"}, {"a", "three"}});
-    ASSERT_EQ(catalog.Count(), 2);
-    EXPECT_EQ(catalog.DisplayName(0), "a");
-    EXPECT_EQ(catalog.TemplateFor("A"), "three");
+// Lookups by name find the first row: a second row of the same name, in any
+// case, would show in the lists but could never be placed.
+TEST(Catalog, EveryDisplayNameFindsItsOwnRow) {
+    for (const TCatalog* catalog : {&RockTypes(), &TreeTypes(), &FoliageTypes()})
+        for (int row = 0; row < catalog->Count(); ++row)
+            for (int other = row + 1; other < catalog->Count(); ++other)
+                EXPECT_FALSE(
+                    SameTextIgnoringCase(catalog->DisplayName(row), catalog->DisplayName(other)))
+                    << catalog->DisplayName(row);
 }
 
 } // namespace

@@ -97,7 +97,8 @@ TEST_F(GenerateTest, ReplaysTheDrawOrder) {
             do
                 row = below(static_cast<std::uint32_t>(pass.list.RowCount()));
             while (!pass.list.Selected[row]);
-            EXPECT_EQ(object.TemplateName, pass.catalog.TemplateFor(pass.catalog.DisplayName(row)));
+            EXPECT_EQ(object.TemplateName,
+                      pass.catalog.TemplateFor(pass.catalog.DisplayName(static_cast<int>(row))));
             const auto i = static_cast<int>(below(3));
             const auto j = static_cast<int>(below(2));
             EXPECT_EQ(object.NodeGuidText, NodeGuidText(region.Nodes(i, j))) << k;

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 namespace {
 
 class LoadDefaultsTest : public testing::Test {
@@ -125,7 +123,7 @@ TEST(LoadDefaultsFromSettingsFile, ReadsTheEditorsKey) {
         TempFolder temp;
         const auto file = temp.Path() / "user.reg";
         WriteFile(file, section + c.values);
-        RegFileSettingsStore store(file);
+        RegFileSettingsStore store(file, SystemFiles());
         TMap map;
         EXPECT_EQ(FailureOf([&] { LoadDefaults(map, store); }), c.failure) << c.values;
         EXPECT_EQ(map.Author, c.author) << c.values;
@@ -136,7 +134,7 @@ TEST(LoadDefaultsFromSettingsFile, ReadsTheEditorsKey) {
 
 TEST(LoadDefaultsFromSettingsFile, MissingFileGetsTheKeyAndUnreadableOneTheFallbacks) {
     TempFolder temp;
-    RegFileSettingsStore fresh(temp.Path() / "terrasow" / "user.reg");
+    RegFileSettingsStore fresh(temp.Path() / "terrasow" / "user.reg", SystemFiles());
     TMap map;
     LoadDefaults(map, fresh);
     EXPECT_EQ(map.Author, "");
@@ -145,7 +143,7 @@ TEST(LoadDefaultsFromSettingsFile, MissingFileGetsTheKeyAndUnreadableOneTheFallb
 
     const auto broken = temp.Path() / "broken.reg";
     WriteFile(broken, "this is not a settings file\n");
-    RegFileSettingsStore unreadable(broken);
+    RegFileSettingsStore unreadable(broken, SystemFiles());
     LoadDefaults(map, unreadable);
     EXPECT_EQ(map.Author, "Your Name");
     EXPECT_EQ(map.Copyright, "Copyright 2002");
@@ -168,12 +166,7 @@ TEST(LoadDefaultsVanishing, ValueGoneWhileReadFails) {
         }
     } store;
     TMap map;
-    try {
-        LoadDefaults(map, store);
-        FAIL();
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Failed to get data for 'Author'");
-    }
+    EXPECT_EQ(FailureOf([&] { LoadDefaults(map, store); }), "Failed to get data for 'Author'");
     EXPECT_EQ(map.Regions.Count(), 1);
 }
 

@@ -1,34 +1,19 @@
+#include "failure_of.h"
 #include "map/map.h"
 #include "map/node.h"
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 namespace {
 
-TEST(Model, NewRecordsHaveTheirDefaults) {
-    const TRegion region;
-    EXPECT_EQ(region.Name, "region_1");
-    EXPECT_EQ(region.Description, "This is my region.");
-    EXPECT_EQ(region.Height, 32);
-    EXPECT_EQ(region.Width, 32);
-    EXPECT_EQ(region.RockCoverage, 60);
-    EXPECT_EQ(region.TreeCoverage, 40);
-    EXPECT_EQ(region.FoliageCoverage, 70);
-    EXPECT_TRUE(region.Objects.empty());
-    EXPECT_TRUE(region.Nodes.Empty());
-
+// The writer leaves out every door whose Id is -1, so a node's doors must
+// start out so until generation links them, naming no neighbour.
+TEST(Model, NewNodesDoorsAreUnlinked) {
     const TNode node;
     for (int door = 1; door <= 4; ++door) {
-        EXPECT_EQ(node.Door(door).Id, -1);
-        EXPECT_EQ(node.Door(door).FarDoor, 0);
-        EXPECT_EQ(FarGuidText(node.Door(door)), "0x00000000");
+        EXPECT_EQ(node.Door(door).Id, -1) << "door " << door;
+        EXPECT_EQ(FarGuidText(node.Door(door)), "0x00000000") << "door " << door;
     }
-
-    const TMap map;
-    EXPECT_EQ(map.Regions.Count(), 0);
-    EXPECT_TRUE(map.Name.empty() && map.ScreenName.empty() && map.Author.empty());
 }
 
 TEST(Model, GuidTextIsEightUpperCaseDigitsOfData1) {
@@ -52,14 +37,9 @@ TEST(Model, GetRegionChecksTheIndex) {
     TRegionList list;
     TRegion& first = list.Add();
     EXPECT_EQ(&list.GetRegion(0), &first);
-    for (int index : {1, -1, 5}) {
-        try {
-            list.GetRegion(index);
-            ADD_FAILURE() << index;
-        } catch (const std::out_of_range& e) {
-            EXPECT_EQ(e.what(), "List index out of bounds (" + std::to_string(index) + ")");
-        }
-    }
+    for (int index : {1, -1, 5})
+        EXPECT_EQ(FailureOf([&] { list.GetRegion(index); }),
+                  "List index out of bounds (" + std::to_string(index) + ")");
 }
 
 } // namespace

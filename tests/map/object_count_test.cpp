@@ -1,8 +1,7 @@
+#include "failure_of.h"
 #include "map/object_count.h"
 
 #include <gtest/gtest.h>
-
-#include <stdexcept>
 
 namespace {
 
@@ -72,18 +71,8 @@ TEST(ObjectCount, AgreesWithX87WhereAvailable) {
 }
 
 TEST(ObjectCount, EmptyGridFails) {
-    try {
-        ObjectCount(60, 0);
-        FAIL();
-    } catch (const std::exception& e) {
-        EXPECT_STREQ(e.what(), "Floating point division by zero");
-    }
-    try {
-        ObjectCount(0, 0);
-        FAIL();
-    } catch (const std::exception& e) {
-        EXPECT_STREQ(e.what(), "Invalid floating point operation");
-    }
+    EXPECT_EQ(FailureOf([] { ObjectCount(60, 0); }), "Floating point division by zero");
+    EXPECT_EQ(FailureOf([] { ObjectCount(0, 0); }), "Invalid floating point operation");
 }
 
 } // namespace

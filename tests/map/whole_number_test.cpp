@@ -1,8 +1,9 @@
+#include "failure_of.h"
 #include "map/whole_number.h"
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -54,14 +55,9 @@ TEST(ParseWholeNumber, RejectsEverythingElseNamingTheText) {
         "1e3",         // no exponent
         "0x1G",        // not a hex digit
     };
-    for (const char* text : rejected) {
-        try {
-            ParseWholeNumber(text);
-            ADD_FAILURE() << "accepted '" << text << "'";
-        } catch (const std::invalid_argument& e) {
-            EXPECT_EQ(e.what(), "'" + std::string(text) + "' is not a valid integer value");
-        }
-    }
+    for (const char* text : rejected)
+        EXPECT_EQ(FailureOf([&] { ParseWholeNumber(text); }),
+                  "'" + std::string(text) + "' is not a valid integer value");
 }
 
 } // namespace

@@ -33,47 +33,50 @@ TEST(JoinPath, TailPartsGetTheSystemsSeparatorAndTheBaseStaysAsGiven) {
 class FileSystemTest : public testing::Test {
 protected:
     TempFolder temp;
+    SystemFileSystem files;
     std::string Path(const std::string& tail) const { return JoinPath(temp.Path().string(), tail); }
+
+    // A file made for path; the test stops when it cannot be made.
+    std::unique_ptr<OutputFile> Create(const std::string& path) {
+        std::string reason;
+        std::unique_ptr<OutputFile> file = files.Create(path, reason);
+        EXPECT_NE(file, nullptr) << path << ": " << reason;
+        return file;
+    }
 };
 
 TEST_F(FileSystemTest, MakeFoldersMakesEveryMissingFolder) {
-    EXPECT_EQ(MakeFolders(Path("a/b/c")), "");
+    EXPECT_EQ(files.MakeFolders(Path("a/b/c")), "");
     EXPECT_TRUE(fs::is_directory(Path("a/b/c")));
-    EXPECT_EQ(MakeFolders(Path("a/b/c")), "") << "an existing folder is no error";
-    EXPECT_EQ(MakeFolders(Path("a/b/c") + Sep), "") << "nor a trailing separator";
+    EXPECT_EQ(files.MakeFolders(Path("a/b/c")), "") << "an existing folder is no error";
+    EXPECT_EQ(files.MakeFolders(Path("a/b/c") + Sep), "") << "nor a trailing separator";
 }
 
 TEST_F(FileSystemTest, MakeFoldersReportsWhatIsInTheWay) {
     WriteFile(Path("file"), "in the way");
-    EXPECT_EQ(MakeFolders(Path("file")), NotAFolderReason) << "the folder itself is a file";
-    EXPECT_EQ(MakeFolders(Path("file/below")), NotAFolderReason) << "a folder above is a file";
+    EXPECT_EQ(files.MakeFolders(Path("file")), NotAFolderReason) << "the folder itself is a file";
+    EXPECT_EQ(files.MakeFolders(Path("file/below")), NotAFolderReason)
+        << "a folder above is a file";
     EXPECT_EQ(ReadFile(Path("file")), "in the way");
-    EXPECT_NE(MakeFolders(""), "") << "no path";
+    EXPECT_NE(files.MakeFolders(""), "") << "no path";
 }
 
 TEST_F(FileSystemTest, CommittedFileReplacesTheOldOneWhole) {
     WriteFile(Path("main.gas"), std::string(1000, 'x'));
-    OutputFile file;
-    ASSERT_EQ(file.Open(Path("main.gas")), "");
-    ASSERT_EQ(file.Write("new\r\n", 5), "");
-    ASSERT_EQ(file.Write("", 0), "");
+    const auto file = Create(Path("main.gas"));
+    ASSERT_TRUE(file);
+    ASSERT_EQ(file->Write("new\r\n", 5), "");
+    ASSERT_EQ(file->Write("", 0), "");
     EXPECT_EQ(ReadFile(Path("main.gas")), std::string(1000, 'x')) << "untouched until Commit";
-    ASSERT_EQ(file.Commit(), "");
+    ASSERT_EQ(file->Commit(), "");
     EXPECT_EQ(ReadFile(Path("main.gas")), "new\r\n");
     EXPECT_EQ(ListFiles(temp.Path()), std::vector<std::string>{"main.gas"}) << "nothing left over";
 }
 
 TEST_F(FileSystemTest, UncommittedFileLeavesTheOldOneAndNothingElse) {
     WriteFile(Path("main.gas"), "old");
-    {
-        OutputFile file;
-        ASSERT_EQ(file.Open(Path("main.gas")), "");
-        ASSERT_EQ(file.Write("new", 3), "");
-    }
-    {
-        OutputFile file;
-        ASSERT_EQ(file.Open(Path("other.gas")), "");
-    }
+    ASSERT_EQ(Create(Path("main.gas"))->Write("new", 3), "");
+    ASSERT_TRUE(Create(Path("other.gas")));
     EXPECT_EQ(ListFiles(temp.Path()), std::vector<std::string>{"main.gas"});
     EXPECT_EQ(ReadFile(Path("main.gas")), "old");
 }
@@ -81,7 +84,7 @@ TEST_F(FileSystemTest, UncommittedFileLeavesTheOldOneAndNothingElse) {
 TEST_F(FileSystemTest, FileThatCannotBeMadeIsReportedAndLeavesNothing) {
     fs::create_directory(Path("folder"));
     const struct {
-        const char* Reason;
+        const char* Why;
         std::string Path;
         std::string Expected;
     } cases[] = {
@@ -89,21 +92,20 @@ TEST_F(FileSystemTest, FileThatCannotBeMadeIsReportedAndLeavesNothing) {
         {"a folder that does not exist", Path("missing/main.gas"), MissingFolderReason},
     };
     for (const auto& c : cases) {
-        OutputFile file;
-        EXPECT_EQ(file.Open(c.Path), c.Expected) << c.Reason;
-        EXPECT_NE(file.Write("x", 1), "") << c.Reason << ": nothing open to write";
-        EXPECT_NE(file.Commit(), "") << c.Reason << ": nothing open to commit";
+        std::string reason;
+        EXPECT_EQ(files.Create(c.Path, reason), nullptr) << c.Why;
+        EXPECT_EQ(reason, c.Expected) << c.Why;
     }
     EXPECT_TRUE(fs::is_empty(Path("folder")));
     EXPECT_EQ(ListFiles(temp.Path()), std::vector<std::string>{});
 }
 
 TEST_F(FileSystemTest, EachFileCanBeCommittedOnce) {
-    OutputFile file;
-    ASSERT_EQ(file.Open(Path("a.gas")), "");
-    ASSERT_EQ(file.Commit(), "");
-    EXPECT_NE(file.Commit(), "");
-    EXPECT_NE(file.Write("x", 1), "");
+    const auto file = Create(Path("a.gas"));
+    ASSERT_TRUE(file);
+    ASSERT_EQ(file->Commit(), "");
+    EXPECT_NE(file->Commit(), "");
+    EXPECT_NE(file->Write("x", 1), "");
     EXPECT_EQ(ReadFile(Path("a.gas")), "") << "an empty file is still a file";
 }
 

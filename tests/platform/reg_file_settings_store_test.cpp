@@ -1,11 +1,12 @@
 #include "platform/reg_file_settings_store.h"
 
+#include "scoped_env.h"
+#include "temp_folder.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <iterator>
-#include <random>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -21,29 +22,17 @@ using namespace std::string_literals;
 
 class RegFileSettingsStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::random_device random;
-        do
-            Dir = fs::path("/tmp") / ("terrasow-settings-" + std::to_string(random()));
-        while (!fs::create_directory(Dir));
-        File = Dir / "terrasow" / "user.reg";
-    }
-    void TearDown() override { fs::remove_all(Dir); }
-
     static void Write(const fs::path& file, const std::string& bytes) {
         fs::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << bytes;
-    }
-    static std::string Read(const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        WriteFile(file, bytes);
     }
     std::unique_ptr<SettingsKey> Open(const std::string& path = EditorKey) {
-        return RegFileSettingsStore(File).OpenOrCreateKey(path);
+        return RegFileSettingsStore(File, SystemFiles()).OpenOrCreateKey(path);
     }
 
-    fs::path Dir;
-    fs::path File;
+    TempFolder Temp;
+    const fs::path& Dir = Temp.Path();
+    const fs::path File = Dir / "terrasow" / "user.reg";
 };
 
 TEST_F(RegFileSettingsStoreTest, MissingFileAndFolderGetHeaderAndSection) {
@@ -52,10 +41,10 @@ TEST_F(RegFileSettingsStoreTest, MissingFileAndFolderGetHeaderAndSection) {
     EXPECT_FALSE(key->QueryValue("Author"));
     EXPECT_FALSE(key->ReadValue("Author"));
     const std::string expected = V5 + EditorSection + "\n";
-    EXPECT_EQ(Read(File), expected);
+    EXPECT_EQ(ReadFile(File), expected);
 
     ASSERT_NE(Open(), nullptr) << "the key now exists";
-    EXPECT_EQ(Read(File), expected) << "an existing key is not added twice";
+    EXPECT_EQ(ReadFile(File), expected) << "an existing key is not added twice";
     EXPECT_EQ(std::distance(fs::directory_iterator(File.parent_path()), {}), 1)
         << "no temporary file is left behind";
 }
@@ -63,7 +52,7 @@ TEST_F(RegFileSettingsStoreTest, MissingFileAndFolderGetHeaderAndSection) {
 TEST_F(RegFileSettingsStoreTest, ZeroByteFileIsAnEmptyStore) {
     Write(File, "");
     ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(Read(File), V5 + EditorSection + "\n");
+    EXPECT_EQ(ReadFile(File), V5 + EditorSection + "\n");
 }
 
 struct ValueCase {
@@ -92,7 +81,7 @@ TEST_P(ValueParsing, ReadsTypeSizeAndData) {
     EXPECT_EQ(info->Type, row.Type);
     EXPECT_EQ(info->Size, row.Data.size());
     EXPECT_EQ(key->ReadValue(row.Name), row.Data);
-    EXPECT_EQ(Read(File), before) << "reading an existing key writes nothing";
+    EXPECT_EQ(ReadFile(File), before) << "reading an existing key writes nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -148,12 +137,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RegFileSettingsStoreTest, KeysAndNamesIgnoreCase) {
     Write(File, V5 + "[hkey_current_user\\SOFTWARE\\gas powered games\\SIEGEEDITOR\\dialogs\\"
                      "save_as_dsmod]\n\"AUTHOR\"=\"Jane\"\n");
-    const std::string before = Read(File);
+    const std::string before = ReadFile(File);
     auto key = Open();
     ASSERT_NE(key, nullptr);
     EXPECT_EQ(key->ReadValue("author"), "Jane\0"s);
     EXPECT_EQ(key->QueryValue("Author")->Size, 5u);
-    EXPECT_EQ(Read(File), before);
+    EXPECT_EQ(ReadFile(File), before);
 }
 
 TEST_F(RegFileSettingsStoreTest, RemovedValuesAndKeysAreAbsent) {
@@ -169,7 +158,7 @@ TEST_F(RegFileSettingsStoreTest, RemovedValuesAndKeysAreAbsent) {
     key = Open();
     ASSERT_NE(key, nullptr);
     EXPECT_FALSE(key->QueryValue("Author")) << "removing a parent removes its subkeys";
-    EXPECT_EQ(Read(File), removed + "\n" + EditorSection + "\n");
+    EXPECT_EQ(ReadFile(File), removed + "\n" + EditorSection + "\n");
 }
 
 TEST_F(RegFileSettingsStoreTest, ParentsOfAKeyExistWithoutTheirOwnSection) {
@@ -177,7 +166,7 @@ TEST_F(RegFileSettingsStoreTest, ParentsOfAKeyExistWithoutTheirOwnSection) {
     Write(File, before);
     EXPECT_NE(Open("software\\Gas Powered Games"), nullptr);
     EXPECT_NE(Open(""), nullptr) << "the user's root";
-    EXPECT_EQ(Read(File), before);
+    EXPECT_EQ(ReadFile(File), before);
 }
 
 struct BadFileCase {
@@ -194,7 +183,7 @@ class UnparsableFile : public RegFileSettingsStoreTest,
 TEST_P(UnparsableFile, GivesNothingAndIsLeftAlone) {
     Write(File, GetParam().Bytes);
     EXPECT_EQ(Open(), nullptr);
-    EXPECT_EQ(Read(File), GetParam().Bytes);
+    EXPECT_EQ(ReadFile(File), GetParam().Bytes);
     EXPECT_EQ(std::distance(fs::directory_iterator(File.parent_path()), {}), 1);
 }
 
@@ -246,9 +235,9 @@ TEST_F(RegFileSettingsStoreTest, AddedSectionFollowsTheOldBytes) {
         SCOPED_TRACE(c.Reason);
         Write(File, c.Old);
         ASSERT_NE(Open(), nullptr);
-        EXPECT_EQ(Read(File), c.Old + c.Added);
+        EXPECT_EQ(ReadFile(File), c.Old + c.Added);
         ASSERT_NE(Open(), nullptr);
-        EXPECT_EQ(Read(File), c.Old + c.Added) << "the added section reads back";
+        EXPECT_EQ(ReadFile(File), c.Old + c.Added) << "the added section reads back";
     }
 }
 
@@ -266,13 +255,13 @@ TEST_F(RegFileSettingsStoreTest, LinkedFileStaysALink) {
     fs::create_symlink(target, File);
     ASSERT_NE(Open(), nullptr);
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(File)));
-    EXPECT_EQ(Read(target), V5 + EditorSection + "\n");
+    EXPECT_EQ(ReadFile(target), V5 + EditorSection + "\n");
 }
 
 TEST_F(RegFileSettingsStoreTest, FolderThatCannotBeMadeGivesNothing) {
     Write(Dir / "terrasow", "not a folder");
     EXPECT_EQ(Open(), nullptr);
-    EXPECT_EQ(Read(Dir / "terrasow"), "not a folder");
+    EXPECT_EQ(ReadFile(Dir / "terrasow"), "not a folder");
     EXPECT_EQ(std::distance(fs::directory_iterator(Dir), {}), 1);
 }
 
@@ -285,32 +274,13 @@ TEST_F(RegFileSettingsStoreTest, KeyPathsTheRegistryRefusesGiveNothing) {
 }
 
 TEST_F(RegFileSettingsStoreTest, StoreWithoutAFileGivesNothing) {
-    EXPECT_EQ(RegFileSettingsStore(fs::path()).OpenOrCreateKey(EditorKey), nullptr);
+    EXPECT_EQ(RegFileSettingsStore(fs::path(), SystemFiles()).OpenOrCreateKey(EditorKey), nullptr);
 }
 
-// Sets or unsets the two variables for one test and puts them back after it.
 class DefaultPathTest : public RegFileSettingsStoreTest {
 protected:
-    void SetUp() override {
-        RegFileSettingsStoreTest::SetUp();
-        for (auto& [name, saved] : Saved)
-            if (const char* value = std::getenv(name))
-                saved = value;
-    }
-    void TearDown() override {
-        for (const auto& [name, saved] : Saved)
-            Set(name, saved);
-        RegFileSettingsStoreTest::TearDown();
-    }
-    static void Set(const char* name, const std::optional<std::string>& value) {
-        if (value)
-            setenv(name, value->c_str(), 1);
-        else
-            unsetenv(name);
-    }
-
-    std::pair<const char*, std::optional<std::string>> Saved[2] = {{"XDG_CONFIG_HOME", {}},
-                                                                   {"HOME", {}}};
+    ScopedEnv ConfigHome{"XDG_CONFIG_HOME"};
+    ScopedEnv Home{"HOME"};
 };
 
 TEST_F(DefaultPathTest, FollowsXdgConfigHomeThenHome) {
@@ -332,20 +302,20 @@ TEST_F(DefaultPathTest, FollowsXdgConfigHomeThenHome) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Reason);
-        Set("XDG_CONFIG_HOME", c.Xdg);
-        Set("HOME", c.Home);
+        ConfigHome.Set(c.Xdg);
+        Home.Set(c.Home);
         EXPECT_EQ(DefaultSettingsFilePath(), fs::path(c.Expected));
     }
 }
 
 TEST_F(DefaultPathTest, DefaultStoreUsesThatPath) {
-    Set("XDG_CONFIG_HOME", Dir.string());
-    ASSERT_NE(RegFileSettingsStore().OpenOrCreateKey(EditorKey), nullptr);
-    EXPECT_EQ(Read(File), V5 + EditorSection + "\n");
+    ConfigHome.Set(Dir.string());
+    ASSERT_NE(RegFileSettingsStore(DefaultSettingsFilePath(), SystemFiles()).OpenOrCreateKey(EditorKey), nullptr);
+    EXPECT_EQ(ReadFile(File), V5 + EditorSection + "\n");
 
-    Set("XDG_CONFIG_HOME", {});
-    Set("HOME", {});
-    RegFileSettingsStore homeless;
+    ConfigHome.Set(std::nullopt);
+    Home.Set(std::nullopt);
+    RegFileSettingsStore homeless(DefaultSettingsFilePath(), SystemFiles());
     EXPECT_TRUE(homeless.File().empty());
     EXPECT_EQ(homeless.OpenOrCreateKey(EditorKey), nullptr);
 }

@@ -1,9 +1,10 @@
+#include "faulty_file_system.h"
 #include "map/generate.h"
+#include "temp_folder.h"
 #include "writer/map_files.h"
 #include "writer/node_list.h"
 #include "writer/object_files.h"
 #include "writer/region_files.h"
-#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -34,9 +35,9 @@ protected:
     }
 
     void WriteAll() {
-        WriteRegionFiles(texts, region, 1, log);
-        WriteObjectFiles(region, RegionFolder(texts, region), log);
-        WriteNodeList(region, RegionFolder(texts, region), log);
+        WriteRegionFiles(texts, region, 1, SystemFiles(), log);
+        WriteObjectFiles(region, RegionFolder(texts, region), SystemFiles(), log);
+        WriteNodeList(region, RegionFolder(texts, region), SystemFiles(), log);
         ASSERT_TRUE(log.Ok()) << log.Message();
     }
 
@@ -78,6 +79,58 @@ TEST_F(RegionWriterTest, TwoByOneNodeList) {
                               "\t\t}\r\n}\r\n";
     EXPECT_NE(nodes.find(door2), std::string::npos);
     EXPECT_EQ(nodes.substr(nodes.size() - door4.size()), door4);
+}
+
+// The centre of a 3 x 3 grid is the one node with a neighbour on every side:
+// all four doors, in door order, each naming the neighbour's facing door.
+TEST_F(RegionWriterTest, NodeWithFourNeighboursListsFourDoors) {
+    Build(3, 3, 0);
+    WriteAll();
+    const auto door = [](int id, int farDoor, const char* farGuid) {
+        return "\t\t\t[door*]\r\n\t\t\t{\r\n\t\t\t\ti fardoor = " + std::to_string(farDoor) +
+               ";\r\n\t\t\t\tx farguid = " + farGuid + ";\r\n\t\t\t\ti id = " + std::to_string(id) +
+               ";\r\n\t\t\t}\r\n";
+    };
+    // Nodes are numbered in file order, (i, j) = 0x10 + 3i + j: the centre
+    // (1, 1) is 0x14, with (1, 0) behind door 1, (2, 1) behind door 2,
+    // (1, 2) behind door 3 and (0, 1) behind door 4.
+    const std::string centre = "\t\t[t:snode,n:0x00000014]\r\n"
+                               "\t\t{\r\n"
+                               "\t\t\tb bounds_camera = true;\r\n"
+                               "\t\t\tb camera_fade = false;\r\n"
+                               "\t\t\tx guid = 0x00000014;\r\n"
+                               "\t\t\tx mesh_guid = 0x00000c17;\r\n"
+                               "\t\t\tx nodelevel = 0xFFFFFFFF;\r\n"
+                               "\t\t\tx nodeobject = 0xFFFFFFFF;\r\n"
+                               "\t\t\tx nodesection = 0xFFFFFFFF;\r\n"
+                               "\t\t\tb occludes_camera = true;\r\n"
+                               "\t\t\tb occludes_light = true;\r\n"
+                               "\t\t\ttexsetabbr = grs01;\r\n" +
+                               door(1, 3, "0x00000013") + door(2, 4, "0x00000017") +
+                               door(3, 1, "0x00000015") + door(4, 2, "0x00000011") +
+                               "\t\t}\r\n"
+                               "\t\t[t:snode,n:0x00000015]\r\n";
+    const std::string nodes = File("terrain_nodes/nodes.gas");
+    EXPECT_NE(nodes.find(centre), std::string::npos);
+    EXPECT_NE(nodes.find("\tx targetnode = 0x00000014;\r\n"), std::string::npos);
+}
+
+// A failure in one file costs that file only: the others are written, and
+// the log names the first failure with the system's reason.
+TEST_F(RegionWriterTest, FailedFileIsLoggedAndTheOthersAreWritten) {
+    Build(2, 2, 3);
+    FaultyFileSystem files;
+    files.FailOn = FaultyFileSystem::Operation::Write;
+    files.PathPart = "light_locks.gas";
+    files.Reason = "No space left on device";
+    WriteRegionFiles(texts, region, 1, files, log);
+    WriteObjectFiles(region, RegionFolder(texts, region), files, log);
+    WriteNodeList(region, RegionFolder(texts, region), files, log);
+    EXPECT_EQ(log.Message(), "1 of 24 files could not be written. First failure: " +
+                                 JoinPath(RegionFolder(texts, region), "editor/light_locks.gas") +
+                                 ": No space left on device");
+    EXPECT_FALSE(fs::exists(fs::path(RegionFolder(texts, region)) / "editor/light_locks.gas"));
+    EXPECT_EQ(CountLines(File("editor/logical_flags.gas")), 3 + 4 * 9);
 }
 
 TEST_F(RegionWriterTest, EmptyAuthorAndOddRegionNames) {

@@ -29,7 +29,7 @@ std::string JoinPath(const std::string& base, std::string_view tail) {
     return path;
 }
 
-std::string MakeFolders(const std::string& path) {
+std::string SystemFileSystem::MakeFolders(const std::string& path) {
     if (path.empty())
         return Reason(ENOENT);
     // Make each missing folder from the top down.
@@ -44,29 +44,90 @@ std::string MakeFolders(const std::string& path) {
     return IsFolder(path) ? std::string() : Reason(ENOTDIR);
 }
 
-OutputFile::~OutputFile() {
-    Discard();
-}
+namespace {
 
-void OutputFile::Discard() {
-    if (Handle >= 0) {
-        ::close(Handle);
-        Handle = -1;
+class PosixOutputFile final : public OutputFile {
+public:
+    PosixOutputFile(int descriptor, std::string temporary, std::string target, mode_t mode,
+                    bool keepMode)
+        : Descriptor(descriptor), Temporary(std::move(temporary)), Target(std::move(target)),
+          Mode(mode), KeepMode(keepMode) {}
+    PosixOutputFile(const PosixOutputFile&) = delete;
+    PosixOutputFile& operator=(const PosixOutputFile&) = delete;
+    ~PosixOutputFile() override { Discard(); }
+
+    std::string Write(const char* data, std::size_t size) override {
+        if (Descriptor < 0)
+            return Reason(EBADF);
+        while (size > 0) {
+            const ssize_t done = ::write(Descriptor, data, size);
+            if (done < 0) {
+                if (errno == EINTR)
+                    continue;
+                return Reason(errno);
+            }
+            data += done;
+            size -= static_cast<std::size_t>(done);
+        }
+        return {};
     }
-    if (!Temporary.empty()) {
-        ::unlink(Temporary.c_str());
+
+    std::string Commit() override {
+        if (Descriptor < 0)
+            return Reason(EBADF);
+        // A file replaced keeps the permissions the user gave it.
+        if (KeepMode && ::fchmod(Descriptor, Mode) != 0)
+            return Failed(errno);
+        const int descriptor = Descriptor;
+        Descriptor = -1;
+        if (::close(descriptor) != 0)
+            return Failed(errno);
+        if (::rename(Temporary.c_str(), Target.c_str()) != 0)
+            return Failed(errno);
         Temporary.clear();
+        return {};
     }
-}
 
-std::string OutputFile::Open(const std::string& path) {
-    Discard();
-    Target = path;
+private:
+    std::string Failed(int error) {
+        const std::string reason = Reason(error);
+        Discard();
+        return reason;
+    }
+
+    void Discard() {
+        if (Descriptor >= 0) {
+            ::close(Descriptor);
+            Descriptor = -1;
+        }
+        if (!Temporary.empty()) {
+            ::unlink(Temporary.c_str());
+            Temporary.clear();
+        }
+    }
+
+    int Descriptor;
+    std::string Temporary;
+    std::string Target;
+    mode_t Mode;
+    bool KeepMode;
+};
+
+} // namespace
+
+std::unique_ptr<OutputFile> SystemFileSystem::Create(const std::string& path, std::string& reason) {
+    reason.clear();
+    struct stat target {};
+    const bool exists = ::stat(path.c_str(), &target) == 0;
     // A file the user made read-only is left alone; root may still write it.
-    if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0)
-        return Reason(errno);
-    if (IsFolder(path))
-        return Reason(EISDIR);
+    if (exists && ::access(path.c_str(), W_OK) != 0) {
+        reason = Reason(errno);
+        return nullptr;
+    }
+    if (exists && S_ISDIR(target.st_mode)) {
+        reason = Reason(EISDIR);
+        return nullptr;
+    }
 
     // A short name of our own, so that a target name near the system's limit
     // is reported by the final rename, not by the temporary file.
@@ -77,48 +138,14 @@ std::string OutputFile::Open(const std::string& path) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string temporary = folder + ".terrasow-" + std::to_string(::getpid()) + "-" +
                                 std::to_string(counter++) + ".tmp";
-        Handle = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (Handle >= 0) {
-            Temporary = std::move(temporary);
-            return {};
-        }
+        const int descriptor =
+            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor >= 0)
+            return std::make_unique<PosixOutputFile>(descriptor, std::move(temporary), path,
+                                                     target.st_mode & 07777, exists);
         if (errno != EEXIST)
             break;
     }
-    return Reason(errno);
-}
-
-std::string OutputFile::Write(const char* data, std::size_t size) {
-    if (Handle < 0)
-        return Reason(EBADF);
-    while (size > 0) {
-        const ssize_t done = ::write(Handle, data, size);
-        if (done < 0) {
-            if (errno == EINTR)
-                continue;
-            return Reason(errno);
-        }
-        data += done;
-        size -= static_cast<std::size_t>(done);
-    }
-    return {};
-}
-
-std::string OutputFile::Commit() {
-    if (Handle < 0)
-        return Reason(EBADF);
-    const int handle = Handle;
-    Handle = -1;
-    if (::close(handle) != 0) {
-        const std::string reason = Reason(errno);
-        Discard();
-        return reason;
-    }
-    if (::rename(Temporary.c_str(), Target.c_str()) != 0) {
-        const std::string reason = Reason(errno);
-        Discard();
-        return reason;
-    }
-    Temporary.clear();
-    return {};
+    reason = Reason(errno);
+    return nullptr;
 }

@@ -73,10 +73,6 @@ std::string Hex(unsigned long number) {
     return {digits, std::to_chars(digits, digits + sizeof digits, number, 16).ptr};
 }
 
-HANDLE AsHandle(std::intptr_t handle) {
-    return reinterpret_cast<HANDLE>(handle);
-}
-
 } // namespace
 
 std::string JoinPath(const std::string& base, std::string_view tail) {
@@ -88,7 +84,7 @@ std::string JoinPath(const std::string& base, std::string_view tail) {
     return path;
 }
 
-std::string MakeFolders(const std::string& path) {
+std::string SystemFileSystem::MakeFolders(const std::string& path) {
     if (path.empty())
         return Reason(ERROR_PATH_NOT_FOUND);
     if (path.size() > LongestFolderPath)
@@ -100,32 +96,80 @@ std::string MakeFolders(const std::string& path) {
     return error == 0 ? std::string() : Reason(error);
 }
 
-OutputFile::~OutputFile() {
-    Discard();
-}
+namespace {
 
-void OutputFile::Discard() {
-    if (Handle != -1) {
-        CloseHandle(AsHandle(Handle));
-        Handle = -1;
+class WindowsOutputFile final : public OutputFile {
+public:
+    WindowsOutputFile(HANDLE file, std::string temporary, std::string target)
+        : File(file), Temporary(std::move(temporary)), Target(std::move(target)) {}
+    WindowsOutputFile(const WindowsOutputFile&) = delete;
+    WindowsOutputFile& operator=(const WindowsOutputFile&) = delete;
+    ~WindowsOutputFile() override { Discard(); }
+
+    std::string Write(const char* data, std::size_t size) override {
+        if (File == INVALID_HANDLE_VALUE)
+            return Reason(ERROR_INVALID_HANDLE);
+        while (size > 0) {
+            const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30));
+            DWORD done = 0;
+            if (!WriteFile(File, data, chunk, &done, nullptr))
+                return Reason(GetLastError());
+            if (done == 0)
+                return Reason(ERROR_WRITE_FAULT);
+            data += done;
+            size -= done;
+        }
+        return {};
     }
-    if (!Temporary.empty()) {
-        DeleteFileA(Temporary.c_str());
+
+    std::string Commit() override {
+        if (File == INVALID_HANDLE_VALUE)
+            return Reason(ERROR_INVALID_HANDLE);
+        const HANDLE file = File;
+        File = INVALID_HANDLE_VALUE;
+        if (!CloseHandle(file) ||
+            !MoveFileExA(Temporary.c_str(), Target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+            const std::string reason = Reason(GetLastError());
+            Discard();
+            return reason;
+        }
         Temporary.clear();
+        return {};
     }
-}
 
-std::string OutputFile::Open(const std::string& path) {
-    Discard();
-    Target = path;
-    if (path.size() > LongestFilePath)
-        return Reason(ERROR_FILENAME_EXCED_RANGE);
+private:
+    void Discard() {
+        if (File != INVALID_HANDLE_VALUE) {
+            CloseHandle(File);
+            File = INVALID_HANDLE_VALUE;
+        }
+        if (!Temporary.empty()) {
+            DeleteFileA(Temporary.c_str());
+            Temporary.clear();
+        }
+    }
+
+    HANDLE File;
+    std::string Temporary;
+    std::string Target;
+};
+
+} // namespace
+
+std::unique_ptr<OutputFile> SystemFileSystem::Create(const std::string& path, std::string& reason) {
+    reason.clear();
+    if (path.size() > LongestFilePath) {
+        reason = Reason(ERROR_FILENAME_EXCED_RANGE);
+        return nullptr;
+    }
     // A read-only file or a folder in the way would refuse the final move
     // anyway; finding out now saves writing the whole file first.
     if (const DWORD attributes = Attributes(path);
         attributes != INVALID_FILE_ATTRIBUTES &&
-        (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
-        return Reason(ERROR_ACCESS_DENIED);
+        (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) {
+        reason = Reason(ERROR_ACCESS_DENIED);
+        return nullptr;
+    }
 
     // A short name, unique to this process and this file, so that a target
     // near the length limit is not refused for its temporary's sake; gas
@@ -139,40 +183,9 @@ std::string OutputFile::Open(const std::string& path) {
 
     const HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                                     CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return Reason(GetLastError());
-    Handle = reinterpret_cast<std::intptr_t>(file);
-    Temporary = std::move(temporary);
-    return {};
-}
-
-std::string OutputFile::Write(const char* data, std::size_t size) {
-    if (Handle == -1)
-        return Reason(ERROR_INVALID_HANDLE);
-    while (size > 0) {
-        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30));
-        DWORD done = 0;
-        if (!WriteFile(AsHandle(Handle), data, chunk, &done, nullptr))
-            return Reason(GetLastError());
-        if (done == 0)
-            return Reason(ERROR_WRITE_FAULT);
-        data += done;
-        size -= done;
+    if (file == INVALID_HANDLE_VALUE) {
+        reason = Reason(GetLastError());
+        return nullptr;
     }
-    return {};
-}
-
-std::string OutputFile::Commit() {
-    if (Handle == -1)
-        return Reason(ERROR_INVALID_HANDLE);
-    const HANDLE file = AsHandle(Handle);
-    Handle = -1;
-    if (!CloseHandle(file) ||
-        !MoveFileExA(Temporary.c_str(), Target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-        const std::string reason = Reason(GetLastError());
-        Discard();
-        return reason;
-    }
-    Temporary.clear();
-    return {};
+    return std::make_unique<WindowsOutputFile>(file, std::move(temporary), path);
 }

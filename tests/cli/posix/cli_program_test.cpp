@@ -1,3 +1,4 @@
+#include "cli_run.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -13,19 +14,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult {
-    int Status = -1;
-    std::string Out;
-    std::string Err;
-};
-
 const std::string MapsBelow = "/Dungeon Siege/Bits/world/maps/";
 const std::string ObjectsFile = "regions/region_1/objects/non_interactive.gas";
 
 // The built program, run with its home in a temporary folder.
 class CliProgramTest : public ::testing::Test {
 protected:
-    RunResult Run(const std::string& args) {
+    CliRun Run(const std::string& args) {
         const std::string command = "cd '" + Dir.string() + "' && env HOME='" + Home() +
                                     "' XDG_CONFIG_HOME='" + Config() + "' '" +
                                     TERRASOW_CLI_PROGRAM + "' " + args + " >out.txt 2>err.txt";
@@ -41,7 +36,7 @@ protected:
 };
 
 TEST_F(CliProgramTest, DefaultsToTheDocumentsFolder) {
-    const RunResult run = Run("--seed 5");
+    const CliRun run = Run("--seed 5");
     ASSERT_EQ(run.Status, 0) << run.Err;
     const std::string map = Home() + "/Documents" + MapsBelow + "my_map";
     EXPECT_NE(run.Out.find("\nSeed: 5\nOutput: " + map + "\n"), std::string::npos) << run.Out;
@@ -58,7 +53,7 @@ TEST_F(CliProgramTest, UsesTheUserDirsAndSettingsFiles) {
         << "Windows Registry Editor Version 5.00\n\n"
            "[HKEY_CURRENT_USER\\Software\\Gas Powered Games\\SiegeEditor\\Dialogs\\"
            "Save_As_DSMod]\n\"Author\"=\"Jane Doe\"\n";
-    const RunResult run = Run("--width 2 --height 2 --map-name tiny --quiet");
+    const CliRun run = Run("--width 2 --height 2 --map-name tiny --quiet");
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(run.Out, "");
     const std::string region = Home() + "/Dokumente" + MapsBelow + "tiny/regions/region_1";
@@ -66,13 +61,13 @@ TEST_F(CliProgramTest, UsesTheUserDirsAndSettingsFiles) {
 }
 
 TEST_F(CliProgramTest, FailureExitsNonZeroWithMessage) {
-    const RunResult run = Run("--width x");
+    const CliRun run = Run("--width x");
     EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Err, "terrasow-cli: 'x' is not a valid integer value\n");
     EXPECT_EQ(run.Out, "");
     EXPECT_FALSE(fs::exists(Home() + "/Documents"));
 
-    const RunResult usage = Run("--no-such-option");
+    const CliRun usage = Run("--no-such-option");
     EXPECT_NE(usage.Status, 0);
     EXPECT_NE(usage.Err.find("--no-such-option"), std::string::npos) << usage.Err;
 }

@@ -1,3 +1,4 @@
+#include "cli_run.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -17,12 +18,6 @@ namespace {
 
 using namespace std::string_literals;
 
-struct RunResult {
-    DWORD Status = 0;
-    std::string Out;
-    std::string Err;
-};
-
 const std::string EditorKey = "Software\\Gas Powered Games\\SiegeEditor\\Dialogs\\Save_As_DSMod";
 const std::string ObjectsFile = "regions\\region_1\\objects\\non_interactive.gas";
 
@@ -40,7 +35,7 @@ class WindowsCliProgramTest : public testing::Test {
 protected:
     void TearDown() override { fs::remove_all(MapFolder()); }
 
-    RunResult Run(const std::string& args) {
+    CliRun Run(const std::string& args) {
         const std::string out = (Temp.Path() / "out.txt").string();
         const std::string err = (Temp.Path() / "err.txt").string();
         SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
@@ -65,13 +60,11 @@ protected:
         if (!started)
             throw std::runtime_error("cannot start " + program);
         WaitForSingleObject(process.hProcess, INFINITE);
-        RunResult result;
-        GetExitCodeProcess(process.hProcess, &result.Status);
+        DWORD status = 0;
+        GetExitCodeProcess(process.hProcess, &status);
         CloseHandle(process.hThread);
         CloseHandle(process.hProcess);
-        result.Out = WithLf(ReadFile(out));
-        result.Err = WithLf(ReadFile(err));
-        return result;
+        return {static_cast<int>(status), WithLf(ReadFile(out)), WithLf(ReadFile(err))};
     }
 
     std::string Documents() const { return std::getenv("USERPROFILE") + "\\Documents"s; }
@@ -84,8 +77,8 @@ protected:
 };
 
 TEST_F(WindowsCliProgramTest, WritesIntoTheDocumentsFolderAndPrintsTheSummary) {
-    const RunResult run = Run("--seed 5 --width 4 --height 3 --map-name " + MapName);
-    ASSERT_EQ(run.Status, 0u) << run.Err;
+    const CliRun run = Run("--seed 5 --width 4 --height 3 --map-name " + MapName);
+    ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_TRUE(std::regex_match(run.Out, std::regex("Map Created Successfully!\n\n"
                                                      "Below is a summary of your map:\n\n"
                                                      "Time to generate: [0-9]+ms\n"
@@ -112,18 +105,18 @@ TEST_F(WindowsCliProgramTest, TakesTheAuthorFromTheRegistry) {
     const std::string author = "Jane Doe\0"s;
     RegSetValueExA(key, "Author", 0, REG_SZ, reinterpret_cast<const BYTE*>(author.data()),
                    static_cast<DWORD>(author.size()));
-    const RunResult run = Run("--width 2 --height 2 --quiet --map-name " + MapName);
+    const CliRun run = Run("--width 2 --height 2 --quiet --map-name " + MapName);
     RegDeleteValueA(key, "Author");
     RegCloseKey(key);
-    ASSERT_EQ(run.Status, 0u) << run.Err;
+    ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(run.Out, "");
     EXPECT_NE(ReadFile(MapFolder() + "\\regions\\region_1\\main.gas").find("created = Jane Doe,"),
               std::string::npos);
 }
 
 TEST_F(WindowsCliProgramTest, FailureExitsNonZeroWithMessage) {
-    const RunResult run = Run("--width x --map-name " + MapName);
-    EXPECT_EQ(run.Status, 1u);
+    const CliRun run = Run("--width x --map-name " + MapName);
+    EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Err, "terrasow-cli: 'x' is not a valid integer value\n");
     EXPECT_EQ(run.Out, "");
     EXPECT_FALSE(fs::exists(MapFolder()));

@@ -1,39 +1,16 @@
 #include "platform/special_folder.h"
 
+#include "scoped_env.h"
+#include "temp_folder.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <random>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Sets or clears an environment variable for one test and puts the old value back.
-class ScopedEnv {
-public:
-    explicit ScopedEnv(const char* name) : Name(name) {
-        if (const char* old = std::getenv(name))
-            Old = old;
-    }
-    ~ScopedEnv() { Set(Old); }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-    void Set(const std::optional<std::string>& value) const {
-        if (value)
-            setenv(Name, value->c_str(), 1);
-        else
-            unsetenv(Name);
-    }
-
-private:
-    const char* Name;
-    std::optional<std::string> Old;
-};
 
 // "~" in a row stands for the test's temporary folder.
 struct FolderCase {
@@ -53,24 +30,20 @@ const std::string HomeDirs = "~/home/.config/user-dirs.dirs";
 
 class SpecialFolderTest : public ::testing::TestWithParam<FolderCase> {
 protected:
-    void SetUp() override {
-        std::random_device random;
-        do
-            Dir = fs::path("/tmp") / ("terrasow-folders-" + std::to_string(random()));
-        while (!fs::create_directory(Dir));
-    }
-    void TearDown() override { fs::remove_all(Dir); }
-
     std::string Expand(std::string text) const {
-        for (auto at = text.find('~'); at != std::string::npos; at = text.find('~', at + 1))
-            text.replace(at, 1, Dir.string());
+        // Resumes past the folder's name, which may hold a '~' of its own.
+        const std::string dir = Dir.string();
+        for (auto at = text.find('~'); at != std::string::npos;
+             at = text.find('~', at + dir.size()))
+            text.replace(at, 1, dir);
         return text;
     }
     std::optional<std::string> Expand(const std::optional<std::string>& text) const {
         return text ? std::optional(Expand(*text)) : std::nullopt;
     }
 
-    fs::path Dir;
+    TempFolder Temp;
+    const fs::path& Dir = Temp.Path();
     ScopedEnv Home{"HOME"};
     ScopedEnv ConfigHome{"XDG_CONFIG_HOME"};
 };
@@ -82,7 +55,7 @@ TEST_P(SpecialFolderTest, FindsFolder) {
     if (!row.DirsFile.empty()) {
         const fs::path file = Expand(row.DirsFile);
         fs::create_directories(file.parent_path());
-        std::ofstream(file) << Expand(row.DirsText);
+        WriteFile(file, Expand(row.DirsText));
     }
     EXPECT_EQ(GetSpecialFolderPath(row.Kind), Expand(row.Expected));
 }

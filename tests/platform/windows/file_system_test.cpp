@@ -15,6 +15,14 @@ class WindowsFileSystemTest : public testing::Test {
 protected:
     TempFolder temp;
     std::string Root = temp.Path().string();
+    SystemFileSystem files;
+
+    // Makes file for path; the reason it could not, or the empty text.
+    std::string Open(std::unique_ptr<OutputFile>& file, const std::string& path) {
+        std::string reason;
+        file = files.Create(path, reason);
+        return reason;
+    }
 
     // A path below the temporary folder of exactly `length` characters,
     // ending in `name`, its folder made.
@@ -45,33 +53,33 @@ TEST_F(WindowsFileSystemTest, PathsUseBackslashes) {
 // and nothing of it reaches the disk.
 TEST_F(WindowsFileSystemTest, FilePathsStopAt259Characters) {
     const std::string longest = PathOfLength(259, "main.gas");
-    OutputFile fits;
-    ASSERT_EQ(fits.Open(longest), "");
-    ASSERT_EQ(fits.Write("x", 1), "");
-    ASSERT_EQ(fits.Commit(), "");
+    std::unique_ptr<OutputFile> fits;
+    ASSERT_EQ(Open(fits, longest), "");
+    ASSERT_EQ(fits->Write("x", 1), "");
+    ASSERT_EQ(fits->Commit(), "");
     EXPECT_EQ(ReadFile(longest), "x");
 
     const std::string tooLong = longest + "s";
-    OutputFile refused;
-    EXPECT_EQ(refused.Open(tooLong), NameTooLongReason);
-    EXPECT_NE(refused.Commit(), "");
+    std::unique_ptr<OutputFile> refused;
+    EXPECT_EQ(Open(refused, tooLong), NameTooLongReason);
+    EXPECT_EQ(refused, nullptr);
     EXPECT_FALSE(fs::exists(tooLong));
     EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(longest).parent_path()), {}), 1);
 }
 
 TEST_F(WindowsFileSystemTest, FolderPathsLeaveRoomForAShortName) {
     const std::string longest = PathOfLength(247, "folder");
-    EXPECT_EQ(MakeFolders(longest), "");
+    EXPECT_EQ(files.MakeFolders(longest), "");
     EXPECT_TRUE(fs::is_directory(longest));
-    EXPECT_EQ(MakeFolders(longest + "s"), NameTooLongReason);
+    EXPECT_EQ(files.MakeFolders(longest + "s"), NameTooLongReason);
     EXPECT_FALSE(fs::exists(longest + "s"));
 }
 
 TEST_F(WindowsFileSystemTest, DriveRootsAndRelativeFoldersAreMade) {
-    EXPECT_EQ(MakeFolders(Root.substr(0, 3)), "") << "the drive's root exists";
+    EXPECT_EQ(files.MakeFolders(Root.substr(0, 3)), "") << "the drive's root exists";
     const fs::path before = fs::current_path();
     fs::current_path(temp.Path());
-    const std::string made = MakeFolders("maps\\relative/below");
+    const std::string made = files.MakeFolders("maps\\relative/below");
     fs::current_path(before);
     EXPECT_EQ(made, "");
     EXPECT_TRUE(fs::is_directory(temp.Path() / "maps" / "relative" / "below"));
@@ -81,17 +89,17 @@ TEST_F(WindowsFileSystemTest, ReadOnlyFileIsLeftAlone) {
     const std::string path = Root + "\\main.gas";
     WriteFile(path, "mine");
     ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
-    OutputFile file;
-    EXPECT_EQ(file.Open(path), SystemReason(ERROR_ACCESS_DENIED));
+    std::unique_ptr<OutputFile> file;
+    EXPECT_EQ(Open(file, path), SystemReason(ERROR_ACCESS_DENIED));
     EXPECT_EQ(ReadFile(path), "mine");
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 // While a file is written, other programs may read it but not write it.
 TEST_F(WindowsFileSystemTest, OpenFileIsSharedForReadingOnly) {
-    OutputFile file;
-    ASSERT_EQ(file.Open(Root + "\\main.gas"), "");
-    ASSERT_EQ(file.Write("abc", 3), "");
+    std::unique_ptr<OutputFile> file;
+    ASSERT_EQ(Open(file, Root + "\\main.gas"), "");
+    ASSERT_EQ(file->Write("abc", 3), "");
     const std::string temporary = Temporary(Root);
     ASSERT_NE(temporary, "");
 
@@ -107,7 +115,7 @@ TEST_F(WindowsFileSystemTest, OpenFileIsSharedForReadingOnly) {
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
     if (writer != INVALID_HANDLE_VALUE)
         CloseHandle(writer);
-    EXPECT_EQ(file.Commit(), "");
+    EXPECT_EQ(file->Commit(), "");
     EXPECT_EQ(ReadFile(Root + "\\main.gas"), "abc");
 }
 
@@ -119,10 +127,10 @@ TEST_F(WindowsFileSystemTest, LockedFileKeepsItsContent) {
     const HANDLE holder = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(holder, INVALID_HANDLE_VALUE);
-    OutputFile file;
-    ASSERT_EQ(file.Open(path), "");
-    ASSERT_EQ(file.Write("new", 3), "");
-    EXPECT_NE(file.Commit(), "");
+    std::unique_ptr<OutputFile> file;
+    ASSERT_EQ(Open(file, path), "");
+    ASSERT_EQ(file->Write("new", 3), "");
+    EXPECT_NE(file->Commit(), "");
     CloseHandle(holder);
     EXPECT_EQ(ReadFile(path), "locked");
     EXPECT_EQ(ListFiles(temp.Path()), std::vector<std::string>{"main.gas"});

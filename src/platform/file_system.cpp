@@ -1,0 +1,6 @@
+#include "platform/file_system.h"
+
+FileSystem& SystemFiles() {
+    static SystemFileSystem files;
+    return files;
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/file_system.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+// The system's file system with one failure brought about on purpose, so that
+// every failure path can be tested on every system without a full disk: the
+// chosen operation fails with Reason for paths that contain PathPart (every
+// path when it is empty). A write fails once the file would pass
+// BytesBeforeFailure bytes; the bytes before that are written.
+class FaultyFileSystem final : public FileSystem {
+public:
+    enum class Operation { None, MakeFolders, Create, Write, Commit };
+
+    Operation FailOn = Operation::None;
+    std::string PathPart;
+    std::string Reason = "Injected failure";
+    std::size_t BytesBeforeFailure = 0;
+
+    std::string MakeFolders(const std::string& path) override {
+        if (Hits(Operation::MakeFolders, path))
+            return Reason;
+        return SystemFiles().MakeFolders(path);
+    }
+
+    std::unique_ptr<OutputFile> Create(const std::string& path, std::string& reason) override {
+        if (Hits(Operation::Create, path)) {
+            reason = Reason;
+            return nullptr;
+        }
+        std::unique_ptr<OutputFile> real = SystemFiles().Create(path, reason);
+        if (!real || (!Hits(Operation::Write, path) && !Hits(Operation::Commit, path)))
+            return real;
+        return std::make_unique<FaultyFile>(*this, std::move(real));
+    }
+
+private:
+    class FaultyFile final : public OutputFile {
+    public:
+        FaultyFile(const FaultyFileSystem& owner, std::unique_ptr<OutputFile> real)
+            : Owner(owner), Real(std::move(real)) {}
+
+        std::string Write(const char* data, std::size_t size) override {
+            if (Owner.FailOn == Operation::Write) {
+                const std::size_t room =
+                    Owner.BytesBeforeFailure > Written ? Owner.BytesBeforeFailure - Written : 0;
+                if (size > room) {
+                    if (room > 0)
+                        Real->Write(data, room);
+                    Written += room;
+                    return Owner.Reason;
+                }
+            }
+            Written += size;
+            return Real->Write(data, size);
+        }
+
+        std::string Commit() override {
+            if (Owner.FailOn == Operation::Commit)
+                return Owner.Reason; // the real file goes with this one, uncommitted
+            return Real->Commit();
+        }
+
+    private:
+        const FaultyFileSystem& Owner;
+        std::unique_ptr<OutputFile> Real;
+        std::size_t Written = 0;
+    };
+
+    bool Hits(Operation operation, const std::string& path) const {
+        return FailOn == operation &&
+               (PathPart.empty() || path.find(PathPart) != std::string::npos);
+    }
+};
