@@ -143,10 +143,32 @@ void CheckSelections(const std::array<Pass, 3>& passes) {
             throw std::invalid_argument(std::string("Select at least one ") + pass.Kind + " type.");
 }
 
+// Past the limit, identifiers would need a sixth digit and leave the region's
+// range; the largest count is the one worth lowering.
+void CheckObjectTotal(const TRegion& region, const std::array<Pass, 3>& passes) {
+    std::int64_t total = 0;
+    const Pass* largest = &passes[0];
+    for (const Pass& pass : passes) {
+        total += pass.Count > 0 ? pass.Count : 0;
+        if (pass.Count > largest->Count)
+            largest = &pass;
+    }
+    if (total > MaxRegionObjects)
+        throw std::length_error("A region can hold at most " + std::to_string(MaxRegionObjects) +
+                                " objects, and the coverages of region '" + region.Name +
+                                "' add up to " + std::to_string(total) + ": lower the " +
+                                largest->Kind + " coverage.");
+}
+
+void CheckPasses(const TRegion& region, const std::array<Pass, 3>& passes) {
+    CheckSelections(passes);
+    CheckObjectTotal(region, passes);
+}
+
 } // namespace
 
 void CheckCanGenerate(const TRegion& region, const GenerateSources& sources) {
-    CheckSelections(Passes(region, sources));
+    CheckPasses(region, Passes(region, sources));
 }
 
 void Generate(TRegion& region, GenerateSources& sources) {
@@ -156,7 +178,7 @@ void Generate(TRegion& region, GenerateSources& sources) {
     // All counts and selections are checked before anything is made, so a
     // failure never leaves a half-built region behind.
     const auto passes = Passes(region, sources);
-    CheckSelections(passes);
+    CheckPasses(region, passes);
 
     // The GUIDs are drawn first, in file order; the nodes themselves are
     // built, linked, once the objects stand on them.

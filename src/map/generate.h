@@ -5,6 +5,8 @@
 #include "map/region.h"
 #include "map/type_list.h"
 
+#include <cstdint>
+
 // What a region's generation draws on besides the region itself.
 struct GenerateSources {
     RandomSource& Random;    // the program's one sequence; carries over between calls
@@ -26,8 +28,14 @@ struct GenerateSources {
 // - "Floating point division by zero" / "Invalid floating point operation"
 //   for a grid without nodes;
 // - "Select at least one rock type." (tree, foliage) when a kind has
-//   something to place and no row of its list is selected.
+//   something to place and no row of its list is selected;
+// - a message naming the limit and the coverage to lower when the three
+//   counts add up to more than MaxRegionObjects.
 void Generate(TRegion& region, GenerateSources& sources);
+
+// An object's identifier is "0x001" and its index in five hexadecimal digits,
+// so a region numbers at most 16^5 objects.
+inline constexpr std::int64_t MaxRegionObjects = 1048576;
 
 // Fails as Generate would on the region's current settings, without drawing
 // or making anything.

@@ -4,8 +4,12 @@
 #include "writer/map_texts.h"
 
 // Refuses texts that would break the files the game reads, before anything
-// is written. A quoted value ends at the next double quote, which cannot be
-// escaped; a bare value ends at ";" and a brace opens or closes a block; a
-// line break ends a bare value's line. The description may span lines.
-// Fails with a message naming the field and the character.
+// is written. A quoted value (description, display name) ends at the next
+// double quote, which cannot be escaped, and "[[" or "]]" start or end raw
+// text anywhere. A bare value (author, region name) also ends at ";", at a
+// brace, at the end of its line, at a comment ("//", "/*") or at a quote,
+// and loses spaces at its ends. Only the description may span lines.
+// Fails with a message naming the field and the characters, such as "The
+// author cannot contain the characters //: the game would misread the map's
+// files."
 void CheckGasTexts(const MapTexts& texts, const TRegionList& regions);

@@ -220,6 +220,26 @@ INSTANTIATE_TEST_SUITE_P(
                     "unknown foliage type 'Grass'; the foliage types are: " +
                         AllNames(FoliageTypes())},
         FailureCase{"empty rock list", {"--rock-types", ""}, "Select at least one rock type."},
+        FailureCase{"a comment in the author",
+                    {"--author", "Jane // Doe"},
+                    "The author cannot contain the characters //: the game would misread the "
+                    "map's files."},
+        FailureCase{"raw text in the description",
+                    {"--description", "see [[notes]]"},
+                    "The description cannot contain the characters [[: the game would misread "
+                    "the map's files."},
+        FailureCase{"a line feed in the display name",
+                    {"--display-name", "My\nMap"},
+                    "The display name cannot contain a line break: the game would misread the "
+                    "map's files."},
+        FailureCase{"a quote in the region name",
+                    {"--region-name", "the \"north\""},
+                    "The region name cannot contain the character \": the game would misread "
+                    "the map's files."},
+        FailureCase{"more objects than a region can number",
+                    {"--trees", "1000000", "--foliage", "48577"},
+                    "A region can hold at most 1048576 objects, and the coverages of region "
+                    "'region_1' add up to 1048637: lower the tree coverage."},
         FailureCase{"no documents folder and no --output",
                     {},
                     "cannot find your documents folder; give the map folder with --output",

@@ -105,6 +105,34 @@ TEST_F(GenerateCommandTest, RefusedInputsWriteNothing) {
          "The region name cannot contain the character {: the game would misread the map's files."},
         {"32", "32", "", "", "", "a\nb",
          "The region name cannot contain a line break: the game would misread the map's files."},
+        {"32", "32", "", "", "Jane /* and */ Joe", "r",
+         "The author cannot contain the characters /*: the game would misread the map's files."},
+        {"32", "32", "", "", "[[Jane]]", "r",
+         "The author cannot contain the characters [[: the game would misread the map's files."},
+        {"32", "32", "", "", "", "north // south",
+         "The region name cannot contain the characters //: the game would misread the map's "
+         "files."},
+        {"32", "32", "", "", "", "a\"b",
+         "The region name cannot contain the character \": the game would misread the map's "
+         "files."},
+        {"32", "32", "", "", "", " north",
+         "The region name cannot begin or end with a space: the game would misread the map's "
+         "files."},
+        {"32", "32", "", "", "", "north ",
+         "The region name cannot begin or end with a space: the game would misread the map's "
+         "files."},
+        {"32", "32", "two]]", "", "", "r",
+         "The description cannot contain the characters ]]: the game would misread the map's "
+         "files."},
+        {"32", "32", "", "My [[Map", "", "r",
+         "The display name cannot contain the characters [[: the game would misread the map's "
+         "files."},
+        {"32", "32", "", "My\r\nMap", "", "r",
+         "The display name cannot contain a carriage return: the game would misread the map's "
+         "files."},
+        {"32", "32", "a \"b\" // c", "", "", "r",
+         "The description cannot contain the character \": the game would misread the map's "
+         "files."},
     };
     for (const auto& c : cases) {
         inputs.HeightText = c.height;
@@ -117,6 +145,41 @@ TEST_F(GenerateCommandTest, RefusedInputsWriteNothing) {
         EXPECT_TRUE(NothingWritten()) << c.message;
         EXPECT_TRUE(Region().Nodes.Empty()) << "nothing generated: " << c.message;
     }
+}
+
+// A comment marker inside quotes is plain text to the game.
+TEST_F(GenerateCommandTest, CommentMarkersInQuotedTextsAreKept) {
+    inputs.HeightText = "2";
+    inputs.WidthText = "2";
+    inputs.Texts.Description = "Rocks // trees /* grass";
+    inputs.Texts.DisplayName = "A // B";
+    Run();
+    EXPECT_NE(File("main.gas").find("\tdescription = \"Rocks // trees /* grass\";\r\n"),
+              std::string::npos);
+    EXPECT_NE(File("main.gas").find("\tscreen_name = \"A // B\";\r\n"), std::string::npos);
+}
+
+// Identifiers carry the object's index in five hexadecimal digits: the last
+// one a region can number is 0xFFFFF.
+TEST_F(GenerateCommandTest, ObjectLimitIsCheckedBeforeAnythingIsMade) {
+    map.Regions.Add().Name = "second";
+    Region(1).RockCoverage = 1048576 - 40 - 70 + 1;
+    EXPECT_EQ(Failure(), "A region can hold at most 1048576 objects, and the coverages of region "
+                         "'second' add up to 1048577: lower the rock coverage.");
+    EXPECT_TRUE(NothingWritten());
+    EXPECT_TRUE(Region(0).Nodes.Empty()) << "no region is generated";
+
+    inputs.HeightText = "1";
+    inputs.WidthText = "1";
+    Region(1).RockCoverage = 1048576 - 40 - 70;
+    Region(0).RockCoverage = 0;
+    Region(0).TreeCoverage = 0;
+    Region(0).FoliageCoverage = 0;
+    Run();
+    EXPECT_EQ(Region(1).Objects.size(), 1048576u);
+    EXPECT_NE(File("regions/second/index/streamer_node_content_index.gas").find(" = 0x001FFFFF;"),
+              std::string::npos)
+        << "the last identifier still has five digits";
 }
 
 TEST_F(GenerateCommandTest, BadWidthLeavesTheNewHeightStored) {

@@ -81,6 +81,7 @@ struct Window {
     FixedClock Time;
     FaultyFileSystem Files;
     RecordingBoxes Boxes;
+    QTemporaryDir Temp; // where the tests that generate write their map
     std::unique_ptr<TMainForm> Form;
 };
 
@@ -96,6 +97,13 @@ void Retype(QWidget* edit, const QString& text) {
         QTest::keyClick(edit, Qt::Key_Backspace);
     else
         QTest::keyClicks(edit, text);
+}
+
+// Points the window's path at a map folder in its temporary folder.
+QString WriteIntoTemporaryFolder(Window& window) {
+    const QString folder = window.Temp.path() + QStringLiteral("/my_map");
+    Retype(window.Form->edtPath, folder);
+    return folder;
 }
 
 void TypeLines(QPlainTextEdit* memo, const QString& first, const QString& second) {
@@ -195,6 +203,7 @@ private slots:
     void generateWithoutRockTypesFailsAndWritesNothing();
     void generateWritesTheTreeAndShowsTheSummary();
     void failedWriteShowsTheErrorBoxNotTheSummary();
+    void textsThatBreakAFileAndTooManyObjectsAreRefused();
     void regionPanelWritesIntoTheSelectedRegionOnly();
     void selectionButtonsWorkOnTheirOwnList_data();
     void selectionButtonsWorkOnTheirOwnList();
@@ -354,11 +363,9 @@ void MainFormTest::coverageEditsStoreWholeNumbersOnly() {
 }
 
 void MainFormTest::generateWithoutRockTypesFailsAndWritesNothing() {
-    QTemporaryDir dir;
     Window window;
     TMainForm& form = *window.Form;
-    const QString mapFolder = dir.path() + QStringLiteral("/my_map");
-    Retype(form.edtPath, mapFolder);
+    const QString mapFolder = WriteIntoTemporaryFolder(window);
     ShowPage(form, form.tsRocks);
     Click(form.btnRocksSelectNone);
     QVERIFY(form.lbRockTypes->selectedItems().isEmpty());
@@ -370,11 +377,9 @@ void MainFormTest::generateWithoutRockTypesFailsAndWritesNothing() {
 }
 
 void MainFormTest::generateWritesTheTreeAndShowsTheSummary() {
-    QTemporaryDir dir;
     Window window;
     TMainForm& form = *window.Form;
-    const QString mapFolder = dir.path() + QStringLiteral("/my_map");
-    Retype(form.edtPath, mapFolder);
+    const QString mapFolder = WriteIntoTemporaryFolder(window);
     TypeLines(form.edtDescription, QStringLiteral("First line"), QStringLiteral("second line"));
 
     Click(form.btnGenerate);
@@ -392,11 +397,9 @@ void MainFormTest::generateWritesTheTreeAndShowsTheSummary() {
 
 // A disk that fills up part-way through a run must not end in the summary box.
 void MainFormTest::failedWriteShowsTheErrorBoxNotTheSummary() {
-    QTemporaryDir dir;
     Window window;
     TMainForm& form = *window.Form;
-    const QString mapFolder = dir.path() + QStringLiteral("/my_map");
-    Retype(form.edtPath, mapFolder);
+    const QString mapFolder = WriteIntoTemporaryFolder(window);
     window.Files.FailOn = FaultyFileSystem::Operation::Write;
     window.Files.PathPart = "nodes.gas";
     window.Files.Reason = "No space left on device";
@@ -415,6 +418,24 @@ void MainFormTest::failedWriteShowsTheErrorBoxNotTheSummary() {
     Click(form.btnGenerate);
     QCOMPARE(window.Boxes.Errors(), QStringList{});
     QVERIFY(QFileInfo::exists(failed));
+}
+
+void MainFormTest::textsThatBreakAFileAndTooManyObjectsAreRefused() {
+    Window window;
+    TMainForm& form = *window.Form;
+    const QString mapFolder = WriteIntoTemporaryFolder(window);
+    Retype(form.edtAuthor, QStringLiteral("Jane // Doe"));
+    Click(form.btnGenerate);
+    Retype(form.edtAuthor, QStringLiteral("Jane"));
+    ShowPage(form, form.tsTrees);
+    Retype(form.edtTreeCoverage, QStringLiteral("1048577"));
+    Click(form.btnGenerate);
+    QCOMPARE(window.Boxes.Errors(),
+             (QStringList{"The author cannot contain the characters //: the game would misread "
+                          "the map's files.",
+                          "A region can hold at most 1048576 objects, and the coverages of "
+                          "region 'region_1' add up to 1048707: lower the tree coverage."}));
+    QVERIFY(!QFileInfo::exists(mapFolder));
 }
 
 void MainFormTest::regionPanelWritesIntoTheSelectedRegionOnly() {
@@ -502,7 +523,6 @@ void MainFormTest::selectionButtonsWorkOnTheirOwnList() {
 }
 
 void MainFormTest::brokenAuthorSettingIsReportedAndTheWindowStillWorks() {
-    QTemporaryDir dir;
     Window window([](MemorySettingsStore& settings) {
         settings.SetRaw(EditorSaveKeyPath, "Author", SettingsType::DWord, std::string(4, '\x2a'));
     });
@@ -514,7 +534,7 @@ void MainFormTest::brokenAuthorSettingIsReportedAndTheWindowStillWorks() {
     QCOMPARE(form.edtRegionName->text(), QStringLiteral("region_1"));
 
     window.Boxes.Calls.clear();
-    Retype(form.edtPath, dir.path() + QStringLiteral("/my_map"));
+    WriteIntoTemporaryFolder(window);
     Click(form.btnGenerate);
     QCOMPARE(window.Boxes.Calls.size(), 1u);
     QCOMPARE(window.Boxes.Calls.front().Kind, QStringLiteral("info"));
