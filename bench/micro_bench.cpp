@@ -2,10 +2,15 @@
 // build/terrasow_bench; they are never part of the test run.
 #include "map/catalog.h"
 #include "map/generate.h"
+#include "map/turn.h"
 #include "writer/node_list.h"
 #include "writer/value_text.h"
 
 #include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
 
 namespace {
 
@@ -18,6 +23,34 @@ void BM_FloatText(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FloatText);
+
+// An object's turn from its drawn orientation, numerators as random as
+// Generate's.
+void BM_HalfTurnSinCos(benchmark::State& state) {
+    RandomSource random(1);
+    for (auto _ : state) {
+        const auto numerator = static_cast<std::uint32_t>(random.NextReal() * 4294967296.0);
+        benchmark::DoNotOptimize(HalfTurnSinCos(numerator));
+    }
+}
+BENCHMARK(BM_HalfTurnSinCos);
+
+// The text of both numbers of a turn. They are not multiples of 2^-32, so
+// FloatText takes its general way for them.
+void BM_HalfTurnText(benchmark::State& state) {
+    RandomSource random(1);
+    std::array<SinCos, 4096> turns;
+    for (SinCos& turn : turns)
+        turn = HalfTurnSinCos(static_cast<std::uint32_t>(random.NextReal() * 4294967296.0));
+    char out[2 * MaxFloatTextSize];
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const SinCos& turn = turns[i++ % turns.size()];
+        benchmark::DoNotOptimize(PutFloatText(PutFloatText(out, turn.Sin), turn.Cos));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_HalfTurnText);
 
 void BM_NodeGuidText(benchmark::State& state) {
     char out[10] = {'0', 'x'};

@@ -1,12 +1,15 @@
 # Fails when a source file includes a header of a layer above its own, or
-# when the engine (text, map, writer, command) reaches for a toolkit, CLI11 or
-# the system, or holds a conditional on the system.
+# when the engine (text, map, writer, command, gas, check) or the form
+# reaches for a toolkit, CLI11 or the system, or holds a conditional on the
+# system.
 # Run as: cmake -DSOURCE_DIR=<project>/src -P check-layers.cmake
 #
 # The layers, each with the folders it may include from (its own included).
-# Front ends know the command and the map; the command knows the writer and
-# the map; everything may use text, and the system is reached through
-# platform only.
+# Front ends (cli, qt, win32) know the form, the command and the map, and
+# cli the map check too; the form (the window without a toolkit) knows the
+# command and the map; the command knows the writer and the map; the check
+# reads files through platform and gas; everything may use text, and the
+# system is reached through platform only.
 cmake_minimum_required(VERSION 3.25)
 
 set(allowed_text     text)
@@ -14,11 +17,15 @@ set(allowed_platform platform text)
 set(allowed_map      map platform text)
 set(allowed_writer   writer map platform text)
 set(allowed_command  command writer map platform text)
-set(allowed_cli      cli command map platform text)
-set(allowed_main     main command map platform text)
+set(allowed_gas      gas text)
+set(allowed_check    check gas platform text)
+set(allowed_form     form command map platform text)
+set(allowed_cli      cli form command check map platform text)
+set(allowed_qt       qt form command map platform text)
+set(allowed_win32    win32 form command map platform text)
 # Standard C++ only: toolkits, CLI11 and system headers stay in the front ends
 # and in platform.
-set(engine text map writer command)
+set(engine text map writer command gas check form)
 
 if(NOT SOURCE_DIR)
     message(FATAL_ERROR "check-layers: give -DSOURCE_DIR=<project>/src")

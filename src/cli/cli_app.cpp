@@ -1,13 +1,11 @@
 #include "cli/cli_app.h"
 
-#include "command/generate_command.h"
-#include "command/output_path.h"
-#include "command/summary.h"
+#include "cli/check_command.h"
+#include "cli/cli_form_host.h"
+#include "form/main_form.h"
+#include "form/memory_controls.h"
 #include "map/catalog.h"
-#include "map/map.h"
-#include "map/random_source.h"
 #include "map/type_list.h"
-#include "map/whole_number.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/guid.h"
@@ -163,69 +161,75 @@ std::string WithCrLf(const std::string& text) {
     return result;
 }
 
-std::string OutputFolder(const Arguments& a, const TMap& map, const CliServices& services) {
+// The list box shows the catalog's rows in the catalog's order.
+void ApplySelection(ListBoxControl& list, const TypeSelection& selection) {
+    for (int row = 0; row < selection.RowCount(); ++row)
+        list.SetSelected(row, selection.IsSelected(row));
+}
+
+// An option's value typed into its edit, which runs the edit's handler as
+// typing in the window does.
+void Type(EditControl& edit, const std::optional<std::string>& value) {
+    if (value)
+        edit.SetText(*value);
+}
+
+void SetOutputFolder(const Arguments& a, TMainForm& form, const CliServices& services) {
     if (a.Output)
-        return *a.Output;
-    const std::string documents = services.DocumentsFolder();
-    if (documents.empty())
+        form.edtPath.SetText(*a.Output);
+    else if (services.DocumentsFolder().empty())
         throw std::runtime_error(
             "cannot find your documents folder; give the map folder with --output");
-    return DefaultMapFolder(documents, map.Name);
 }
 
-void PrintSummary(std::ostream& out, const GenerateSummary& summary, std::uint32_t seed,
+void PrintSummary(std::ostream& out, std::string summary, std::uint32_t seed,
                   const std::string& folder) {
-    std::string text = SummaryText(summary);
-    std::ranges::replace(text, '\r', '\n');
-    out << text << "Seed: " << seed << '\n' << "Output: " << folder << '\n';
+    std::ranges::replace(summary, '\r', '\n');
+    out << summary << "Seed: " << seed << '\n' << "Output: " << folder << '\n';
 }
 
+// The window's run, without a window: its reset, the options typed into its
+// controls, then its Generate button.
 int Generate(const Arguments& a, std::ostream& out, std::ostream& err,
              const CliServices& services) {
-    // As the window's reset: the seed first, then the default map.
-    RandomSource random(a.Seed ? ParseSeed(*a.Seed) : services.Time.UtcMillisecondsOfDay());
-    const std::uint32_t seed = random.State;
-
+    // Whatever can be checked alone is, before the reset reads the settings.
+    const std::uint32_t seed = a.Seed ? ParseSeed(*a.Seed) : 0;
     const std::vector<CatalogInfo> catalogs = Catalogs();
     const TypeSelection rocks = SelectTypes(catalogs[0], a.RockList);
     const TypeSelection trees = SelectTypes(catalogs[1], a.TreeList);
     const TypeSelection foliage = SelectTypes(catalogs[2], a.FoliageList);
 
-    TMap map;
-    try {
-        LoadDefaults(map, services.Settings);
-    } catch (const std::exception& e) {
-        // A broken setting costs only the author and copyright; the map has its region.
-        err << ProgramName << ": warning: " << e.what() << '\n';
-    }
+    MemoryFormControls controls;
+    CliFormHost host;
+    TMainForm form(controls.Controls(), host,
+                   {services.Settings, services.Guids, services.Time, services.Files,
+                    services.DocumentsFolder});
+    for (const std::string& warning : host.Warnings)
+        err << ProgramName << ": warning: " << warning << '\n';
+    host.FailuresEndTheRun = true;
+    if (a.Seed)
+        form.Random.State = seed;
+    const std::uint32_t usedSeed = form.Random.State;
 
-    TRegion& region = map.Regions.GetRegion(0);
-    if (a.RegionName)
-        region.Name = *a.RegionName;
-    if (a.Rocks)
-        region.RockCoverage = ParseWholeNumber(*a.Rocks);
-    if (a.Trees)
-        region.TreeCoverage = ParseWholeNumber(*a.Trees);
-    if (a.Foliage)
-        region.FoliageCoverage = ParseWholeNumber(*a.Foliage);
-    if (a.MapName)
-        map.Name = *a.MapName;
+    Type(form.edtMapName, a.MapName);
+    Type(form.edtDisplayName, a.DisplayName);
+    if (a.Description)
+        form.edtDescription.SetText(WithCrLf(*a.Description));
+    Type(form.edtAuthor, a.Author);
+    Type(form.edtRegionName, a.RegionName);
+    Type(form.edtRegionWidth, a.Width);
+    Type(form.edtRegionHeight, a.Height);
+    Type(form.edtRockCoverage, a.Rocks);
+    Type(form.edtTreeCoverage, a.Trees);
+    Type(form.edtFoliageCoverage, a.Foliage);
+    SetOutputFolder(a, form, services);
+    ApplySelection(form.lbRockTypes, rocks);
+    ApplySelection(form.lbTreeTypes, trees);
+    ApplySelection(form.lbFoliageTypes, foliage);
 
-    GenerateInputs inputs;
-    inputs.Texts.MapFolder = OutputFolder(a, map, services);
-    inputs.Texts.Description = WithCrLf(a.Description.value_or(map.Description));
-    inputs.Texts.DisplayName = a.DisplayName.value_or(map.ScreenName);
-    inputs.Texts.Author = a.Author.value_or(map.Author);
-    inputs.WidthText = a.Width.value_or(std::to_string(region.Width));
-    inputs.HeightText = a.Height.value_or(std::to_string(region.Height));
-    inputs.Rocks = &rocks;
-    inputs.Trees = &trees;
-    inputs.Foliage = &foliage;
-
-    GenerateServices generateServices{random, services.Guids, services.Time, services.Files};
-    const GenerateSummary summary = RunGenerate(map, inputs, generateServices);
+    form.btnGenerate.Click();
     if (!a.Quiet)
-        PrintSummary(out, summary, seed, inputs.Texts.MapFolder);
+        PrintSummary(out, host.Summary, usedSeed, form.edtPath.Text());
     return 0;
 }
 
@@ -237,12 +241,22 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
                  ProgramName);
     Arguments arguments;
     DeclareOptions(app, arguments);
+    std::string checkFolder;
+    const CLI::App& check = DeclareCheck(app, checkFolder);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e, out, err);
     }
 
+    if (check.parsed()) {
+        try {
+            return RunCheck(checkFolder, services.Files, out, err);
+        } catch (const std::exception& e) {
+            err << ProgramName << ": " << e.what() << '\n';
+            return 1;
+        }
+    }
     if (arguments.ListTypes) {
         ListTypes(out);
         return 0;

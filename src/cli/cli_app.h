@@ -25,6 +25,8 @@ struct CliServices {
 // output folder on `out`. Failures go to `err` as "terrasow-cli: <message>".
 // Returns the process's exit status: 0 on success (and for --help and
 // --list-types), 1 when the run fails, the parser's own code for a usage error.
+// "terrasow-cli check MAPFOLDER" checks a map through services.Files instead,
+// with the statuses of RunCheck (cli/check_command.h).
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
            const CliServices& services);
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err);

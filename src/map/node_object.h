@@ -8,5 +8,6 @@ struct TNodeObject {
     std::string NodeGuidText; // the node it stands on
     double X = 0;             // offset within the node, 0 <= X < 1
     double Z = 0;             // offset within the node, 0 <= Z < 1
-    double Orientation = 0;   // 0 <= v < 1; the writer builds the rotation from it
+    // v, a multiple of 2^-32 with 0 <= v < 1: a turn of 2π·v about the vertical axis
+    double Orientation = 0;
 };

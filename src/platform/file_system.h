@@ -4,10 +4,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
-// The file system as the writer and the settings file need it. Every
-// operation reports how it went as a text: empty on success, else the
-// system's reason ("No space left on device"). Nothing here throws.
+// The file system as the writer, the settings file and the map check need
+// it. Every operation reports how it went as a text: empty on success, else
+// the system's reason ("No space left on device"). Nothing here throws but
+// std::bad_alloc.
 
 // The character between the parts of a path on this system.
 extern const char PathSeparator;
@@ -15,6 +17,23 @@ extern const char PathSeparator;
 // base followed by tail, whose parts are written with "/" and are joined with
 // this system's separator.
 std::string JoinPath(const std::string& base, std::string_view tail);
+
+// One entry of a folder: a file or a folder, by its name alone.
+struct FolderEntry {
+    std::string Name;
+    bool IsFolder = false;
+
+    bool operator==(const FolderEntry&) const = default;
+};
+
+// A file read whole, for the map check: its bytes stay as they were read for
+// as long as the object lives. The system may map the file rather than copy
+// it, so the file must not be cut short meanwhile.
+class InputFile {
+public:
+    virtual ~InputFile() = default;
+    virtual std::string_view Bytes() const = 0;
+};
 
 // A file being written. The new content goes to a file of its own beside the
 // target and replaces the target only when Commit succeeds, so a file that
@@ -40,6 +59,13 @@ public:
     // the reason set, when it cannot be made. A folder or a file the user may
     // not write is refused here rather than after the whole file is written.
     virtual std::unique_ptr<OutputFile> Create(const std::string& path, std::string& reason) = 0;
+    // The whole file at path; nothing, with the reason set, when it cannot be
+    // read. A folder is not a file.
+    virtual std::unique_ptr<InputFile> Read(const std::string& path, std::string& reason) = 0;
+    // What the folder at path holds, in entries (emptied first), in no
+    // particular order and without "." and "..". A link counts as what it
+    // leads to.
+    virtual std::string ListFolder(const std::string& path, std::vector<FolderEntry>& entries) = 0;
 };
 
 // The system's own files and folders.
@@ -47,6 +73,8 @@ class SystemFileSystem final : public FileSystem {
 public:
     std::string MakeFolders(const std::string& path) override;
     std::unique_ptr<OutputFile> Create(const std::string& path, std::string& reason) override;
+    std::unique_ptr<InputFile> Read(const std::string& path, std::string& reason) override;
+    std::string ListFolder(const std::string& path, std::vector<FolderEntry>& entries) override;
 };
 
 // One SystemFileSystem for the program's lifetime; it holds no state.

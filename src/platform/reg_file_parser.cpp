@@ -46,8 +46,8 @@ std::string NarrowUtf16(std::string_view bytes) {
     std::string narrow;
     std::size_t i = 0;
     for (; i + 1 < bytes.size(); i += 2) {
-        const unsigned unit =
-            static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8;
+        const unsigned unit = static_cast<unsigned>(static_cast<unsigned char>(bytes[i])) |
+                              static_cast<unsigned>(static_cast<unsigned char>(bytes[i + 1])) << 8;
         narrow += unit < 256 ? static_cast<char>(unit) : '?';
     }
     if (i < bytes.size())

@@ -1,10 +1,18 @@
 #include "writer/object_files.h"
 
+#include "map/turn.h"
 #include "platform/file_system.h"
 #include "writer/gas_file.h"
 #include "writer/value_text.h"
 
+#include <cstdint>
+
 namespace {
+
+// Orientation is a multiple of 2^-32 below one, so scaling it is exact.
+std::uint32_t OrientationNumerator(const TNodeObject& object) {
+    return static_cast<std::uint32_t>(object.Orientation * 4294967296.0);
+}
 
 void WriteObjects(const TRegion& region, const std::string& path, FileSystem& files,
                   WriteLog& log) {
@@ -15,12 +23,11 @@ void WriteObjects(const TRegion& region, const std::string& path, FileSystem& fi
         p = Put(Put(p, "[t:"), object.TemplateName);
         p = PutObjectScid(Put(p, ",n:"), index++);
         p = Put(p, "]\r\n{\r\n\t[placement]\r\n\t{\r\n");
-        // The rotation is about the vertical axis: 0, v, 0, v.
-        char* orientation = Put(p, "\t\tq orientation = 0,");
-        p = PutFloatText(orientation, object.Orientation);
-        const auto length = static_cast<std::size_t>(p - orientation);
-        p = Put(p, ",0,");
-        p = Put(p, std::string_view(orientation, length)); // the same value twice
+        // A unit quaternion (x, y, z, w) turning the object by 2π·v about the
+        // vertical axis (y): 0, sin(π·v), 0, cos(π·v).
+        const SinCos turn = HalfTurnSinCos(OrientationNumerator(object));
+        p = PutFloatText(Put(p, "\t\tq orientation = 0,"), turn.Sin);
+        p = PutFloatText(Put(p, ",0,"), turn.Cos);
         p = PutFloatText(Put(p, ";\r\n\t\tp position = "), object.X);
         p = PutFloatText(Put(p, ",0,"), object.Z);
         p = Put(Put(p, ","), object.NodeGuidText);

@@ -64,7 +64,7 @@ LeadingDigits ParseScientific(const char* first, const char* last, bool& carryPo
     lead.Digits[0] = first[0];
     std::memcpy(lead.Digits.data() + 1, first + 2, lead.Digits.size() - 1);
 
-    const char* exponentMark = static_cast<const char*>(std::memchr(first, 'e', last - first));
+    const char* exponentMark = static_cast<const char*>(std::memchr(first, 'e', static_cast<std::size_t>(last - first)));
     const char* tail = first + 2 + (lead.Digits.size() - 1);
     carryPossible = true;
     for (const char* p = tail; p < exponentMark; ++p) {

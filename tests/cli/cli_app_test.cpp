@@ -8,6 +8,7 @@
 #include "platform/settings_store.h"
 
 #include "cli_run.h"
+#include "fixed_clock.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -21,13 +22,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-class FixedClock final : public Clock {
-public:
-    std::int64_t MonotonicMilliseconds() override { return 0; }
-    std::uint32_t UtcMillisecondsOfDay() override { return Utc; }
-    std::uint32_t Utc = 12345;
-};
 
 // Every file below a folder by its relative path.
 std::map<std::string, std::string> ReadTree(const fs::path& folder) {

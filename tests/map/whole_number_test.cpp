@@ -57,7 +57,9 @@ TEST(ParseWholeNumber, RejectsEverythingElseNamingTheText) {
     };
     for (const char* text : rejected)
         EXPECT_EQ(FailureOf([&] { ParseWholeNumber(text); }),
-                  "'" + std::string(text) + "' is not a valid integer value");
+                  // Appended rather than inserted in front: GCC 12 at -O3 takes
+                  // "'" + std::string(...) for an overlapping copy (-Wrestrict).
+                  std::string("'") + text + "' is not a valid integer value");
 }
 
 } // namespace

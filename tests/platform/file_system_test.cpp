@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace fs = std::filesystem;
@@ -107,6 +108,64 @@ TEST_F(FileSystemTest, EachFileCanBeCommittedOnce) {
     EXPECT_NE(file->Commit(), "");
     EXPECT_NE(file->Write("x", 1), "");
     EXPECT_EQ(ReadFile(Path("a.gas")), "") << "an empty file is still a file";
+}
+
+// Bytes that a text-mode read would change: CR LF, a NUL, the old end-of-file
+// mark; and a file of many pages.
+TEST_F(FileSystemTest, ReadGivesEveryByte) {
+    const std::string bytes = std::string("[a]\r\n{\0\x1a}\n", 10) + std::string(300000, 'x');
+    WriteFile(Path("nodes.gas"), bytes);
+    WriteFile(Path("empty.gas"), "");
+    std::string reason = "left over";
+    const std::unique_ptr<InputFile> file = files.Read(Path("nodes.gas"), reason);
+    ASSERT_TRUE(file) << reason;
+    EXPECT_EQ(reason, "");
+    EXPECT_EQ(file->Bytes(), bytes);
+    const std::unique_ptr<InputFile> empty = files.Read(Path("empty.gas"), reason);
+    ASSERT_TRUE(empty) << reason;
+    EXPECT_EQ(empty->Bytes(), "");
+}
+
+TEST_F(FileSystemTest, ReadReportsWhatIsNoFile) {
+    fs::create_directory(Path("folder"));
+    const struct {
+        const char* Why;
+        std::string Path;
+        std::string Expected;
+    } cases[] = {
+        {"no file of that name", Path("main.gas"), MissingFileReason},
+        {"no folder of that name", Path("missing/main.gas"), MissingFolderReason},
+        {"a folder", Path("folder"), IsAFolderReason},
+    };
+    for (const auto& c : cases) {
+        std::string reason;
+        EXPECT_EQ(files.Read(c.Path, reason), nullptr) << c.Why;
+        EXPECT_EQ(reason, c.Expected) << c.Why;
+    }
+}
+
+TEST_F(FileSystemTest, ListFolderGivesFilesAndFoldersByName) {
+    fs::create_directories(Path("map/regions/region_1"));
+    WriteFile(Path("map/main.gas"), "");
+    WriteFile(Path("map/regions/region_1/main.gas"), "");
+    std::vector<FolderEntry> entries = {{"left over", false}};
+    ASSERT_EQ(files.ListFolder(Path("map"), entries), "");
+    std::ranges::sort(entries, {}, &FolderEntry::Name);
+    EXPECT_EQ(entries, (std::vector<FolderEntry>{{"main.gas", false}, {"regions", true}}))
+        << "only what is directly inside, without . and ..";
+    fs::create_directory(Path("empty"));
+    EXPECT_EQ(files.ListFolder(Path("empty"), entries), "");
+    EXPECT_EQ(entries, std::vector<FolderEntry>{});
+}
+
+TEST_F(FileSystemTest, ListFolderReportsWhatIsNoFolder) {
+    WriteFile(Path("main.gas"), "");
+    std::vector<FolderEntry> entries = {{"left over", false}};
+    EXPECT_EQ(files.ListFolder(Path("missing"), entries), MissingFolderReason);
+    EXPECT_EQ(entries, std::vector<FolderEntry>{});
+    entries = {{"left over", false}};
+    EXPECT_NE(files.ListFolder(Path("main.gas"), entries), "") << "a file is no folder";
+    EXPECT_EQ(entries, std::vector<FolderEntry>{});
 }
 
 } // namespace

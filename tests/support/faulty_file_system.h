@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 // The system's file system with one failure brought about on purpose, so that
 // every failure path can be tested on every system without a full disk: the
@@ -13,7 +14,7 @@
 // BytesBeforeFailure bytes; the bytes before that are written.
 class FaultyFileSystem final : public FileSystem {
 public:
-    enum class Operation { None, MakeFolders, Create, Write, Commit };
+    enum class Operation { None, MakeFolders, Create, Write, Commit, Read, List };
 
     Operation FailOn = Operation::None;
     std::string PathPart;
@@ -35,6 +36,22 @@ public:
         if (!real || (!Hits(Operation::Write, path) && !Hits(Operation::Commit, path)))
             return real;
         return std::make_unique<FaultyFile>(*this, std::move(real));
+    }
+
+    std::unique_ptr<InputFile> Read(const std::string& path, std::string& reason) override {
+        if (Hits(Operation::Read, path)) {
+            reason = Reason;
+            return nullptr;
+        }
+        return SystemFiles().Read(path, reason);
+    }
+
+    std::string ListFolder(const std::string& path, std::vector<FolderEntry>& entries) override {
+        if (Hits(Operation::List, path)) {
+            entries.clear();
+            return Reason;
+        }
+        return SystemFiles().ListFolder(path, entries);
     }
 
 private:

@@ -3,7 +3,9 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -148,4 +150,137 @@ std::unique_ptr<OutputFile> SystemFileSystem::Create(const std::string& path, st
     }
     reason = Reason(errno);
     return nullptr;
+}
+
+namespace {
+
+// Each closes what it was given, on every way out.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : Value(descriptor) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (Value >= 0)
+            ::close(Value);
+    }
+    int Value;
+};
+
+class FolderStream {
+public:
+    explicit FolderStream(DIR* stream) : Value(stream) {}
+    FolderStream(const FolderStream&) = delete;
+    FolderStream& operator=(const FolderStream&) = delete;
+    ~FolderStream() {
+        if (Value)
+            ::closedir(Value);
+    }
+    DIR* Value;
+};
+
+} // namespace
+
+namespace {
+
+class MappedFile final : public InputFile {
+public:
+    MappedFile(void* data, std::size_t size) : Data(data), Size(size) {}
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile() override { ::munmap(Data, Size); }
+    std::string_view Bytes() const override { return {static_cast<const char*>(Data), Size}; }
+
+private:
+    void* Data;
+    std::size_t Size;
+};
+
+class CopiedFile final : public InputFile {
+public:
+    explicit CopiedFile(std::string text) : Text(std::move(text)) {}
+    std::string_view Bytes() const override { return Text; }
+
+private:
+    std::string Text;
+};
+
+// A map's files are read through once: one call brings in all the pages of
+// one, where touching them would fault on each, and copying them would fault
+// on the copy's.
+#ifdef MAP_POPULATE
+constexpr int MapFlags = MAP_PRIVATE | MAP_POPULATE;
+#else
+constexpr int MapFlags = MAP_PRIVATE;
+#endif
+
+// What is not a regular file, or cannot be mapped, is read as it comes.
+std::unique_ptr<InputFile> Copy(int descriptor, std::size_t expected, std::string& reason) {
+    std::string text(expected + 1, '\0');
+    std::size_t used = 0;
+    while (true) {
+        if (used == text.size())
+            text.resize(text.size() * 2);
+        const ssize_t done = ::read(descriptor, text.data() + used, text.size() - used);
+        if (done < 0) {
+            if (errno == EINTR)
+                continue;
+            reason = Reason(errno);
+            return nullptr;
+        }
+        if (done == 0)
+            break;
+        used += static_cast<std::size_t>(done);
+    }
+    text.resize(used);
+    return std::make_unique<CopiedFile>(std::move(text));
+}
+
+} // namespace
+
+std::unique_ptr<InputFile> SystemFileSystem::Read(const std::string& path, std::string& reason) {
+    reason.clear();
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat info {};
+    if (file.Value < 0 || ::fstat(file.Value, &info) != 0) {
+        reason = Reason(errno);
+        return nullptr;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        reason = Reason(EISDIR);
+        return nullptr;
+    }
+    const auto size = static_cast<std::size_t>(info.st_size);
+    if (S_ISREG(info.st_mode) && size > 0) {
+        void* data = ::mmap(nullptr, size, PROT_READ, MapFlags, file.Value, 0);
+        if (data != MAP_FAILED)
+            return std::make_unique<MappedFile>(data, size);
+    }
+    return Copy(file.Value, size, reason);
+}
+
+std::string SystemFileSystem::ListFolder(const std::string& path,
+                                         std::vector<FolderEntry>& entries) {
+    entries.clear();
+    const FolderStream folder(::opendir(path.c_str()));
+    if (!folder.Value)
+        return Reason(errno);
+    while (true) {
+        errno = 0;
+        const dirent* entry = ::readdir(folder.Value);
+        if (!entry) {
+            if (errno == 0)
+                return {};
+            const int error = errno;
+            entries.clear();
+            return Reason(error);
+        }
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        bool isFolder = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN)
+            isFolder = IsFolder(JoinPath(path, name));
+        entries.push_back({std::string(name), isFolder});
+    }
 }

@@ -189,3 +189,111 @@ std::unique_ptr<OutputFile> SystemFileSystem::Create(const std::string& path, st
     }
     return std::make_unique<WindowsOutputFile>(file, std::move(temporary), path);
 }
+
+namespace {
+
+// Each closes what it was given, on every way out.
+class Handle {
+public:
+    explicit Handle(HANDLE handle) : Value(handle) {}
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    ~Handle() {
+        if (Value && Value != INVALID_HANDLE_VALUE)
+            CloseHandle(Value);
+    }
+    HANDLE Value;
+};
+
+class Search {
+public:
+    explicit Search(HANDLE handle) : Value(handle) {}
+    Search(const Search&) = delete;
+    Search& operator=(const Search&) = delete;
+    ~Search() {
+        if (Value != INVALID_HANDLE_VALUE)
+            FindClose(Value);
+    }
+    HANDLE Value;
+};
+
+} // namespace
+
+namespace {
+
+class MappedFile final : public InputFile {
+public:
+    MappedFile(const void* data, std::size_t size) : Data(data), Size(size) {}
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile() override { UnmapViewOfFile(Data); }
+    std::string_view Bytes() const override { return {static_cast<const char*>(Data), Size}; }
+
+private:
+    const void* Data;
+    std::size_t Size;
+};
+
+// The system maps no empty file.
+class EmptyFile final : public InputFile {
+public:
+    std::string_view Bytes() const override { return {}; }
+};
+
+} // namespace
+
+// Mapped, not copied: a map's large files are read through once. While the
+// view lives, the system refuses to cut the file short.
+std::unique_ptr<InputFile> SystemFileSystem::Read(const std::string& path, std::string& reason) {
+    reason.clear();
+    if (path.size() > LongestFilePath) {
+        reason = Reason(ERROR_FILENAME_EXCED_RANGE);
+        return nullptr;
+    }
+    // A folder cannot be opened this way: the system refuses it as it
+    // refuses writing one.
+    const Handle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    LARGE_INTEGER size{};
+    if (file.Value == INVALID_HANDLE_VALUE || !GetFileSizeEx(file.Value, &size)) {
+        reason = Reason(GetLastError());
+        return nullptr;
+    }
+    if (size.QuadPart == 0)
+        return std::make_unique<EmptyFile>();
+    const Handle mapping(CreateFileMappingA(file.Value, nullptr, PAGE_READONLY, 0, 0, nullptr));
+    const void* view =
+        mapping.Value ? MapViewOfFile(mapping.Value, FILE_MAP_READ, 0, 0, 0) : nullptr;
+    if (!view) {
+        reason = Reason(GetLastError());
+        return nullptr;
+    }
+    return std::make_unique<MappedFile>(view, static_cast<std::size_t>(size.QuadPart));
+}
+
+std::string SystemFileSystem::ListFolder(const std::string& path,
+                                         std::vector<FolderEntry>& entries) {
+    entries.clear();
+    const std::string pattern = JoinPath(path, "*");
+    if (pattern.size() > LongestFilePath)
+        return Reason(ERROR_FILENAME_EXCED_RANGE);
+    // The search below would take a file for a folder with nothing in it.
+    if (const DWORD attributes = Attributes(path);
+        attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return Reason(ERROR_DIRECTORY);
+    WIN32_FIND_DATAA found{};
+    const Search search(FindFirstFileA(pattern.c_str(), &found));
+    if (search.Value == INVALID_HANDLE_VALUE)
+        return Reason(GetLastError());
+    do {
+        const std::string_view name = found.cFileName;
+        if (name != "." && name != "..")
+            entries.push_back(
+                {std::string(name), (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0});
+    } while (FindNextFileA(search.Value, &found));
+    if (const DWORD error = GetLastError(); error != ERROR_NO_MORE_FILES) {
+        entries.clear();
+        return Reason(error);
+    }
+    return {};
+}

@@ -72,4 +72,18 @@ TEST_F(CliProgramTest, FailureExitsNonZeroWithMessage) {
     EXPECT_NE(usage.Err.find("--no-such-option"), std::string::npos) << usage.Err;
 }
 
+// The exit statuses reach the shell: 0 for a sound map, 2 for a folder that
+// holds none.
+TEST_F(CliProgramTest, CheckExitsWithWhatItFound) {
+    ASSERT_EQ(Run("--output map --width 3 --height 3 --quiet").Status, 0);
+    const CliRun sound = Run("check map");
+    EXPECT_EQ(sound.Status, 0) << sound.Err;
+    EXPECT_EQ(sound.Out, "The map is sound.\n");
+
+    const CliRun none = Run("check home");
+    EXPECT_EQ(none.Status, 2);
+    EXPECT_EQ(none.Err, "terrasow-cli: home is not a map: its main.gas cannot be read: No such "
+                        "file or directory\n");
+}
+
 } // namespace

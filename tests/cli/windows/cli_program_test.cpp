@@ -122,4 +122,28 @@ TEST_F(WindowsCliProgramTest, FailureExitsNonZeroWithMessage) {
     EXPECT_FALSE(fs::exists(MapFolder()));
 }
 
+// The exit statuses reach the caller: 0 for a sound map, 2 for a folder that
+// holds none; the files are named with "/" on Windows too.
+TEST_F(WindowsCliProgramTest, CheckExitsWithWhatItFound) {
+    ASSERT_EQ(Run("--output map --width 3 --height 3 --quiet").Status, 0);
+    const CliRun sound = Run("check map");
+    EXPECT_EQ(sound.Status, 0) << sound.Err;
+    EXPECT_EQ(sound.Out, "The map is sound.\n");
+
+    const fs::path index = Temp.Path() / "map" / "regions" / "region_1" / "index";
+    fs::remove(index / "streamer_node_index.gas");
+    const CliRun broken = Run("check map");
+    EXPECT_EQ(broken.Status, 1);
+    EXPECT_TRUE(broken.Out.starts_with("regions/region_1/index/streamer_node_index.gas: cannot be "
+                                       "read: "))
+        << broken.Out;
+
+    fs::create_directory(Temp.Path() / "empty");
+    const CliRun none = Run("check empty");
+    EXPECT_EQ(none.Status, 2);
+    EXPECT_TRUE(none.Err.starts_with("terrasow-cli: empty is not a map: its main.gas cannot be "
+                                     "read: "))
+        << none.Err;
+}
+
 } // namespace

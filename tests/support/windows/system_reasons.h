@@ -21,4 +21,5 @@ inline std::string SystemReason(DWORD code) {
 inline const std::string NotAFolderReason = SystemReason(ERROR_ALREADY_EXISTS);
 inline const std::string IsAFolderReason = SystemReason(ERROR_ACCESS_DENIED);
 inline const std::string MissingFolderReason = SystemReason(ERROR_PATH_NOT_FOUND);
+inline const std::string MissingFileReason = SystemReason(ERROR_FILE_NOT_FOUND);
 inline const std::string NameTooLongReason = SystemReason(ERROR_FILENAME_EXCED_RANGE);

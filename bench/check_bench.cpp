@@ -1,0 +1,96 @@
+// Benchmarks of reading and checking a large map, one generated 256 x 256
+// region. Run with build/terrasow_bench; they are never part of the test run.
+#include "check/map_check.h"
+#include "command/generate_command.h"
+#include "gas/gas_reader.h"
+#include "map/catalog.h"
+#include "map/map.h"
+#include "platform/clock.h"
+#include "platform/file_system.h"
+#include "platform/guid.h"
+#include "platform/settings_store.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+namespace {
+
+// Written once, under the system's temporary folder, and removed at exit.
+class LargeMap {
+public:
+    LargeMap() {
+        std::random_device random;
+        Root =
+            std::filesystem::temp_directory_path() / ("terrasow-bench-" + std::to_string(random()));
+        Folder = (Root / "large").string();
+        TMap map;
+        MemorySettingsStore settings;
+        LoadDefaults(map, settings);
+        TypeSelection rocks(RockTypes().DisplayNames());
+        TypeSelection trees(TreeTypes().DisplayNames());
+        TypeSelection foliage(FoliageTypes().DisplayNames());
+        GenerateInputs inputs;
+        inputs.Texts = {Folder, "A large map.", "Large", "Bench"};
+        inputs.WidthText = "256";
+        inputs.HeightText = "256";
+        inputs.Rocks = &rocks;
+        inputs.Trees = &trees;
+        inputs.Foliage = &foliage;
+        RandomSource randomSource(1);
+        CountingGuidSource guids;
+        SystemClock clock;
+        GenerateServices services{randomSource, guids, clock, SystemFiles()};
+        RunGenerate(map, inputs, services);
+    }
+    ~LargeMap() {
+        std::error_code ignored;
+        std::filesystem::remove_all(Root, ignored);
+    }
+    LargeMap(const LargeMap&) = delete;
+    LargeMap& operator=(const LargeMap&) = delete;
+
+    std::filesystem::path Root;
+    std::string Folder;
+};
+
+const std::string& LargeMapFolder() {
+    static const LargeMap map;
+    return map.Folder;
+}
+
+// The largest file of the map, about 44 MB, read into its tree.
+void BM_ReadGasNodes256(benchmark::State& state) {
+    std::string reason;
+    const std::unique_ptr<InputFile> file = SystemFiles().Read(
+        JoinPath(LargeMapFolder(), "regions/region_1/terrain_nodes/nodes.gas"), reason);
+    if (!file) {
+        state.SkipWithError(reason.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        const GasDocument gas = ReadGas(file->Bytes());
+        benchmark::DoNotOptimize(gas.Errors().data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file->Bytes().size()));
+}
+BENCHMARK(BM_ReadGasNodes256)->Unit(benchmark::kMillisecond);
+
+// The whole check, files read from the disk's cache included.
+void BM_CheckMap256(benchmark::State& state) {
+    const std::string& folder = LargeMapFolder();
+    for (auto _ : state) {
+        const MapCheck check = CheckMap(folder, SystemFiles());
+        if (!check.NotAMap.empty() || !check.Problems.empty()) {
+            state.SkipWithError("the generated map is not sound");
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 256 * 256);
+}
+BENCHMARK(BM_CheckMap256)->Unit(benchmark::kMillisecond);
+
+} // namespace

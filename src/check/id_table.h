@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+// Identifiers of nodes or objects, each with a number of the caller's: a
+// map holds hundreds of thousands of them, so they share one array instead
+// of one allocation each.
+class IdTable {
+public:
+    explicit IdTable(std::size_t expected = 0);
+
+    // Adds id with value, a number below 0xFFFFFFFF, unless id is there
+    // already; the value id has now, and whether it was added.
+    std::pair<std::uint32_t, bool> Add(std::uint32_t id, std::uint32_t value);
+    // The value of id, or null.
+    const std::uint32_t* Find(std::uint32_t id) const;
+
+private:
+    static constexpr std::uint32_t Empty = 0xFFFFFFFF;
+    struct Slot {
+        std::uint32_t Id = 0;
+        std::uint32_t Value = Empty;
+    };
+
+    std::size_t Home(std::uint32_t id) const;
+    void Grow();
+
+    std::vector<Slot> Slots;
+    std::size_t Count = 0;
+    int Shift = 0;
+};

@@ -1,0 +1,142 @@
+#include "check/link_checks.h"
+
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+
+namespace {
+
+std::string Door(std::int32_t door, std::uint32_t node) {
+    return "door " + std::to_string(door) + " of node " + HexText(node);
+}
+
+const DoorFact* FindDoor(const RegionFacts& region, const NodeFact& node, std::int32_t id) {
+    for (std::uint32_t d = node.FirstDoor; d < node.FirstDoor + node.DoorCount; ++d)
+        if (region.Doors[d].Id == id)
+            return &region.Doors[d];
+    return nullptr;
+}
+
+// The door's far side, reported when it does not lead back.
+void CheckDoor(const MapFacts& map, const NodeTable& nodes, std::uint32_t r, const NodeFact& node,
+               const DoorFact& door, ProblemList& problems) {
+    const RegionFacts& region = map.Regions[r];
+    const std::string& file = map.File(region.NodeFile);
+    const std::string near = Door(door.Id, node.Id);
+    const NodeRef* far = nodes.Find(door.FarNode);
+    if (!far) {
+        if (nodes.Complete())
+            problems.Add(
+                file, door.Line,
+                {near, " leads to node ", HexText(door.FarNode), ", which does not exist"});
+        return;
+    }
+    if (far->Region != r) {
+        problems.Add(file, door.Line,
+                     {near, " leads to node ", HexText(door.FarNode), " of region '",
+                      map.Regions[far->Region].Name,
+                      "': doors between regions belong in index/stitch_index.gas"});
+        return;
+    }
+    const std::string farDoor = Door(door.FarDoor, door.FarNode);
+    const DoorFact* back = FindDoor(region, region.Nodes[far->Node], door.FarDoor);
+    if (!back)
+        problems.Add(
+            file, door.Line,
+            {near, " leads to ", farDoor, ", which has no door ", std::to_string(door.FarDoor)});
+    else if (back->FarNode != node.Id || back->FarDoor != door.Id)
+        problems.Add(file, door.Line,
+                     {near, " leads to ", farDoor, ", but that door leads back to ",
+                      Door(back->FarDoor, back->FarNode)});
+}
+
+} // namespace
+
+void CheckDoors(const MapFacts& map, const NodeTable& nodes, ProblemList& problems) {
+    for (std::uint32_t r = 0; r < map.Regions.size(); ++r) {
+        const RegionFacts& region = map.Regions[r];
+        for (const NodeFact& node : region.Nodes) {
+            for (std::uint32_t d = node.FirstDoor; d < node.FirstDoor + node.DoorCount; ++d) {
+                const DoorFact& door = region.Doors[d];
+                if (FindDoor(region, node, door.Id) != &door)
+                    problems.Add(map.File(region.NodeFile), door.Line,
+                                 {"node ", HexText(node.Id), " has a second door ",
+                                  std::to_string(door.Id)});
+                else
+                    CheckDoor(map, nodes, r, node, door, problems);
+            }
+        }
+    }
+}
+
+void CheckTargetNodes(const MapFacts& map, const NodeTable& nodes, ProblemList& problems) {
+    for (std::uint32_t r = 0; r < map.Regions.size(); ++r) {
+        const RegionFacts& region = map.Regions[r];
+        if (!region.TargetNode || !region.NodesRead)
+            continue;
+        const NodeRef* target = nodes.Find(*region.TargetNode);
+        if (!target || target->Region != r)
+            problems.Add(
+                map.File(region.NodeFile), region.TargetLine,
+                {"the targetnode ", HexText(*region.TargetNode), " is not a node of this region"});
+    }
+}
+
+void CheckStartPositions(const MapFacts& map, const NodeTable& nodes, ProblemList& problems) {
+    if (!nodes.Complete())
+        return;
+    for (const PositionFact& position : map.StartPositions)
+        if (!nodes.Find(position.Node))
+            problems.Add(
+                map.File(map.StartFile), position.Line,
+                {"the position names node ", HexText(position.Node), ", which does not exist"});
+}
+
+void CheckStitches(const MapFacts& map, const NodeTable& nodes, ProblemList& problems) {
+    if (map.Stitches.empty() || !nodes.Complete())
+        return;
+    const std::string& file = map.File(map.StitchFile);
+    const auto key = [](std::uint32_t node, std::int32_t door) {
+        return std::uint64_t{node} << 32 | static_cast<std::uint32_t>(door);
+    };
+    std::unordered_map<std::uint64_t, const StitchFact*> doors;
+    for (const StitchFact& stitch : map.Stitches)
+        doors.try_emplace(key(stitch.Node, stitch.Door), &stitch);
+
+    // A region whose guid could not be read may be the one a block names.
+    const bool allGuids = std::ranges::all_of(
+        map.Regions, [](const RegionFacts& region) { return region.Guid.has_value(); });
+    int unknownRegionLine = -1; // its block's line, reported once
+    for (const StitchFact& stitch : map.Stitches) {
+        std::size_t region = 0;
+        while (region < map.Regions.size() && map.Regions[region].Guid != stitch.Region)
+            ++region;
+        if (region == map.Regions.size()) {
+            if (allGuids && stitch.RegionLine != unknownRegionLine)
+                problems.Add(file, stitch.RegionLine,
+                             {"no region of the map has the guid ", HexText(stitch.Region)});
+            unknownRegionLine = stitch.RegionLine;
+        }
+        const std::string near = "stitched " + Door(stitch.Door, stitch.Node);
+        const NodeRef* node = nodes.Find(stitch.Node);
+        if (region < map.Regions.size() && (!node || node->Region != region))
+            problems.Add(
+                file, stitch.Line,
+                {near, ": the node is not a node of region '", map.Regions[region].Name, "'"});
+        if (!nodes.Find(stitch.FarNode)) {
+            problems.Add(
+                file, stitch.Line,
+                {near, " leads to node ", HexText(stitch.FarNode), ", which does not exist"});
+            continue;
+        }
+        const std::string farDoor = Door(stitch.FarDoor, stitch.FarNode);
+        const auto back = doors.find(key(stitch.FarNode, stitch.FarDoor));
+        if (back == doors.end())
+            problems.Add(file, stitch.Line,
+                         {near, " leads to ", farDoor, ", which the stitch index does not list"});
+        else if (back->second->FarNode != stitch.Node || back->second->FarDoor != stitch.Door)
+            problems.Add(file, stitch.Line,
+                         {near, " leads to ", farDoor, ", but that door leads back to ",
+                          Door(back->second->FarDoor, back->second->FarNode)});
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "check/problem_list.h"
+
+#include <string>
+#include <vector>
+
+class FileSystem;
+
+// What the check of a map folder found.
+struct MapCheck {
+    std::string NotAMap;              // why the folder is no map; empty when it is one
+    std::vector<MapProblem> Problems; // by file, then by line
+};
+
+// Reads the map in folder through files (see ReadMapFolder for which files)
+// and finds what would break it in the game or the world editor:
+//   - a file or folder that cannot be read, and what the gas reader cannot
+//     read in a file (a value cut short by a comment or a stray quote among
+//     them); a block or a value the check needs that is missing, or a number
+//     that is none;
+//   - a node that appears twice in the map;
+//   - a door to a node that does not exist or lies in another region, or
+//     whose far node has no door of the far door's number leading back; a
+//     node with two doors of one number;
+//   - a targetnode that is not a node of its region, a start position on a
+//     node that does not exist;
+//   - a stitched door of index/stitch_index.gas of a region the map does not
+//     have or of a node not in that region, or that does not lead to a node
+//     of the map, or is not listed back from the far side;
+//   - an object that appears twice in the map, lies outside its region's
+//     scid_range, or stands on a node that is not one of its region;
+//   - two regions with one guid or one scid_range;
+//   - a streamer index that misses a node or an object of its region, lists
+//     one twice or one the region does not have, or lists an object on
+//     another node than the one it stands on.
+// When a node list cannot be read, what only its nodes could decide is left
+// unsaid. Throws nothing but std::bad_alloc.
+MapCheck CheckMap(const std::string& folder, FileSystem& files);

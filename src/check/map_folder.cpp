@@ -1,0 +1,137 @@
+#include "check/map_folder.h"
+
+#include "check/read_map_files.h"
+#include "check/read_region_files.h"
+#include "gas/gas_reader.h"
+#include "platform/file_system.h"
+#include "text/ascii.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace {
+
+bool IsGasFile(std::string_view name) {
+    return name.size() > 4 && SameTextIgnoringCase(name.substr(name.size() - 4), ".gas");
+}
+
+// Reads the map's files one after another, each dropped once its facts are
+// taken, so that a large map costs the memory of its largest file only.
+class FolderReader {
+public:
+    FolderReader(const std::string& folder, FileSystem& files, ProblemList& problems,
+                 MapFacts& facts)
+        : Folder(folder), Files(files), Problems(problems), Facts(facts) {}
+
+    // Hands the document of the file at the relative path to use, with the
+    // reader's errors reported; reports a file that cannot be read instead,
+    // and says whether it could.
+    template <class Use> bool Read(const std::string& relative, Use&& use) {
+        std::string reason;
+        const std::unique_ptr<InputFile> file = Files.Read(JoinPath(Folder, relative), reason);
+        if (!file) {
+            Facts.Files.push_back(relative);
+            Problems.Add(relative, 0, {"cannot be read: ", reason});
+            return false;
+        }
+        const GasDocument gas = ReadGas(file->Bytes());
+        use(gas, Register(relative, gas));
+        return true;
+    }
+
+    // Numbers the file and reports what the reader could not read in it.
+    FactFile Register(const std::string& relative, const GasDocument& gas) {
+        const int index = static_cast<int>(Facts.Files.size());
+        Facts.Files.push_back(relative);
+        for (const GasError& error : gas.Errors())
+            Problems.Add(relative, error.Line, {error.Message});
+        return {relative, index, Problems};
+    }
+
+    // The names in the relative folder of the folders, or else of the gas
+    // files, sorted; nothing, reported, when the folder cannot be read.
+    std::optional<std::vector<std::string>> List(const std::string& relative, bool folders) {
+        std::vector<FolderEntry> entries;
+        if (const std::string reason = Files.ListFolder(JoinPath(Folder, relative), entries);
+            !reason.empty()) {
+            Problems.Add(relative, 0, {"cannot be read: ", reason});
+            return std::nullopt;
+        }
+        std::vector<std::string> names;
+        for (const FolderEntry& entry : entries)
+            if (folders ? entry.IsFolder : !entry.IsFolder && IsGasFile(entry.Name))
+                names.push_back(entry.Name);
+        std::ranges::sort(names);
+        return names;
+    }
+
+private:
+    const std::string& Folder;
+    FileSystem& Files;
+    ProblemList& Problems;
+    MapFacts& Facts;
+};
+
+using Names = std::vector<std::string>;
+
+void ReadRegion(FolderReader& reader, const std::string& name, MapFacts& facts) {
+    RegionFacts& region = facts.Regions.emplace_back();
+    region.Name = name;
+    const std::string folder = "regions/" + name + "/";
+    reader.Read(folder + "main.gas", [&](const GasDocument& gas, const FactFile& file) {
+        ReadRegionMain(gas, file, region);
+    });
+    reader.Read(
+        folder + "terrain_nodes/nodes.gas",
+        [&](const GasDocument& gas, const FactFile& file) { ReadNodeList(gas, file, region); });
+    const std::optional<Names> objects = reader.List(folder + "objects", false);
+    region.ObjectsRead = objects.has_value();
+    for (const std::string& objectFile : objects.value_or(Names()))
+        if (!reader.Read(folder + "objects/" + objectFile,
+                         [&](const GasDocument& gas, const FactFile& file) {
+                             ReadObjects(gas, file, region);
+                         }))
+            region.ObjectsRead = false;
+    reader.Read(
+        folder + "index/streamer_node_index.gas",
+        [&](const GasDocument& gas, const FactFile& file) { ReadNodeIndex(gas, file, region); });
+    reader.Read(
+        folder + "index/streamer_node_content_index.gas",
+        [&](const GasDocument& gas, const FactFile& file) { ReadContentIndex(gas, file, region); });
+}
+
+} // namespace
+
+MapReading ReadMapFolder(const std::string& folder, FileSystem& files, ProblemList& problems) {
+    MapReading reading;
+    MapFacts& facts = reading.Facts;
+    FolderReader reader(folder, files, problems, facts);
+
+    std::string reason;
+    const std::unique_ptr<InputFile> main = files.Read(JoinPath(folder, "main.gas"), reason);
+    if (!main) {
+        reading.NotAMap = "its main.gas cannot be read: " + reason;
+        return reading;
+    }
+    const GasDocument mainGas = ReadGas(main->Bytes());
+    if (!FirstOfType(mainGas.Root().Blocks(), "map")) {
+        reading.NotAMap = "its main.gas holds no [t:map,...] block";
+        return reading;
+    }
+    reader.Register("main.gas", mainGas);
+    reader.Read("index/stitch_index.gas", [&](const GasDocument& gas, const FactFile& file) {
+        ReadStitchIndex(gas, file, facts);
+    });
+    reader.Read("info/start_positions.gas", [&](const GasDocument& gas, const FactFile& file) {
+        ReadStartPositions(gas, file, facts);
+    });
+    const std::optional<Names> regions = reader.List("regions", true);
+    facts.RegionsRead = regions.has_value();
+    if (regions && regions->empty())
+        problems.Add("regions", 0, {"holds no region"});
+    for (const std::string& name : regions.value_or(Names()))
+        ReadRegion(reader, name, facts);
+    return reading;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "check/map_facts.h"
+#include "check/problem_list.h"
+
+#include <string>
+
+class FileSystem;
+
+// What the check takes from a map folder.
+struct MapReading {
+    std::string NotAMap; // why the folder is no map; empty when it is one
+    MapFacts Facts;
+};
+
+// Reads the files of the map in folder that link its parts, one at a time
+// and each once, through files: main.gas, index/stitch_index.gas,
+// info/start_positions.gas and, in each folder under regions/ by name,
+// main.gas, terrain_nodes/nodes.gas, objects/*.gas and the two streamer
+// indexes in index/. The folder is a map when its main.gas holds a [t:map]
+// block; when it is none, nothing else is read. Reports each file or folder
+// that cannot be read, everything the gas reader could not read, and what
+// the files lack.
+MapReading ReadMapFolder(const std::string& folder, FileSystem& files, ProblemList& problems);

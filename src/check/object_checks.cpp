@@ -1,0 +1,77 @@
+#include "check/object_checks.h"
+
+#include "check/id_table.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+void CheckScidRange(const ObjectFact& object, std::int32_t range, const std::string& file,
+                    ProblemList& problems) {
+    if (static_cast<std::int64_t>(object.Id >> 20) == range)
+        return;
+    const auto first = static_cast<std::uint32_t>(range) << 20;
+    const bool known = range >= 0 && range <= 0xFFF;
+    problems.Add(file, object.Line,
+                 {"object ", HexText(object.Id), " is outside its region's scid_range ",
+                  std::to_string(range),
+                  known ? " (" + HexText(first) + " to " + HexText(first | 0xFFFFF) + ")" : ""});
+}
+
+void CheckPosition(const MapFacts& map, const NodeTable& nodes, std::uint32_t r,
+                   const ObjectFact& object, const std::string& file, ProblemList& problems) {
+    if (!object.Node || !nodes.Complete())
+        return;
+    const NodeRef* node = nodes.Find(*object.Node);
+    if (!node)
+        problems.Add(file, object.Line,
+                     {"object ", HexText(object.Id), " stands on node ", HexText(*object.Node),
+                      ", which does not exist"});
+    else if (node->Region != r)
+        problems.Add(file, object.Line,
+                     {"object ", HexText(object.Id), " stands on node ", HexText(*object.Node),
+                      " of region '", map.Regions[node->Region].Name, "'"});
+}
+
+} // namespace
+
+void CheckObjects(const MapFacts& map, const NodeTable& nodes, ProblemList& problems) {
+    std::vector<const ObjectFact*> objects;
+    IdTable seen; // each object's first place in objects
+    for (std::uint32_t r = 0; r < map.Regions.size(); ++r) {
+        const RegionFacts& region = map.Regions[r];
+        for (const ObjectFact& object : region.Objects) {
+            const std::string& file = map.File(object.File);
+            const auto [first, added] =
+                seen.Add(object.Id, static_cast<std::uint32_t>(objects.size()));
+            objects.push_back(&object);
+            if (!added)
+                problems.Add(file, object.Line,
+                             {"object ", HexText(object.Id), " is also at ",
+                              map.Place(objects[first]->File, objects[first]->Line)});
+            if (region.ScidRange)
+                CheckScidRange(object, *region.ScidRange, file, problems);
+            CheckPosition(map, nodes, r, object, file, problems);
+        }
+    }
+}
+
+void CheckRegions(const MapFacts& map, ProblemList& problems) {
+    std::unordered_map<std::uint32_t, const RegionFacts*> guids;
+    std::unordered_map<std::int32_t, const RegionFacts*> ranges;
+    for (const RegionFacts& region : map.Regions) {
+        const std::string& file = map.File(region.MainFile);
+        if (region.Guid)
+            if (const auto [first, added] = guids.try_emplace(*region.Guid, &region); !added)
+                problems.Add(file, region.MainLine,
+                             {"the region's guid ", HexText(*region.Guid), " is also that of ",
+                              map.File(first->second->MainFile)});
+        if (region.ScidRange)
+            if (const auto [first, added] = ranges.try_emplace(*region.ScidRange, &region); !added)
+                problems.Add(file, region.MainLine,
+                             {"the region's scid_range ", std::to_string(*region.ScidRange),
+                              " is also that of ", map.File(first->second->MainFile)});
+    }
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "check/map_facts.h"
+#include "check/node_table.h"
+#include "check/problem_list.h"
+
+// Every object's identifier appears once in the map and lies in its region's
+// scid_range (range N holds 0x00N00000 to 0x00NFFFFF), and its position names
+// a node of its region.
+void CheckObjects(const MapFacts& map, const NodeTable& nodes, ProblemList& problems);
+
+// No two regions share a guid or a scid_range.
+void CheckRegions(const MapFacts& map, ProblemList& problems);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "check/fact_values.h"
+#include "check/map_facts.h"
+#include "gas/gas_reader.h"
+
+// The facts of a region, file by file. Each takes the document read from its
+// file, adds what it names to the region, and reports what the file lacks or
+// holds that is not what the game expects there.
+
+// main.gas: [t:region] with its guid and scid_range.
+void ReadRegionMain(const GasDocument& gas, const FactFile& file, RegionFacts& region);
+
+// terrain_nodes/nodes.gas: [t:terrain_nodes] with targetnode and its
+// [t:snode,n:0xNODE] blocks, each with [door*] blocks of id, farguid and
+// fardoor.
+void ReadNodeList(const GasDocument& gas, const FactFile& file, RegionFacts& region);
+
+// objects/*.gas: blocks [t:template,n:0xOBJECT], each placed by
+// [placement] position = x,y,z,0xNODE.
+void ReadObjects(const GasDocument& gas, const FactFile& file, RegionFacts& region);
+
+// index/streamer_node_index.gas: "x * = 0xNODE;" for each node.
+void ReadNodeIndex(const GasDocument& gas, const FactFile& file, RegionFacts& region);
+
+// index/streamer_node_content_index.gas: "x 0xNODE = 0xOBJECT;" for each
+// object.
+void ReadContentIndex(const GasDocument& gas, const FactFile& file, RegionFacts& region);

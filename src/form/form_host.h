@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+// The caption of the program's boxes and its name on the desktop.
+inline constexpr const char* ApplicationTitle = "Terrasow";
+
+// What the form asks of the window around its controls. A toolkit's window
+// implements it; the command line and the tests bring their own.
+class FormHost {
+public:
+    virtual ~FormHost() = default;
+    // Shows text, whose lines end in CR, in a box captioned ApplicationTitle
+    // with no icon and one OK button; returns once it is closed.
+    virtual void ShowInfo(const std::string& text) = 0;
+    // A handler failed with message and has ended. A window shows
+    // ErrorBoxText(message) in a box captioned ApplicationTitle with the error
+    // icon and one OK button, and returns once it is closed. A host with no
+    // one to show it to may throw instead, which ends the call on the control
+    // that ran the handler.
+    virtual void ShowFailure(const std::string& message) = 0;
+    // True from the start of a Generate to its end, failed or not: the window
+    // shows that it is busy. Must not fail.
+    virtual void SetBusy(bool busy) = 0;
+    // Closes the window, which ends the program; nothing is asked or saved.
+    virtual void Close() = 0;
+};

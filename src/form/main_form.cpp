@@ -1,0 +1,258 @@
+#include "form/main_form.h"
+
+#include "command/generate_command.h"
+#include "command/output_path.h"
+#include "command/summary.h"
+#include "form/form_host.h"
+#include "map/catalog.h"
+#include "map/whole_number.h"
+#include "platform/clock.h"
+
+#include <exception>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace {
+
+void FillTypeList(ListBoxControl& list, const TCatalog& catalog) {
+    list.SetRows(catalog.DisplayNames());
+    list.SelectAll();
+}
+
+void InvertSelection(ListBoxControl& list) {
+    for (int row = 0; row < list.RowCount(); ++row)
+        list.SetSelected(row, !list.IsSelected(row));
+}
+
+// The window is busy from the start of a run to its end, however it ends.
+class BusyState {
+public:
+    explicit BusyState(FormHost& host) : Host(host) { Host.SetBusy(true); }
+    ~BusyState() { Host.SetBusy(false); }
+    BusyState(const BusyState&) = delete;
+    BusyState& operator=(const BusyState&) = delete;
+
+private:
+    FormHost& Host;
+};
+
+} // namespace
+
+TMainForm::TMainForm(const MainFormControls& controls, FormHost& host, MainFormServices services)
+    : MainFormControls(controls), Host(host), Services(std::move(services)) {
+    // A failure must not run on into the toolkit's event delivery, which may
+    // not be left by an exception: each ends its own handler and goes to the
+    // error box.
+    for (const Binding& binding : Bindings())
+        *binding.Event = [this, run = binding.Run] {
+            try {
+                (this->*run)();
+            } catch (const std::exception& failure) {
+                Host.ShowFailure(failure.what());
+            }
+        };
+    FormCreate();
+}
+
+// A control that outlives the form, as a toolkit's may while it is torn
+// down, must not call into it.
+TMainForm::~TMainForm() {
+    for (const Binding& binding : Bindings())
+        *binding.Event = nullptr;
+}
+
+std::vector<TMainForm::Binding> TMainForm::Bindings() {
+    return {
+        {&edtMapName.OnChange, &TMainForm::edtMapNameChange},
+        {&lstRegions.OnChange, &TMainForm::lstRegionsChange},
+        {&edtRegionName.OnChange, &TMainForm::edtRegionNameChange},
+        {&edtRegionDescription.OnChange, &TMainForm::edtRegionDescriptionChange},
+        {&edtRockCoverage.OnChange, &TMainForm::edtRockCoverageChange},
+        {&edtTreeCoverage.OnChange, &TMainForm::edtTreeCoverageChange},
+        {&edtFoliageCoverage.OnChange, &TMainForm::edtFoliageCoverageChange},
+        {&btnGenerate.OnClick, &TMainForm::btnGenerateClick},
+        {&btnReset.OnClick, &TMainForm::btnResetClick},
+        {&btnQuit.OnClick, &TMainForm::btnQuitClick},
+        {&btnRocksSelectAll.OnClick, &TMainForm::btnRocksSelectAllClick},
+        {&btnRocksSelectNone.OnClick, &TMainForm::btnRocksSelectNoneClick},
+        {&btnRocksSelectInvert.OnClick, &TMainForm::btnRocksSelectInvertClick},
+        {&btnTreesSelectAll.OnClick, &TMainForm::btnTreesSelectAllClick},
+        {&btnTreesSelectNone.OnClick, &TMainForm::btnTreesSelectNoneClick},
+        {&btnTreesSelectInvert.OnClick, &TMainForm::btnTreesSelectInvertClick},
+        {&btnFoilageSelectAll.OnClick, &TMainForm::btnFoilageSelectAllClick},
+        {&btnFoilageSelectNone.OnClick, &TMainForm::btnFoilageSelectNoneClick},
+        {&btnFoilageSelectInvert.OnClick, &TMainForm::btnFoilageSelectInvertClick},
+    };
+}
+
+void TMainForm::FormCreate() {
+    ResetForm();
+}
+
+void TMainForm::ResetForm() {
+    Random.State = Services.Time.UtcMillisecondsOfDay();
+
+    CurrentMap = std::make_unique<TMap>();
+    std::optional<std::string> settingsFailure;
+    try {
+        LoadDefaults(*CurrentMap, Services.Settings);
+    } catch (const std::exception& failure) {
+        settingsFailure = failure.what();
+    }
+    const TMap& map = *CurrentMap;
+
+    edtMapName.SetText(map.Name);
+    edtDisplayName.SetText(map.ScreenName);
+    edtDescription.SetText(map.Description);
+    edtAuthor.SetText(map.Author);
+    edtCopyright.SetText(map.Copyright);
+    // Again, for a map name that did not change: a hand-edited path goes too.
+    edtPath.SetText(OutputPath());
+
+    lstRegions.Clear();
+    for (int r = 0; r < map.Regions.Count(); ++r) {
+        const TRegion& region = map.Regions.GetRegion(r);
+        lstRegions.AddRow(region.Name, region.Description);
+    }
+    if (map.Regions.Count() > 0)
+        lstRegions.SelectRow(0);
+
+    FillTypeList(lbRockTypes, RockTypes());
+    FillTypeList(lbFoliageTypes, FoliageTypes());
+    FillTypeList(lbTreeTypes, TreeTypes());
+    pcSettings.SetPage(0);
+
+    if (settingsFailure)
+        Host.ShowFailure(*settingsFailure);
+}
+
+std::string TMainForm::OutputPath() const {
+    return DefaultMapFolder(Services.DocumentsFolder(), edtMapName.Text());
+}
+
+void TMainForm::edtMapNameChange() {
+    edtPath.SetText(OutputPath());
+}
+
+void TMainForm::btnGenerateClick() {
+    GenerateInputs inputs;
+    inputs.Texts.MapFolder = edtPath.Text();
+    inputs.Texts.Description = edtDescription.Text();
+    inputs.Texts.DisplayName = edtDisplayName.Text();
+    inputs.Texts.Author = edtAuthor.Text();
+    inputs.HeightText = edtRegionHeight.Text();
+    inputs.WidthText = edtRegionWidth.Text();
+    inputs.Rocks = &lbRockTypes;
+    inputs.Trees = &lbTreeTypes;
+    inputs.Foliage = &lbFoliageTypes;
+    GenerateServices services{Random, Services.Guids, Services.Time, Services.Files};
+
+    GenerateSummary summary;
+    {
+        const BusyState busy(Host);
+        summary = RunGenerate(*CurrentMap, inputs, services);
+    }
+    Host.ShowInfo(SummaryText(summary));
+}
+
+void TMainForm::btnResetClick() {
+    ResetForm();
+}
+
+void TMainForm::btnQuitClick() {
+    Host.Close();
+}
+
+TRegion* TMainForm::SelectedRegion() {
+    const int row = lstRegions.SelectedRow();
+    if (row < 0)
+        return nullptr;
+    return &CurrentMap->Regions.GetRegion(row);
+}
+
+void TMainForm::lstRegionsChange() {
+    TRegion* region = SelectedRegion();
+    if (!region)
+        return;
+    // Each text that changes runs its edit's handler, which stores the same
+    // value straight back into the region.
+    edtRegionName.SetText(region->Name);
+    edtRegionHeight.SetText(std::to_string(region->Height));
+    edtRegionWidth.SetText(std::to_string(region->Width));
+    edtRegionDescription.SetText(region->Description);
+    edtRockCoverage.SetText(std::to_string(region->RockCoverage));
+    edtTreeCoverage.SetText(std::to_string(region->TreeCoverage));
+    edtFoliageCoverage.SetText(std::to_string(region->FoliageCoverage));
+}
+
+void TMainForm::edtRegionNameChange() {
+    TRegion* region = SelectedRegion();
+    if (!region)
+        return;
+    region->Name = edtRegionName.Text();
+    lstRegions.SetCell(lstRegions.SelectedRow(), 0, region->Name);
+}
+
+void TMainForm::edtRegionDescriptionChange() {
+    TRegion* region = SelectedRegion();
+    if (!region)
+        return;
+    region->Description = edtRegionDescription.Text();
+    lstRegions.SetCell(lstRegions.SelectedRow(), 1, region->Description);
+}
+
+void TMainForm::StoreCoverage(const EditControl& edit, std::int32_t TRegion::*field) {
+    TRegion* region = SelectedRegion();
+    if (!region)
+        return;
+    region->*field = ParseWholeNumber(edit.Text());
+}
+
+void TMainForm::edtRockCoverageChange() {
+    StoreCoverage(edtRockCoverage, &TRegion::RockCoverage);
+}
+
+void TMainForm::edtTreeCoverageChange() {
+    StoreCoverage(edtTreeCoverage, &TRegion::TreeCoverage);
+}
+
+void TMainForm::edtFoliageCoverageChange() {
+    StoreCoverage(edtFoliageCoverage, &TRegion::FoliageCoverage);
+}
+
+void TMainForm::btnRocksSelectAllClick() {
+    lbRockTypes.SelectAll();
+}
+
+void TMainForm::btnRocksSelectNoneClick() {
+    lbRockTypes.SelectNone();
+}
+
+void TMainForm::btnRocksSelectInvertClick() {
+    InvertSelection(lbRockTypes);
+}
+
+void TMainForm::btnTreesSelectAllClick() {
+    lbTreeTypes.SelectAll();
+}
+
+void TMainForm::btnTreesSelectNoneClick() {
+    lbTreeTypes.SelectNone();
+}
+
+void TMainForm::btnTreesSelectInvertClick() {
+    InvertSelection(lbTreeTypes);
+}
+
+void TMainForm::btnFoilageSelectAllClick() {
+    lbFoliageTypes.SelectAll();
+}
+
+void TMainForm::btnFoilageSelectNoneClick() {
+    lbFoliageTypes.SelectNone();
+}
+
+void TMainForm::btnFoilageSelectInvertClick() {
+    InvertSelection(lbFoliageTypes);
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "form/main_form_controls.h"
+#include "map/map.h"
+#include "map/random_source.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Clock;
+class FileSystem;
+class FormHost;
+class GuidSource;
+class SettingsStore;
+
+// What the form draws on outside its window: the program passes the system's
+// services, tests pass doubles. All must outlive the form.
+struct MainFormServices {
+    SettingsStore& Settings; // the default author and copyright, read at every reset
+    GuidSource& Guids;
+    Clock& Time;       // seeds every reset and times every run
+    FileSystem& Files; // where maps are written
+    // The user's documents folder without a trailing separator; empty when unknown.
+    std::function<std::string()> DocumentsFolder;
+};
+
+// The program's one window, without its toolkit: its state and its handlers,
+// which reach the controls only through their interfaces. The controls keep
+// the map texts and type selections themselves; generation reads them as
+// they stand when Generate is pressed. The region panel writes straight into
+// the selected region of CurrentMap on every change.
+//
+// The form binds a handler to each control's event when it is made, and
+// unbinds them all when it goes. A handler that fails ends there, leaves
+// what it did before the failure in place, and hands the message to the
+// host's error box; the window goes on as before.
+class TMainForm : public MainFormControls {
+public:
+    // Binds the handlers and runs FormCreate, so the first reset has run and
+    // the controls show the default map before the window is shown.
+    TMainForm(const MainFormControls& controls, FormHost& host, MainFormServices services);
+    ~TMainForm();
+    TMainForm(const TMainForm&) = delete;
+    TMainForm& operator=(const TMainForm&) = delete;
+
+    void FormCreate();
+    // A new default map, every control refilled from it, every type
+    // selected, the first page in front, the random source reseeded. A
+    // setting that cannot be read costs only the texts it stopped: the reset
+    // goes on and reports the failure once it is done.
+    void ResetForm();
+
+    void edtMapNameChange(); // the output path follows the map name
+    void lstRegionsChange(); // the region panel shows the selected region
+    void edtRegionNameChange();
+    void edtRegionDescriptionChange();
+    void edtRockCoverageChange();
+    void edtTreeCoverageChange();
+    void edtFoliageCoverageChange();
+    void btnRocksSelectAllClick();
+    void btnRocksSelectNoneClick();
+    void btnRocksSelectInvertClick();
+    void btnTreesSelectAllClick();
+    void btnTreesSelectNoneClick();
+    void btnTreesSelectInvertClick();
+    void btnFoilageSelectAllClick();
+    void btnFoilageSelectNoneClick();
+    void btnFoilageSelectInvertClick();
+    // Generates and writes the map, busy meanwhile, then shows the summary.
+    void btnGenerateClick();
+    void btnResetClick();
+    void btnQuitClick();
+
+    std::unique_ptr<TMap> CurrentMap;
+    RandomSource Random; // reseeded by every reset, drawn on by every run
+
+private:
+    using Handler = void (TMainForm::*)();
+    struct Binding {
+        std::function<void()>* Event;
+        Handler Run;
+    };
+    std::vector<Binding> Bindings();
+    std::string OutputPath() const;
+    TRegion* SelectedRegion();
+    void StoreCoverage(const EditControl& edit, std::int32_t TRegion::*field);
+
+    FormHost& Host;
+    MainFormServices Services;
+};

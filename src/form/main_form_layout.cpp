@@ -1,0 +1,102 @@
+#include "form/main_form_layout.h"
+
+namespace {
+
+using enum ControlKind;
+constexpr TextAlign Right = TextAlign::Right;
+
+// Where this differs from the classic layout, it makes room for today's
+// wider fonts. The labels take the full height of their edits (classic: 13
+// pixels, 4 down). The left column's labels end at 82 instead of 68, so that
+// "Display Name:" fits, and their edits start 8 pixels further right, giving
+// those pixels up on the left. The coverage labels are 100 wide (classic 74
+// to 86), so the coverage edit and its "%" sit 8 pixels further right, for
+// "Foliage Coverage:".
+
+// The three pages of object types share one layout.
+constexpr ControlPlace CoverageLabel{8, 8, 100, 21};
+constexpr ControlPlace Coverage{112, 8, 41, 21};
+constexpr ControlPlace Unit{160, 8, 16, 21};
+constexpr ControlPlace Types{8, 40, 137, 209};
+constexpr ControlPlace SelectAll{152, 40, 75, 25};
+constexpr ControlPlace SelectNone{152, 72, 75, 25};
+constexpr ControlPlace SelectInvert{152, 104, 75, 25};
+
+constexpr ControlLayout Controls[] = {
+    {"Label5", Label, "", {0, 0, 82, 21}, "Output Path:", NoTabStop, Right},
+    {"edtPath", Edit, "", {88, 0, 561, 21}, "", 0},
+    {"Label1", Label, "", {0, 32, 82, 21}, "Map Name:", NoTabStop, Right},
+    {"edtMapName", Edit, "", {88, 32, 241, 21}, "", 1},
+    {"Label2", Label, "", {0, 64, 82, 21}, "Display Name:", NoTabStop, Right},
+    {"edtDisplayName", Edit, "", {88, 64, 241, 21}, "", 2},
+    {"Label3", Label, "", {0, 96, 82, 21}, "Description:", NoTabStop, Right},
+    {"edtDescription", Memo, "", {88, 96, 241, 65}, "", 3},
+    {"Label4", Label, "", {334, 32, 60, 21}, "Author:", NoTabStop, Right},
+    {"edtAuthor", Edit, "", {400, 32, 249, 21}, "", 4},
+    {"Label14", Label, "", {334, 64, 60, 21}, "Copyright:", NoTabStop, Right},
+    {"edtCopyright", Edit, "", {400, 64, 249, 21}, "", 5},
+    {"btnGenerate", Button, "", {416, 136, 75, 25}, "&Generate", 6},
+    {"btnReset", Button, "", {496, 136, 75, 25}, "&Reset", 7},
+    {"btnQuit", Button, "", {576, 136, 75, 25}, "&Quit", 8},
+    {"GroupBox2", GroupBox, "", {0, 168, 657, 329}, "Regions", 9},
+
+    {"lstRegions", ReportList, "GroupBox2", {16, 24, 305, 289}, "", 0},
+    {"pcSettings", PageControl, "GroupBox2", {336, 24, 305, 289}, "", 1},
+
+    // Height comes before Width in the focus order although it sits below it.
+    {"Label8", Label, "tsGeneral", {0, 8, 50, 21}, "Name:", NoTabStop, Right},
+    {"edtRegionName", Edit, "tsGeneral", {56, 8, 121, 21}, "", 0},
+    {"Label10", Label, "tsGeneral", {0, 40, 50, 21}, "Width:", NoTabStop, Right},
+    {"edtRegionWidth", Edit, "tsGeneral", {56, 40, 121, 21}, "", 2},
+    {"Label9", Label, "tsGeneral", {0, 72, 50, 21}, "Height:", NoTabStop, Right},
+    {"edtRegionHeight", Edit, "tsGeneral", {56, 72, 121, 21}, "", 1},
+    {"Label16", Label, "tsGeneral", {8, 104, 160, 17}, "Description:", NoTabStop},
+    {"edtRegionDescription", Memo, "tsGeneral", {8, 128, 281, 121}, "", 3},
+
+    {"Label6", Label, "tsTrees", CoverageLabel, "Tree Coverage:", NoTabStop},
+    {"edtTreeCoverage", Edit, "tsTrees", Coverage, "", 0},
+    {"Label7", Label, "tsTrees", Unit, "%", NoTabStop},
+    {"lbTreeTypes", ListBox, "tsTrees", Types, "", 1},
+    {"btnTreesSelectAll", Button, "tsTrees", SelectAll, "Select All", 2},
+    {"btnTreesSelectNone", Button, "tsTrees", SelectNone, "Select None", 3},
+    {"btnTreesSelectInvert", Button, "tsTrees", SelectInvert, "Invert Select", 4},
+
+    {"Label11", Label, "tsFoilage", CoverageLabel, "Foliage Coverage:", NoTabStop},
+    {"edtFoliageCoverage", Edit, "tsFoilage", Coverage, "", 0},
+    {"Label13", Label, "tsFoilage", Unit, "%", NoTabStop},
+    {"lbFoliageTypes", ListBox, "tsFoilage", Types, "", 1},
+    {"btnFoilageSelectAll", Button, "tsFoilage", SelectAll, "Select All", 2},
+    {"btnFoilageSelectNone", Button, "tsFoilage", SelectNone, "Select None", 3},
+    {"btnFoilageSelectInvert", Button, "tsFoilage", SelectInvert, "Invert Select", 4},
+
+    {"Label15", Label, "tsRocks", CoverageLabel, "Rock Coverage:", NoTabStop},
+    {"edtRockCoverage", Edit, "tsRocks", Coverage, "", 0},
+    {"Label12", Label, "tsRocks", Unit, "%", NoTabStop},
+    {"lbRockTypes", ListBox, "tsRocks", Types, "", 1},
+    {"btnRocksSelectAll", Button, "tsRocks", SelectAll, "Select All", 2},
+    {"btnRocksSelectNone", Button, "tsRocks", SelectNone, "Select None", 3},
+    {"btnRocksSelectInvert", Button, "tsRocks", SelectInvert, "Invert Select", 4},
+};
+
+constexpr PageLayout Pages[] = {
+    {"tsGeneral", "General Settings", TabIcon::None},
+    {"tsTrees", "Trees", TabIcon::Tree},
+    {"tsFoilage", "Foliage", TabIcon::Grass},
+    {"tsRocks", "Rocks", TabIcon::Rock},
+};
+
+constexpr ColumnLayout Columns[] = {{"Name", 100}, {"Description", 200}};
+
+} // namespace
+
+std::span<const ControlLayout> MainFormLayout() {
+    return Controls;
+}
+
+std::span<const PageLayout> SettingsPages() {
+    return Pages;
+}
+
+std::span<const ColumnLayout> RegionColumns() {
+    return Columns;
+}

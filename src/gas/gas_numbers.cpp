@@ -1,0 +1,40 @@
+#include "gas/gas_numbers.h"
+
+#include <charconv>
+
+std::optional<std::uint32_t> ReadHex(std::string_view text) {
+    if (text.size() < 3 || text[0] != '0' || (text[1] != 'x' && text[1] != 'X'))
+        return std::nullopt;
+    std::uint32_t value = 0;
+    const auto [end, error] =
+        std::from_chars(text.data() + 2, text.data() + text.size(), value, 16);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<std::int32_t> ReadInteger(std::string_view text) {
+    std::int32_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end)
+        return std::nullopt;
+    return value;
+}
+
+std::vector<std::string_view> Fields(std::string_view text) {
+    const auto trimmed = [](std::string_view field) {
+        const auto first = field.find_first_not_of(" \t");
+        if (first == std::string_view::npos)
+            return std::string_view();
+        return field.substr(first, field.find_last_not_of(" \t") - first + 1);
+    };
+    std::vector<std::string_view> fields;
+    while (true) {
+        const std::size_t comma = text.find(',');
+        fields.push_back(trimmed(text.substr(0, comma)));
+        if (comma == std::string_view::npos)
+            return fields;
+        text.remove_prefix(comma + 1);
+    }
+}

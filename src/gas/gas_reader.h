@@ -1,0 +1,202 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Reads the text of one gas file into its tree of blocks and values, as the
+// world editor and Terrasow write them:
+//
+//   [t:snode,n:0x00A0B0C0]         a block: type and name, or [name] alone
+//   {                              (the brace may share the header's line)
+//       x guid = 0x00A0B0C0;       a value, typed by one letter or not
+//       * = lf_dirt;               a list entry: its name is "*"
+//       description = "two         a quoted value, which may span lines
+//   lines";
+//       code = [[ raw ; text ]];   raw text, which may span lines too
+//   }
+//
+// Blanks and TABs may stand anywhere between the parts, a line may hold
+// several values, and "//" and "/* */" are comments outside quotes and raw
+// text. Lines end with CR LF or LF alone.
+//
+// Every view points into the text handed to ReadGas, which must outlive the
+// document and everything taken from it.
+
+// One value: `type name = text;`.
+struct GasValue {
+    std::string_view Type; // "x", "b", "f"...; empty for a value without one
+    std::string_view Name;
+    // Without the blanks around it; for a quoted value, what stands between
+    // the quotes, and for raw text what stands between [[ and ]].
+    std::string_view Text;
+    int Line = 0; // of the name, counted from 1
+};
+
+class GasBlock;
+
+// The values of one block, in file order. A large file holds millions of
+// them, so the document keeps none: they are read again from the text as the
+// range is walked, just as ReadGas read them, blocks inside stepped over.
+class GasValueRange {
+public:
+    class Iterator {
+    public:
+        using value_type = GasValue;
+        using difference_type = std::ptrdiff_t;
+
+        const GasValue& operator*() const { return Current; }
+        const GasValue* operator->() const { return &Current; }
+        Iterator& operator++() {
+            Next();
+            return *this;
+        }
+        void operator++(int) { Next(); }
+        bool operator==(std::default_sentinel_t) const { return Done; }
+
+    private:
+        friend class GasValueRange;
+        void Next();
+
+        GasValue Current;
+        const char* At = nullptr;
+        const char* End = nullptr;
+        const GasBlock* Inner = nullptr; // the next block inside, to step over
+        const GasBlock* InnerEnd = nullptr;
+        int Line = 0;
+        bool Top = false; // the document's root, which a '}' does not end
+        bool Done = true;
+    };
+
+    explicit GasValueRange(const GasBlock& block) : Block(&block) {}
+    Iterator begin() const;
+    std::default_sentinel_t end() const { return {}; }
+
+private:
+    const GasBlock* Block;
+};
+
+// The blocks inside a block, in file order. A document keeps its blocks in
+// file order, each followed by the blocks inside it, so the next one lies
+// past all of those.
+class GasBlockRange {
+public:
+    class Iterator {
+    public:
+        using value_type = GasBlock;
+        using difference_type = std::ptrdiff_t;
+
+        const GasBlock& operator*() const { return *At; }
+        const GasBlock* operator->() const { return At; }
+        Iterator& operator++();
+        void operator++(int) { ++*this; }
+        bool operator==(const Iterator&) const = default;
+
+    private:
+        friend class GasBlockRange;
+        const GasBlock* At = nullptr;
+    };
+
+    explicit GasBlockRange(const GasBlock& block) : Block(&block) {}
+    Iterator begin() const;
+    Iterator end() const;
+    std::size_t size() const;
+    bool empty() const { return size() == 0; }
+
+private:
+    const GasBlock* Block;
+};
+
+// One block: its header's type and name, and what stands between its braces.
+class GasBlock {
+public:
+    std::string_view Type; // "snode" of [t:snode,n:0x00A0B0C0]; empty for [name]
+    std::string_view Name; // "0x00A0B0C0" there; "door*" of [door*]
+    int Line = 0;          // of the header; 0 for the document's root
+
+    GasBlockRange Blocks() const { return GasBlockRange(*this); }
+    GasValueRange Values() const { return GasValueRange(*this); }
+    // The first value of that name, ASCII case aside.
+    std::optional<GasValue> Find(std::string_view name) const;
+
+private:
+    friend class GasParser;
+    friend class GasBlockRange;
+    friend class GasValueRange;
+
+    std::uint32_t InnerCount = 0; // the blocks right inside it
+    std::uint32_t Below = 0;      // all blocks inside it, at any depth
+    int BodyLine = 0;
+    int ResumeLine = 0;
+    const char* Body = nullptr; // just past its '{'; null when it has none
+    // Where the reading of the block around it goes on: past its '}', or the
+    // end of the text when it has none.
+    const char* Resume = nullptr;
+};
+
+inline GasBlockRange::Iterator& GasBlockRange::Iterator::operator++() {
+    At += 1 + At->Below;
+    return *this;
+}
+
+inline GasBlockRange::Iterator GasBlockRange::begin() const {
+    Iterator it;
+    it.At = Block + 1;
+    return it;
+}
+
+inline GasBlockRange::Iterator GasBlockRange::end() const {
+    Iterator it;
+    it.At = Block + 1 + Block->Below;
+    return it;
+}
+
+inline std::size_t GasBlockRange::size() const {
+    return Block->InnerCount;
+}
+
+// What could not be read, on the line where it starts.
+struct GasError {
+    int Line = 0;
+    std::string Message;
+};
+
+class GasDocument {
+public:
+    GasDocument(GasDocument&&) = default;
+    GasDocument& operator=(GasDocument&&) = default;
+    GasDocument(const GasDocument&) = delete; // its blocks lie side by side in its storage
+    GasDocument& operator=(const GasDocument&) = delete;
+
+    // The file as a whole: its blocks are the top-level blocks. A value
+    // outside every block is an error, but is kept here.
+    const GasBlock& Root() const { return AllBlocks.front(); }
+    // In order of lines; empty when the whole text was read.
+    const std::vector<GasError>& Errors() const { return Problems; }
+
+private:
+    friend class GasParser;
+    GasDocument() = default;
+
+    std::vector<GasBlock> AllBlocks; // the root first, then in file order
+    std::vector<GasError> Problems;
+};
+
+// Reads the whole text. What cannot be read is not thrown but recorded, and
+// reading goes on after it wherever the rest can still be told apart:
+//   - a value without ";" before its line ends or before a brace, or cut
+//     short by a "//" comment, or by a "/*" comment that more of the value
+//     follows: the value is kept up to there, and reading goes on after it;
+//   - a '"' inside a value that does not start with one;
+//   - a quoted value or raw text that never ends, or an unclosed "/*": the
+//     rest of the file is lost;
+//   - a block never closed: it is closed at the end of the file;
+//   - a "}" that closes no block: it is skipped;
+//   - a header without "]" or not followed by "{", a "{" without a header, a
+//     line that is neither a block nor a value.
+// Throws nothing but std::bad_alloc.
+GasDocument ReadGas(std::string_view text);

@@ -1,0 +1,115 @@
+#include "qt/control_adapters.h"
+
+#include "qt/engine_text.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+QtEdit::QtEdit(QLineEdit* edit) : QObject(edit), Edit(edit) {
+    connect(edit, &QLineEdit::textChanged, this, [this] { RaiseChange(); });
+}
+
+std::string QtEdit::Text() const {
+    return ToEngineText(Edit->text());
+}
+
+void QtEdit::SetText(const std::string& text) {
+    const QString shown = FromEngineText(text);
+    if (Edit->text() != shown)
+        Edit->setText(shown);
+}
+
+QtMemo::QtMemo(QPlainTextEdit* memo) : QObject(memo), Memo(memo) {
+    connect(memo, &QPlainTextEdit::textChanged, this, [this] { RaiseChange(); });
+}
+
+std::string QtMemo::Text() const {
+    return MemoToEngineText(Memo->toPlainText());
+}
+
+void QtMemo::SetText(const std::string& text) {
+    const QString shown = EngineToMemoText(text);
+    if (Memo->toPlainText() != shown)
+        Memo->setPlainText(shown);
+}
+
+QtButton::QtButton(QPushButton* button) : QObject(button) {
+    connect(button, &QPushButton::clicked, this, [this] { Click(); });
+}
+
+QtListBox::QtListBox(QListWidget* list) : QObject(list), List(list) {}
+
+int QtListBox::RowCount() const {
+    return List->count();
+}
+
+bool QtListBox::IsSelected(int row) const {
+    return List->item(row)->isSelected();
+}
+
+std::string QtListBox::RowText(int row) const {
+    return ToEngineText(List->item(row)->text());
+}
+
+void QtListBox::SetRows(const std::vector<std::string>& rows) {
+    List->clear();
+    for (const std::string& row : rows)
+        List->addItem(FromEngineText(row));
+}
+
+void QtListBox::SelectAll() {
+    List->selectAll();
+}
+
+void QtListBox::SelectNone() {
+    List->clearSelection();
+}
+
+void QtListBox::SetSelected(int row, bool selected) {
+    List->item(row)->setSelected(selected);
+}
+
+QtReportList::QtReportList(QTreeWidget* list) : QObject(list), List(list) {
+    connect(list, &QTreeWidget::itemSelectionChanged, this, [this] { RaiseChange(); });
+}
+
+void QtReportList::Clear() {
+    // Removing the rows is no change the form hears of.
+    const QSignalBlocker quiet(List);
+    List->clear();
+}
+
+void QtReportList::AddRow(const std::string& caption, const std::string& detail) {
+    new QTreeWidgetItem(List, {EngineToMemoText(caption), EngineToMemoText(detail)});
+}
+
+void QtReportList::SetCell(int row, int column, const std::string& text) {
+    List->topLevelItem(row)->setText(column, EngineToMemoText(text));
+}
+
+int QtReportList::SelectedRow() const {
+    const QList<QTreeWidgetItem*> selected = List->selectedItems();
+    return selected.isEmpty() ? -1 : List->indexOfTopLevelItem(selected.front());
+}
+
+void QtReportList::SelectRow(int row) {
+    if (row < 0)
+        List->clearSelection();
+    else
+        List->setCurrentItem(List->topLevelItem(row));
+}
+
+QtPageControl::QtPageControl(QTabWidget* pages) : QObject(pages), Pages(pages) {}
+
+int QtPageControl::Page() const {
+    return Pages->currentIndex();
+}
+
+void QtPageControl::SetPage(int page) {
+    Pages->setCurrentIndex(page);
+}

@@ -1,0 +1,401 @@
+#include "check/map_check.h"
+
+#include "command/generate_command.h"
+#include "map/catalog.h"
+#include "map/map.h"
+#include "platform/clock.h"
+#include "platform/file_system.h"
+#include "platform/guid.h"
+#include "platform/settings_store.h"
+
+#include "faulty_file_system.h"
+#include "system_reasons.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string RegionMain = "regions/region_1/main.gas";
+const std::string Nodes = "regions/region_1/terrain_nodes/nodes.gas";
+const std::string Objects = "regions/region_1/objects/non_interactive.gas";
+const std::string NodeIndex = "regions/region_1/index/streamer_node_index.gas";
+const std::string ContentIndex = "regions/region_1/index/streamer_node_content_index.gas";
+const std::string StitchIndex = "index/stitch_index.gas";
+
+// Every problem as the command line prints it.
+std::vector<std::string> Lines(const MapCheck& check) {
+    std::vector<std::string> lines;
+    for (const MapProblem& problem : check.Problems)
+        lines.push_back(ProblemLine(problem));
+    return lines;
+}
+
+// One change to a file of the map: a text replaced where it stands once,
+// the whole file written, or the file removed.
+struct Change {
+    enum class Kind { Replace, Write, Remove };
+    Kind What;
+    std::string File;
+    std::string From;
+    std::string To;
+};
+
+Change Replace(std::string file, std::string from, std::string to) {
+    return {Change::Kind::Replace, std::move(file), std::move(from), std::move(to)};
+}
+Change Write(std::string file, std::string text) {
+    return {Change::Kind::Write, std::move(file), {}, std::move(text)};
+}
+Change Remove(std::string file) {
+    return {Change::Kind::Remove, std::move(file), {}, {}};
+}
+
+// A second region of one node without doors, listed in its node index, with
+// no objects.
+std::vector<Change> SecondRegion(const std::string& guid, const std::string& scidRange,
+                                 const std::string& node) {
+    const std::string folder = "regions/region_2/";
+    return {
+        Write(folder + "main.gas", "[t:region,n:region]\r\n{\r\n\tx guid = " + guid +
+                                       ";\r\n\ti scid_range = " + scidRange + ";\r\n}\r\n"),
+        Write(folder + "terrain_nodes/nodes.gas",
+              "[t:terrain_nodes,n:siege_node_list]\r\n{\r\n\tf ambient_intensity = 1;\r\n"
+              "\t[t:snode,n:" +
+                  node + "]\r\n\t{\r\n\t\tx guid = " + node + ";\r\n\t}\r\n}\r\n"),
+        Write(folder + "index/streamer_node_index.gas",
+              "[streamer_node_index]\r\n{\r\n\tx * = " + node + ";\r\n}\r\n"),
+        Write(folder + "index/streamer_node_content_index.gas",
+              "[streamer_node_content_index]\r\n{\r\n}\r\n"),
+        Write(folder + "objects/non_interactive.gas", ""),
+    };
+}
+
+std::string Stitches(const std::string& blocks) {
+    return "[stitch_index]\r\n{\r\n" + blocks + "}\r\n";
+}
+
+std::vector<Change> Plus(std::vector<Change> changes, const std::vector<Change>& more) {
+    changes.insert(changes.end(), more.begin(), more.end());
+    return changes;
+}
+
+// The golden map, copied where a test may change it.
+class MapCheckTest : public testing::Test {
+protected:
+    void SetUp() override { fs::copy(TERRASOW_GOLDEN_MAP, Map, fs::copy_options::recursive); }
+
+    MapCheck Check() { return CheckMap(Map, SystemFiles()); }
+
+    void Apply(const Change& change) {
+        const fs::path path = fs::path(Map) / change.File;
+        switch (change.What) {
+        case Change::Kind::Remove:
+            fs::remove(path);
+            return;
+        case Change::Kind::Write:
+            fs::create_directories(path.parent_path());
+            WriteFile(path, change.To);
+            return;
+        case Change::Kind::Replace:
+            std::string text = ReadFile(path);
+            const std::size_t at = text.find(change.From);
+            if (at == std::string::npos || text.find(change.From, at + 1) != std::string::npos) {
+                ADD_FAILURE() << change.File << " does not hold once: " << change.From;
+                return;
+            }
+            WriteFile(path, text.replace(at, change.From.size(), change.To));
+        }
+    }
+
+    TempFolder Temp;
+    std::string Map = Temp / "map";
+};
+
+TEST_F(MapCheckTest, GoldenMapIsSound) {
+    const MapCheck check = Check();
+    EXPECT_EQ(check.NotAMap, "");
+    EXPECT_EQ(Lines(check), std::vector<std::string>{});
+}
+
+struct ProblemCase {
+    const char* Fault;
+    std::vector<Change> Changes;
+    std::vector<std::string> Expected;
+};
+void PrintTo(const ProblemCase& row, std::ostream* out) {
+    *out << row.Fault;
+}
+
+class MapProblemTest : public MapCheckTest, public testing::WithParamInterface<ProblemCase> {};
+
+TEST_P(MapProblemTest, FindsTheFaultWhereItIs) {
+    for (const Change& change : GetParam().Changes)
+        Apply(change);
+    const MapCheck check = Check();
+    EXPECT_EQ(check.NotAMap, "");
+    EXPECT_EQ(Lines(check), GetParam().Expected);
+}
+
+const std::string C0Door2 =
+    "i fardoor = 4;\r\n\t\t\t\tx farguid = 0x00A0B0C2;\r\n\t\t\t\ti id = 2;";
+const std::string C2Door4BackToC0 = Nodes + ":84: door 4 of node 0x00A0B0C2 leads to door 2 of "
+                                            "node 0x00A0B0C0, but that door leads back to ";
+const std::string StitchC2ToB0 =
+    "\t[t:stitch_index,n:0x00000001]\r\n\t{\r\n\t\t* = 0x00A0B0C2,5,0x00B00000,6;\r\n\t}\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, MapProblemTest,
+    testing::Values(
+        ProblemCase{"a value without ';'",
+                    {Replace("main.gas", "b dev_only = false;", "b dev_only = false")},
+                    {"main.gas:5: the value of 'dev_only' has no ';' at the end of its line"}},
+        ProblemCase{"an author cut short by a comment",
+                    {Replace(RegionMain, "created = Jane Doe,", "created = Jane // Doe,")},
+                    {RegionMain + ":3: the value of 'created' is cut short by '//': the rest of "
+                                  "its line is a comment"}},
+        ProblemCase{"a stray quote",
+                    {Replace(RegionMain, "notes = none;", "notes = no\"ne;")},
+                    {RegionMain + ":7: a '\"' inside the value of 'notes', which is not quoted"}},
+        ProblemCase{"a node list never closed",
+                    {Replace(Nodes, "\t\t}\r\n}\r\n", "\t\t}\r\n")},
+                    {Nodes + ":1: the block [t:terrain_nodes,n:siege_node_list] is never closed"}},
+        ProblemCase{"a node twice in a region",
+                    {Replace(Nodes, "\t\t}\r\n}\r\n",
+                             "\t\t}\r\n\t\t[t:snode,n:0x00A0B0C5]\r\n\t\t{\r\n\t\t}\r\n}\r\n")},
+                    {Nodes + ":172: node 0x00A0B0C5 is also at " + Nodes + ":147"}},
+        ProblemCase{"a node in two regions",
+                    SecondRegion("0x00000002", "2", "0x00A0B0C0"),
+                    {"regions/region_2/terrain_nodes/nodes.gas:4: node 0x00A0B0C0 is also at " +
+                     Nodes + ":10"}},
+        ProblemCase{
+            "a door to a node that does not exist",
+            {Replace(Nodes, C0Door2,
+                     "i fardoor = 4;\r\n\t\t\t\tx farguid = 0x0BADF00D;\r\n\t\t\t\ti id = 2;")},
+            {Nodes + ":22: door 2 of node 0x00A0B0C0 leads to node 0x0BADF00D, which does "
+                     "not exist",
+             C2Door4BackToC0 + "door 4 of node 0x0BADF00D"}},
+        ProblemCase{
+            "a far node without the far door",
+            {Replace(Nodes, C0Door2,
+                     "i fardoor = 1;\r\n\t\t\t\tx farguid = 0x00A0B0C2;\r\n\t\t\t\ti id = 2;")},
+            {Nodes + ":22: door 2 of node 0x00A0B0C0 leads to door 1 of node 0x00A0B0C2, "
+                     "which has no door 1",
+             C2Door4BackToC0 + "door 1 of node 0x00A0B0C2"}},
+        ProblemCase{"door numbers that do not match",
+                    {Replace(Nodes, "i fardoor = 1;\r\n\t\t\t\tx farguid = 0x00A0B0C1;",
+                             "i fardoor = 2;\r\n\t\t\t\tx farguid = 0x00A0B0C1;")},
+                    {Nodes + ":28: door 3 of node 0x00A0B0C0 leads to door 2 of node 0x00A0B0C1, "
+                             "but that door leads back to door 4 of node 0x00A0B0C3",
+                     Nodes + ":47: door 1 of node 0x00A0B0C1 leads to door 3 of node 0x00A0B0C0, "
+                             "but that door leads back to door 2 of node 0x00A0B0C1"}},
+        ProblemCase{"a door into another region, outside the stitch index",
+                    Plus({Replace(Nodes, C0Door2,
+                                  "i fardoor = 4;\r\n\t\t\t\tx farguid = 0x00B00000;\r\n"
+                                  "\t\t\t\ti id = 2;")},
+                         SecondRegion("0x00000002", "2", "0x00B00000")),
+                    {Nodes + ":22: door 2 of node 0x00A0B0C0 leads to node 0x00B00000 of region "
+                             "'region_2': doors between regions belong in index/stitch_index.gas",
+                     C2Door4BackToC0 + "door 4 of node 0x00B00000"}},
+        ProblemCase{"two doors of one number on a node",
+                    {Replace(Nodes, "x farguid = 0x00A0B0C1;\r\n\t\t\t\ti id = 3;",
+                             "x farguid = 0x00A0B0C1;\r\n\t\t\t\ti id = 2;")},
+                    {Nodes + ":28: node 0x00A0B0C0 has a second door 2",
+                     Nodes + ":47: door 1 of node 0x00A0B0C1 leads to door 3 of node 0x00A0B0C0, "
+                             "which has no door 3"}},
+        ProblemCase{"a targetnode that is no node",
+                    {Replace(Nodes, "targetnode = 0x00A0B0C3;", "targetnode = 0x00A0B0FF;")},
+                    {Nodes + ":9: the targetnode 0x00A0B0FF is not a node of this region"}},
+        ProblemCase{
+            "a start position on no node",
+            {Replace("info/start_positions.gas",
+                     "i id = 1;\r\n\t\t\tposition = 0.000000,0.000000,0.000000,0x00A0B0C3;",
+                     "i id = 1;\r\n\t\t\tposition = 0.000000,0.000000,0.000000,0x00A0B0FF;")},
+            {"info/start_positions.gas:13: the position names node 0x00A0B0FF, which does "
+             "not exist"}},
+        ProblemCase{
+            "an object on no node",
+            {Replace(Objects, "0.861048467224464,0x00A0B0C4;", "0.861048467224464,0x00A0B0FF;")},
+            {ContentIndex + ":3: lists object 0x00100000 on node 0x00A0B0C4, but it "
+                            "stands on node 0x00A0B0FF",
+             Objects + ":1: object 0x00100000 stands on node 0x00A0B0FF, which does not "
+                       "exist"}},
+        ProblemCase{"an object twice",
+                    {Replace(Objects, "n:0x00100001]", "n:0x00100000]")},
+                    {ContentIndex + ":4: lists object 0x00100001, which is not an object of this "
+                                    "region",
+                     Objects + ":9: object 0x00100000 is also at " + Objects + ":1"}},
+        ProblemCase{"an object outside the region's scid_range",
+                    {Replace(Objects, "n:0x00100004]", "n:0x00200004]"),
+                     Replace(ContentIndex, "= 0x00100004;", "= 0x00200004;")},
+                    {Objects + ":33: object 0x00200004 is outside its region's scid_range 1 "
+                               "(0x00100000 to 0x001FFFFF)"}},
+        ProblemCase{"a node missing from the node index",
+                    {Replace(NodeIndex, "\tx * = 0x00A0B0C5;\r\n", "")},
+                    {NodeIndex + ":1: does not list node 0x00A0B0C5 of " + Nodes + ":147"}},
+        ProblemCase{
+            "a node index entry that is no node",
+            {Replace(NodeIndex, "0x00A0B0C5;\r\n", "0x00A0B0C5;\r\n\tx * = 0x00A0B0FF;\r\n")},
+            {NodeIndex + ":9: lists node 0x00A0B0FF, which is not a node of this region"}},
+        ProblemCase{
+            "a node listed twice",
+            {Replace(NodeIndex, "0x00A0B0C5;\r\n", "0x00A0B0C5;\r\n\tx * = 0x00A0B0C1;\r\n")},
+            {NodeIndex + ":9: lists node 0x00A0B0C1 a second time"}},
+        ProblemCase{"an object missing from the content index",
+                    {Replace(ContentIndex, "\tx 0x00A0B0C0 = 0x00100004;\r\n", "")},
+                    {ContentIndex + ":1: does not list object 0x00100004 of " + Objects + ":33"}},
+        ProblemCase{"a content index entry that is no object",
+                    {Replace(ContentIndex, "0x00100004;\r\n",
+                             "0x00100004;\r\n\tx 0x00A0B0C0 = 0x00100005;\r\n")},
+                    {ContentIndex + ":8: lists object 0x00100005, which is not an object of this "
+                                    "region"}},
+        ProblemCase{
+            "an object listed on another node",
+            {Replace(ContentIndex, "x 0x00A0B0C4 = 0x00100000;", "x 0x00A0B0C5 = 0x00100000;")},
+            {ContentIndex + ":3: lists object 0x00100000 on node 0x00A0B0C5, but it "
+                            "stands on node 0x00A0B0C4"}},
+        ProblemCase{"an index that is missing",
+                    {Remove(NodeIndex)},
+                    {NodeIndex + ": cannot be read: " + MissingFileReason}},
+        ProblemCase{"a node list that is missing: what its nodes would decide is left alone",
+                    {Remove(Nodes)},
+                    {Nodes + ": cannot be read: " + MissingFileReason}},
+        ProblemCase{"two regions with one guid and one scid_range",
+                    SecondRegion("0x00000001", "1", "0x00B00000"),
+                    {"regions/region_2/main.gas:1: the region's guid 0x00000001 is also that of " +
+                         RegionMain,
+                     "regions/region_2/main.gas:1: the region's scid_range 1 is also that of " +
+                         RegionMain}},
+        ProblemCase{"a stitched door to no node",
+                    {Write(StitchIndex, Stitches(StitchC2ToB0))},
+                    {StitchIndex + ":5: stitched door 5 of node 0x00A0B0C2 leads to node "
+                                   "0x00B00000, which does not exist"}},
+        ProblemCase{"a stitched door the far side does not list",
+                    Plus({Write(StitchIndex, Stitches(StitchC2ToB0))},
+                         SecondRegion("0x00000002", "2", "0x00B00000")),
+                    {StitchIndex + ":5: stitched door 5 of node 0x00A0B0C2 leads to door 6 of "
+                                   "node 0x00B00000, which the stitch index does not list"}},
+        ProblemCase{
+            "a stitched door of another region's node",
+            Plus({Write(StitchIndex, Stitches("\t[t:stitch_index,n:0x00000001]\r\n\t{\r\n"
+                                              "\t\t* = 0x00A0B0C2,5,0x00B00000,6;\r\n"
+                                              "\t\t* = 0x00B00000,6,0x00A0B0C2,5;\r\n\t}\r\n"))},
+                 SecondRegion("0x00000002", "2", "0x00B00000")),
+            {StitchIndex + ":6: stitched door 6 of node 0x00B00000: the node is not a "
+                           "node of region 'region_1'"}},
+        ProblemCase{"stitched doors of a region the map does not have",
+                    {Write(StitchIndex, Stitches("\t[t:stitch_index,n:0x00000009]\r\n\t{\r\n"
+                                                 "\t\t* = 0x00A0B0C0,5,0x00A0B0C5,6;\r\n"
+                                                 "\t\t* = 0x00A0B0C5,6,0x00A0B0C0,5;\r\n\t}\r\n"))},
+                    {StitchIndex + ":3: no region of the map has the guid 0x00000009"}},
+        ProblemCase{"a stitch that is not four numbers",
+                    {Write(StitchIndex, Stitches("\t[t:stitch_index,n:0x00000001]\r\n\t{\r\n"
+                                                 "\t\t* = 0x00A0B0C2,5,0x00B00000;\r\n\t}\r\n"))},
+                    {StitchIndex + ":5: the stitch '0x00A0B0C2,5,0x00B00000' is not "
+                                   "0xNODE,DOOR,0xFARNODE,FARDOOR"}},
+        ProblemCase{
+            "stitched doors listed both ways are sound",
+            Plus({Write(StitchIndex,
+                        Stitches(StitchC2ToB0 + "\t[t:stitch_index,n:0x00000002]\r\n\t{\r\n\t\t* = "
+                                                "0x00B00000,6,0x00A0B0C2,5;\r\n\t}\r\n"))},
+                 SecondRegion("0x00000002", "2", "0x00B00000")),
+            {}}));
+
+// A file or folder the system refuses is reported with its reason, and
+// nothing that only it could decide is reported besides.
+TEST_F(MapCheckTest, WhatTheSystemRefusesIsReportedAlone) {
+    using Operation = FaultyFileSystem::Operation;
+    const struct {
+        const char* Why;
+        Operation On;
+        std::string PathPart;
+        std::string Expected;
+    } cases[] = {
+        {"the folder of the regions", Operation::List, "regions", "regions"},
+        {"a region's folder of objects", Operation::List, "objects", "regions/region_1/objects"},
+        {"a file of objects", Operation::Read, "non_interactive.gas", Objects},
+        {"a node list", Operation::Read, "nodes.gas", Nodes},
+        {"the start positions", Operation::Read, "start_positions.gas", "info/start_positions.gas"},
+    };
+    for (const auto& c : cases) {
+        FaultyFileSystem files;
+        files.FailOn = c.On;
+        files.PathPart = c.PathPart;
+        EXPECT_EQ(Lines(CheckMap(Map, files)),
+                  std::vector<std::string>{c.Expected + ": cannot be read: Injected failure"})
+            << c.Why;
+    }
+}
+
+TEST_F(MapCheckTest, AFolderWithoutAMapIsSaidToBeNone) {
+    const struct {
+        const char* Why;
+        std::vector<Change> Changes;
+        std::string NotAMap;
+    } cases[] = {
+        {"no main.gas", {Remove("main.gas")}, "its main.gas cannot be read: " + MissingFileReason},
+        {"a main.gas of another kind",
+         {Write("main.gas", "[t:region,n:region]\r\n{\r\n}\r\n")},
+         "its main.gas holds no [t:map,...] block"},
+    };
+    for (const auto& c : cases) {
+        for (const Change& change : c.Changes)
+            Apply(change);
+        const MapCheck check = Check();
+        EXPECT_EQ(check.NotAMap, c.NotAMap) << c.Why;
+        EXPECT_EQ(Lines(check), std::vector<std::string>{}) << c.Why;
+    }
+}
+
+// What the Generate command writes passes, whatever its size and content.
+TEST(GeneratedMapCheck, EveryGeneratedMapIsSound) {
+    const struct {
+        const char* Reason;
+        std::string Width, Height;
+        int Rocks, Trees, Foliage;
+    } cases[] = {
+        {"one node: no doors at all", "1", "1", 1, 0, 0},
+        {"a single row", "9", "1", 3, 3, 3},
+        {"a single column", "1", "9", 3, 3, 3},
+        {"the default size and coverage", "32", "32", 60, 40, 70},
+        {"more objects than nodes", "4", "3", 50, 50, 50},
+        {"no objects", "5", "7", 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        TempFolder temp;
+        TMap map;
+        MemorySettingsStore settings;
+        LoadDefaults(map, settings);
+        TRegion& region = map.Regions.GetRegion(0);
+        region.RockCoverage = c.Rocks;
+        region.TreeCoverage = c.Trees;
+        region.FoliageCoverage = c.Foliage;
+        TypeSelection rocks(RockTypes().DisplayNames());
+        TypeSelection trees(TreeTypes().DisplayNames());
+        TypeSelection foliage(FoliageTypes().DisplayNames());
+        GenerateInputs inputs;
+        inputs.Texts = {temp / "map", "Two lines\r\nof description.", "My Map", "Jane Doe"};
+        inputs.WidthText = c.Width;
+        inputs.HeightText = c.Height;
+        inputs.Rocks = &rocks;
+        inputs.Trees = &trees;
+        inputs.Foliage = &foliage;
+        RandomSource random(7);
+        SystemGuidSource guids;
+        SystemClock clock;
+        GenerateServices services{random, guids, clock, SystemFiles()};
+        RunGenerate(map, inputs, services);
+
+        const MapCheck check = CheckMap(temp / "map", SystemFiles());
+        EXPECT_EQ(check.NotAMap, "") << c.Reason;
+        EXPECT_EQ(Lines(check), std::vector<std::string>{}) << c.Reason;
+    }
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+#include "cli/cli_app.h"
+
+#include "map/map.h"
+#include "platform/clock.h"
+#include "platform/file_system.h"
+#include "platform/guid.h"
+#include "platform/settings_store.h"
+
+#include "cli_run.h"
+#include "system_reasons.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class StillClock final : public Clock {
+public:
+    std::int64_t MonotonicMilliseconds() override { return 0; }
+    std::uint32_t UtcMillisecondsOfDay() override { return 0; }
+};
+
+// terrasow-cli check beside the options that generate: a small map is
+// generated first, through the same program, for the check to read.
+class CheckCommandTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(Run({"--output", Map, "--width", "3", "--height", "2", "--seed", "1", "--author",
+                       "Jane Doe", "--quiet"})
+                      .Status,
+                  0);
+    }
+
+    CliRun Run(std::vector<std::string> args) {
+        args.insert(args.begin(), "terrasow-cli");
+        std::vector<const char*> argv;
+        for (const std::string& arg : args)
+            argv.push_back(arg.c_str());
+        std::ostringstream out, err;
+        const std::string documents = Documents;
+        const CliServices services{Settings, Guids, Time, SystemFiles(),
+                                   [documents] { return documents; }};
+        const int status = RunCli(static_cast<int>(argv.size()), argv.data(), out, err, services);
+        return {status, out.str(), err.str()};
+    }
+
+    void Replace(const std::string& file, const std::string& from, const std::string& to) {
+        const fs::path path = fs::path(Map) / file;
+        std::string text = ReadFile(path);
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << file << ": " << from;
+        WriteFile(path, text.replace(at, from.size(), to));
+    }
+
+    TempFolder Temp;
+    std::string Map = Temp / "map";
+    std::string Documents = Temp / "docs";
+    MemorySettingsStore Settings;
+    CountingGuidSource Guids{0x00A0B0C0};
+    StillClock Time;
+};
+
+TEST_F(CheckCommandTest, SoundMapExitsZero) {
+    const CliRun run = Run({"check", Map});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out, "The map is sound.\n");
+    EXPECT_EQ(run.Err, "");
+}
+
+TEST_F(CheckCommandTest, EachProblemOnALineThenTheirNumber) {
+    Replace("regions/region_1/main.gas", "created = Jane Doe,", "created = Jane // Doe,");
+    const CliRun one = Run({"check", Map});
+    EXPECT_EQ(one.Status, 1);
+    EXPECT_EQ(one.Out, "regions/region_1/main.gas:3: the value of 'created' is cut short by '//': "
+                       "the rest of its line is a comment\n"
+                       "1 problem found.\n");
+    EXPECT_EQ(one.Err, "");
+
+    Replace("regions/region_1/index/streamer_node_index.gas", "\tx * = 0x00A0B0C5;\r\n", "");
+    const CliRun two = Run({"check", Map});
+    EXPECT_EQ(two.Status, 1);
+    EXPECT_EQ(two.Out, "regions/region_1/index/streamer_node_index.gas:1: does not list node "
+                       "0x00A0B0C5 of regions/region_1/terrain_nodes/nodes.gas:147\n"
+                       "regions/region_1/main.gas:3: the value of 'created' is cut short by '//': "
+                       "the rest of its line is a comment\n"
+                       "2 problems found.\n");
+}
+
+TEST_F(CheckCommandTest, FolderWithoutAMapExitsTwoAndSaysSo) {
+    const std::string empty = Temp / "empty";
+    fs::create_directory(empty);
+    const CliRun run = Run({"check", empty});
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err, "terrasow-cli: " + empty + " is not a map: its main.gas cannot be read: " +
+                           MissingFileReason + "\n");
+}
+
+// The check takes a folder and nothing of generating; none of these writes
+// a map.
+TEST_F(CheckCommandTest, UsageErrorsUseTheParsersExitCode) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"check"},
+        {"check", "a", "b"},
+        {"--width", "8", "check", "a"},
+        {"check", "a", "--seed", "1"},
+    };
+    for (const auto& args : cases) {
+        const CliRun run = Run(args);
+        EXPECT_GT(run.Status, 2) << args.back();
+        EXPECT_NE(run.Err, "") << args.back();
+        EXPECT_EQ(run.Out, "") << args.back();
+    }
+    EXPECT_FALSE(fs::exists(Documents));
+}
+
+} // namespace

@@ -1,0 +1,453 @@
+#include "form/form_host.h"
+#include "form/main_form.h"
+#include "form/memory_controls.h"
+#include "map/catalog.h"
+#include "platform/file_system.h"
+#include "platform/guid.h"
+#include "platform/settings_store.h"
+
+#include "faulty_file_system.h"
+#include "fixed_clock.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What the form asked of its window, in order: "info: <text>",
+// "failure: <message>", "busy", "idle" and "close".
+class RecordingHost final : public FormHost {
+public:
+    void ShowInfo(const std::string& text) override { Calls.push_back("info: " + text); }
+    void ShowFailure(const std::string& message) override {
+        Calls.push_back("failure: " + message);
+    }
+    void SetBusy(bool busy) override { Calls.push_back(busy ? "busy" : "idle"); }
+    void Close() override { Calls.push_back("close"); }
+
+    std::vector<std::string> Calls;
+};
+
+std::vector<int> SelectedRows(const ListBoxControl& list) {
+    std::vector<int> rows;
+    for (int row = 0; row < list.RowCount(); ++row)
+        if (list.IsSelected(row))
+            rows.push_back(row);
+    return rows;
+}
+
+std::vector<int> AllRows(int count) {
+    std::vector<int> rows;
+    for (int row = 0; row < count; ++row)
+        rows.push_back(row);
+    return rows;
+}
+
+std::vector<std::string> RowTexts(const ListBoxControl& list) {
+    std::vector<std::string> rows;
+    for (int row = 0; row < list.RowCount(); ++row)
+        rows.push_back(list.RowText(row));
+    return rows;
+}
+
+// Types text into edit one key at a time, each key a change of its own.
+void TypeKeys(EditControl& edit, const std::string& text) {
+    for (const char key : text)
+        edit.SetText(edit.Text() + key);
+}
+
+const std::string Summary = "Map Created Successfully!\r\rBelow is a summary of your map:\r\r"
+                            "Time to generate: 0ms\rRegions: 1\rNodes: 1024\rObjects: 170\r";
+
+// One form over controls in memory, with doubles for everything outside it.
+// Tests prepare the settings, then start the form.
+class MainFormTest : public testing::Test {
+protected:
+    void Start() {
+        Form = std::make_unique<TMainForm>(
+            Controls.Controls(), Host,
+            MainFormServices{Settings, Guids, Time, Files, [this] { return Documents; }});
+    }
+
+    TRegion& Region() { return Form->CurrentMap->Regions.GetRegion(0); }
+    std::string PathFor(const std::string& mapName) const {
+        return JoinPath(Documents, "Dungeon Siege/Bits/world/maps/" + mapName);
+    }
+    // Points the path at a map folder in the temporary folder.
+    std::string WriteIntoTemporaryFolder() {
+        const std::string folder = Temp / "my_map";
+        Controls.edtPath.SetText(folder);
+        return folder;
+    }
+
+    // The state of a form fresh from a reset with the default map.
+    void ExpectDefaultState() {
+        const MemoryFormControls& c = Controls;
+        EXPECT_EQ(c.edtMapName.Text(), "my_map");
+        EXPECT_EQ(c.edtDisplayName.Text(), "My Map");
+        EXPECT_EQ(c.edtDescription.Text(), "This is my map.");
+        EXPECT_EQ(c.edtPath.Text(), PathFor("my_map"));
+        EXPECT_EQ(Form->Random.State, Time.Utc);
+
+        ASSERT_EQ(c.lstRegions.RowCount(), 1);
+        EXPECT_EQ(c.lstRegions.Cell(0, 0), "region_1");
+        EXPECT_EQ(c.lstRegions.Cell(0, 1), "This is my region.");
+        EXPECT_EQ(c.lstRegions.SelectedRow(), 0);
+
+        EXPECT_EQ(c.edtRegionName.Text(), "region_1");
+        EXPECT_EQ(c.edtRegionWidth.Text(), "32");
+        EXPECT_EQ(c.edtRegionHeight.Text(), "32");
+        EXPECT_EQ(c.edtRegionDescription.Text(), "This is my region.");
+        EXPECT_EQ(c.edtTreeCoverage.Text(), "40");
+        EXPECT_EQ(c.edtFoliageCoverage.Text(), "70");
+        EXPECT_EQ(c.edtRockCoverage.Text(), "60");
+        const TRegion& region = Region();
+        EXPECT_EQ(region.Name, "region_1");
+        EXPECT_EQ(region.Description, "This is my region.");
+        EXPECT_EQ(region.RockCoverage, 60);
+        EXPECT_EQ(region.TreeCoverage, 40);
+        EXPECT_EQ(region.FoliageCoverage, 70);
+
+        EXPECT_EQ(RowTexts(c.lbRockTypes), RockTypes().DisplayNames());
+        EXPECT_EQ(RowTexts(c.lbTreeTypes), TreeTypes().DisplayNames());
+        EXPECT_EQ(RowTexts(c.lbFoliageTypes), FoliageTypes().DisplayNames());
+        EXPECT_EQ(SelectedRows(c.lbRockTypes), AllRows(RockTypes().Count()));
+        EXPECT_EQ(SelectedRows(c.lbTreeTypes), AllRows(TreeTypes().Count()));
+        EXPECT_EQ(SelectedRows(c.lbFoliageTypes), AllRows(FoliageTypes().Count()));
+        EXPECT_EQ(c.pcSettings.Page(), 0);
+    }
+
+    TempFolder Temp;
+    std::string Documents = Temp / "docs";
+    MemorySettingsStore Settings;
+    CountingGuidSource Guids;
+    FixedClock Time;
+    FaultyFileSystem Files; // the system's own until a test sets a fault
+    RecordingHost Host;
+    MemoryFormControls Controls;
+    std::unique_ptr<TMainForm> Form;
+};
+
+using Calls = std::vector<std::string>;
+
+TEST_F(MainFormTest, StartUpShowsTheDefaultMap) {
+    Start();
+    ExpectDefaultState();
+    EXPECT_EQ(Host.Calls, Calls{});
+}
+
+struct EditorKeyCase {
+    const char* Why;
+    bool Writable;
+    const char* StoredAuthor; // nothing stored when empty
+    const char* StoredCopyright;
+    const char* Author;
+    const char* Copyright;
+};
+void PrintTo(const EditorKeyCase& row, std::ostream* out) {
+    *out << row.Why;
+}
+
+class EditorKeyTest : public MainFormTest, public testing::WithParamInterface<EditorKeyCase> {};
+
+TEST_P(EditorKeyTest, StartUpTextsComeFromTheEditorKey) {
+    const EditorKeyCase& row = GetParam();
+    Settings.Writable = row.Writable;
+    if (*row.StoredAuthor) {
+        Settings.SetText(EditorSaveKeyPath, "Author", row.StoredAuthor);
+        Settings.SetText(EditorSaveKeyPath, "Copyright", row.StoredCopyright);
+    }
+    Start();
+    EXPECT_EQ(Controls.edtAuthor.Text(), row.Author);
+    EXPECT_EQ(Controls.edtCopyright.Text(), row.Copyright);
+    EXPECT_EQ(Host.Calls, Calls{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, EditorKeyTest,
+    testing::Values(
+        EditorKeyCase{"saved values are taken as they are", true, "Ann Example", "(c) Ann",
+                      "Ann Example", "(c) Ann"},
+        EditorKeyCase{"a key that can be neither read nor made gives the fallbacks", false, "",
+                      "", "Your Name", "Copyright 2002"},
+        EditorKeyCase{"a new empty key gives empty texts", true, "", "", "", ""}));
+
+TEST_F(MainFormTest, BrokenAuthorSettingIsReportedAndTheFormStillWorks) {
+    Settings.SetRaw(EditorSaveKeyPath, "Author", SettingsType::DWord, std::string(4, '\x2a'));
+    Start();
+    EXPECT_EQ(Host.Calls, Calls{"failure: Invalid data type for 'Author'"});
+    EXPECT_EQ(Controls.lstRegions.RowCount(), 1);
+    EXPECT_EQ(Controls.edtRegionName.Text(), "region_1");
+
+    Host.Calls.clear();
+    WriteIntoTemporaryFolder();
+    Controls.btnGenerate.Click();
+    EXPECT_EQ(Host.Calls, (Calls{"busy", "idle", "info: " + Summary}));
+}
+
+TEST_F(MainFormTest, TypingAMapNameRewritesThePathAtEveryKey) {
+    Start();
+    Controls.edtMapName.SetText("");
+    EXPECT_EQ(Controls.edtPath.Text(), PathFor(""));
+    std::string typed;
+    for (const char key : std::string("forest")) {
+        TypeKeys(Controls.edtMapName, std::string{key});
+        typed += key;
+        EXPECT_EQ(Controls.edtPath.Text(), PathFor(typed));
+    }
+
+    // A path typed by hand stays until the map name changes.
+    Controls.edtPath.SetText("/srv/maps/by_hand");
+    Controls.edtDisplayName.SetText("Forest");
+    EXPECT_EQ(Controls.edtPath.Text(), "/srv/maps/by_hand");
+    TypeKeys(Controls.edtMapName, "2");
+    EXPECT_EQ(Controls.edtPath.Text(), PathFor("forest2"));
+}
+
+TEST_F(MainFormTest, ResetReturnsEverythingToItsDefault) {
+    Start();
+    Controls.edtMapName.SetText("changed");
+    Controls.edtDisplayName.SetText("Changed");
+    Controls.edtDescription.SetText("Changed.");
+    Controls.edtRegionName.SetText("north");
+    Controls.edtRegionWidth.SetText("8");
+    Controls.edtRegionDescription.SetText("Two\r\nlines");
+    Controls.lbTreeTypes.SetSelected(0, false);
+    Controls.edtRockCoverage.SetText("5");
+    Controls.btnRocksSelectNone.Click();
+    Controls.pcSettings.SetPage(3);
+    Form->Random.State = 0;
+
+    Controls.btnReset.Click();
+    ExpectDefaultState();
+    EXPECT_EQ(Host.Calls, Calls{});
+}
+
+// The map name does not change, so only the reset itself renews the path.
+TEST_F(MainFormTest, ResetReplacesAHandEditedPathForTheSameMapName) {
+    Start();
+    Controls.edtPath.SetText("/srv/maps/by_hand");
+    Controls.btnReset.Click();
+    EXPECT_EQ(Controls.edtPath.Text(), PathFor("my_map"));
+}
+
+struct CoverageCase {
+    const char* Why;
+    MemoryEdit MemoryFormControls::*Edit;
+    std::int32_t TRegion::*Field;
+};
+void PrintTo(const CoverageCase& row, std::ostream* out) {
+    *out << row.Why;
+}
+
+class CoverageTest : public MainFormTest, public testing::WithParamInterface<CoverageCase> {};
+
+TEST_P(CoverageTest, EditsStoreWholeNumbersOnly) {
+    const CoverageCase& row = GetParam();
+    Start();
+    MemoryEdit& coverage = Controls.*row.Edit;
+    const auto field = [&] { return Region().*row.Field; };
+
+    // Every key tries again; a text that is no number ends the handler
+    // before it stores anything, and the edit keeps the text.
+    coverage.SetText("");
+    TypeKeys(coverage, "7O");
+    EXPECT_EQ(Host.Calls, (Calls{"failure: '' is not a valid integer value",
+                                 "failure: '7O' is not a valid integer value"}));
+    EXPECT_EQ(coverage.Text(), "7O");
+    EXPECT_EQ(field(), 7);
+
+    Host.Calls.clear();
+    coverage.SetText("");
+    TypeKeys(coverage, "$1F");
+    EXPECT_EQ(Host.Calls, (Calls{"failure: '' is not a valid integer value",
+                                 "failure: '$' is not a valid integer value"}));
+    EXPECT_EQ(field(), 31);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Coverages, CoverageTest,
+    testing::Values(
+        CoverageCase{"trees", &MemoryFormControls::edtTreeCoverage, &TRegion::TreeCoverage},
+        CoverageCase{"foliage", &MemoryFormControls::edtFoliageCoverage,
+                     &TRegion::FoliageCoverage},
+        CoverageCase{"rocks", &MemoryFormControls::edtRockCoverage, &TRegion::RockCoverage}));
+
+TEST_F(MainFormTest, RegionPanelWritesIntoTheSelectedRegionOnly) {
+    Start();
+    Controls.edtRegionName.SetText("");
+    EXPECT_EQ(Controls.lstRegions.Cell(0, 0), "");
+    std::string typed;
+    for (const char key : std::string("north")) {
+        TypeKeys(Controls.edtRegionName, std::string{key});
+        typed += key;
+        EXPECT_EQ(Controls.lstRegions.Cell(0, 0), typed);
+    }
+    EXPECT_EQ(Region().Name, "north");
+    Controls.edtRegionDescription.SetText("Hills\r\nand dales");
+    EXPECT_EQ(Region().Description, "Hills\r\nand dales");
+    EXPECT_EQ(Controls.lstRegions.Cell(0, 1), "Hills\r\nand dales");
+    // Width and height reach the region only when Generate runs.
+    Controls.edtRegionWidth.SetText("8");
+    EXPECT_EQ(Region().Width, 32);
+
+    // With no row selected the panel can be edited, but nothing is stored.
+    Controls.lstRegions.SelectRow(-1);
+    Controls.edtRegionName.SetText("south");
+    Controls.edtRockCoverage.SetText("lots");
+    EXPECT_EQ(Region().Name, "north");
+    EXPECT_EQ(Region().RockCoverage, 60);
+    EXPECT_EQ(Controls.lstRegions.Cell(0, 0), "north");
+
+    // Selecting the row again shows what the region holds.
+    Controls.lstRegions.SelectRow(0);
+    EXPECT_EQ(Controls.edtRegionName.Text(), "north");
+    EXPECT_EQ(Controls.edtRockCoverage.Text(), "60");
+    EXPECT_EQ(Controls.edtRegionWidth.Text(), "32");
+    EXPECT_EQ(Region().Description, "Hills\r\nand dales");
+    EXPECT_EQ(Host.Calls, Calls{});
+}
+
+struct SelectionCase {
+    const char* Why;
+    MemoryListBox MemoryFormControls::*List;
+    ButtonControl MemoryFormControls::*SelectAll;
+    ButtonControl MemoryFormControls::*SelectNone;
+    ButtonControl MemoryFormControls::*SelectInvert;
+};
+void PrintTo(const SelectionCase& row, std::ostream* out) {
+    *out << row.Why;
+}
+
+class SelectionTest : public MainFormTest, public testing::WithParamInterface<SelectionCase> {};
+
+TEST_P(SelectionTest, ButtonsWorkOnTheirOwnList) {
+    const SelectionCase& row = GetParam();
+    Start();
+    MemoryListBox& types = Controls.*row.List;
+    const std::vector<int> all = AllRows(types.RowCount());
+    std::vector<int> allButOne = all;
+    allButOne.erase(allButOne.begin() + 1);
+
+    types.SetSelected(1, false);
+    (Controls.*row.SelectInvert).Click();
+    EXPECT_EQ(SelectedRows(types), std::vector<int>{1});
+    (Controls.*row.SelectInvert).Click();
+    EXPECT_EQ(SelectedRows(types), allButOne) << "inverting twice restores the selection";
+    (Controls.*row.SelectNone).Click();
+    EXPECT_EQ(SelectedRows(types), std::vector<int>{});
+    (Controls.*row.SelectAll).Click();
+    EXPECT_EQ(SelectedRows(types), all);
+
+    for (const MemoryListBox* other :
+         {&Controls.lbTreeTypes, &Controls.lbFoliageTypes, &Controls.lbRockTypes})
+        if (other != &types) {
+            EXPECT_EQ(SelectedRows(*other), AllRows(other->RowCount()))
+                << "another page's list is left alone";
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, SelectionTest,
+    testing::Values(SelectionCase{"trees", &MemoryFormControls::lbTreeTypes,
+                                  &MemoryFormControls::btnTreesSelectAll,
+                                  &MemoryFormControls::btnTreesSelectNone,
+                                  &MemoryFormControls::btnTreesSelectInvert},
+                    SelectionCase{"foliage", &MemoryFormControls::lbFoliageTypes,
+                                  &MemoryFormControls::btnFoilageSelectAll,
+                                  &MemoryFormControls::btnFoilageSelectNone,
+                                  &MemoryFormControls::btnFoilageSelectInvert},
+                    SelectionCase{"rocks", &MemoryFormControls::lbRockTypes,
+                                  &MemoryFormControls::btnRocksSelectAll,
+                                  &MemoryFormControls::btnRocksSelectNone,
+                                  &MemoryFormControls::btnRocksSelectInvert}));
+
+TEST_F(MainFormTest, GenerateWritesTheTreeAndShowsTheSummary) {
+    Start();
+    const std::string folder = WriteIntoTemporaryFolder();
+    Controls.edtDescription.SetText("First line\r\nsecond line");
+
+    Controls.btnGenerate.Click();
+    EXPECT_EQ(Host.Calls, (Calls{"busy", "idle", "info: " + Summary}))
+        << "busy until the summary box opens";
+    // 4 map files, 10 region files, 13 object files and the node list.
+    EXPECT_EQ(ListFiles(folder).size(), 28u);
+    EXPECT_NE(ReadFile(fs::path(folder) / "main.gas").find("\"First line\r\nsecond line\""),
+              std::string::npos);
+}
+
+TEST_F(MainFormTest, GenerateWithoutRockTypesFailsAndWritesNothing) {
+    Start();
+    const std::string folder = WriteIntoTemporaryFolder();
+    Controls.btnRocksSelectNone.Click();
+
+    Controls.btnGenerate.Click();
+    EXPECT_EQ(Host.Calls, (Calls{"busy", "idle", "failure: Select at least one rock type."}));
+    EXPECT_FALSE(fs::exists(folder));
+}
+
+// A disk that fills up part-way through a run must not end in the summary box.
+TEST_F(MainFormTest, FailedWriteShowsTheErrorBoxNotTheSummary) {
+    Start();
+    const std::string folder = WriteIntoTemporaryFolder();
+    Files.FailOn = FaultyFileSystem::Operation::Write;
+    Files.PathPart = "nodes.gas";
+    Files.Reason = "No space left on device";
+
+    Controls.btnGenerate.Click();
+    const std::string failed = JoinPath(folder, "regions/region_1/terrain_nodes/nodes.gas");
+    EXPECT_EQ(Host.Calls, (Calls{"busy", "idle",
+                                 "failure: 1 of 28 files could not be written. First failure: " +
+                                     failed + ": No space left on device"}));
+    EXPECT_FALSE(fs::exists(failed));
+
+    Files.FailOn = FaultyFileSystem::Operation::None;
+    Host.Calls.clear();
+    Controls.btnGenerate.Click();
+    EXPECT_EQ(Host.Calls, (Calls{"busy", "idle", "info: " + Summary}));
+    EXPECT_TRUE(fs::exists(failed));
+}
+
+TEST_F(MainFormTest, TextsThatBreakAFileAndTooManyObjectsAreRefused) {
+    Start();
+    const std::string folder = WriteIntoTemporaryFolder();
+    Controls.edtAuthor.SetText("Jane // Doe");
+    Controls.btnGenerate.Click();
+    Controls.edtAuthor.SetText("Jane");
+    Controls.edtTreeCoverage.SetText("1048577");
+    Controls.btnGenerate.Click();
+    EXPECT_EQ(Host.Calls,
+              (Calls{"busy", "idle",
+                     "failure: The author cannot contain the characters //: the game would "
+                     "misread the map's files.",
+                     "busy", "idle",
+                     "failure: A region can hold at most 1048576 objects, and the coverages of "
+                     "region 'region_1' add up to 1048707: lower the tree coverage."}));
+    EXPECT_FALSE(fs::exists(folder));
+}
+
+TEST_F(MainFormTest, QuitClosesTheWindow) {
+    Start();
+    Controls.btnQuit.Click();
+    EXPECT_EQ(Host.Calls, Calls{"close"});
+}
+
+// A toolkit may still deliver an event while it tears its controls down.
+TEST_F(MainFormTest, ControlsOutlivingTheFormCallNothing) {
+    Start();
+    Form.reset();
+    Controls.btnQuit.Click();
+    Controls.edtMapName.SetText("gone");
+    Controls.lstRegions.SelectRow(-1);
+    EXPECT_EQ(Host.Calls, Calls{});
+    EXPECT_EQ(Controls.edtPath.Text(), PathFor("my_map"));
+}
+
+} // namespace

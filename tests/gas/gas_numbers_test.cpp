@@ -1,0 +1,53 @@
+#include "gas/gas_numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(GasNumbers, ReadHexTakesWholeIdentifiersOf32Bits) {
+    const struct {
+        const char* Reason;
+        std::string Text;
+        std::optional<std::uint32_t> Expected;
+    } cases[] = {
+        {"a node identifier", "0x00A0B0C0", 0x00A0B0C0u},
+        {"either case", "0X00a0b0c0", 0x00A0B0C0u},
+        {"leading zeros past eight digits", "0x001100000", 0x01100000u},
+        {"the largest", "0xFFFFFFFF", 0xFFFFFFFFu},
+        {"past 32 bits", "0x100000000", std::nullopt},
+        {"no digits", "0x", std::nullopt},
+        {"no 0x", "00A0B0C0", std::nullopt},
+        {"a stray character", "0x00A0B0CG", std::nullopt},
+        {"a blank", "0x00A0B0C0 ", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadHex(c.Text), c.Expected) << c.Reason;
+}
+
+TEST(GasNumbers, ReadIntegerTakesWholeDecimalNumbers) {
+    const struct {
+        const char* Reason;
+        std::string Text;
+        std::optional<std::int32_t> Expected;
+    } cases[] = {
+        {"a door number", "4", 4},
+        {"unlinked", "-1", -1},
+        {"empty", "", std::nullopt},
+        {"hexadecimal", "0x4", std::nullopt},
+        {"a trailing blank", "4 ", std::nullopt},
+        {"past 32 bits", "2147483648", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadInteger(c.Text), c.Expected) << c.Reason;
+}
+
+TEST(GasNumbers, FieldsSplitAtCommasAndLoseTheirBlanks) {
+    using Views = std::vector<std::string_view>;
+    EXPECT_EQ(Fields("0.5,0,0.25,0x00A0B0C4"), (Views{"0.5", "0", "0.25", "0x00A0B0C4"}));
+    EXPECT_EQ(Fields(" 1 ,\t2, "), (Views{"1", "2", ""}));
+    EXPECT_EQ(Fields(""), (Views{""}));
+}
+
+} // namespace

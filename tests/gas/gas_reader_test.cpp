@@ -1,0 +1,178 @@
+#include "gas/gas_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// The tree in one line: a block as type:name@line{values blocks}, a value as
+// type name=text@line; with "|" standing for a line break inside a text.
+std::string Dump(const GasBlock& block) {
+    std::string out;
+    for (const GasValue& value : block.Values()) {
+        if (!value.Type.empty())
+            out.append(value.Type).append(" ");
+        out.append(value.Name).append("=");
+        for (std::size_t at = 0; at < value.Text.size(); ++at) {
+            const bool lineEnd = value.Text.substr(at, 2) == "\r\n";
+            out += lineEnd ? '|' : value.Text[at];
+            at += lineEnd ? 1 : 0;
+        }
+        out.append("@").append(std::to_string(value.Line)).append(";");
+    }
+    for (const GasBlock& inner : block.Blocks()) {
+        out.append(inner.Type).append(":").append(inner.Name);
+        out.append("@").append(std::to_string(inner.Line));
+        out.append("{").append(Dump(inner)).append("}");
+    }
+    return out;
+}
+
+std::string Errors(const GasDocument& document) {
+    std::string out;
+    for (const GasError& error : document.Errors())
+        out.append(std::to_string(error.Line)).append(": ").append(error.Message).append("\n");
+    return out;
+}
+
+struct ReadCase {
+    const char* Reason;
+    std::string Text;
+    std::string Tree;
+};
+
+TEST(GasReader, ReadsWhatTheEditorAndWeWrite) {
+    const ReadCase cases[] = {
+        {"our own layout: CR LF, TABs, the brace on its own line",
+         "[t:snode,n:0x00A0B0C0]\r\n{\r\n\tx guid = 0x00A0B0C0;\r\n\t[door*]\r\n\t{\r\n"
+         "\t\ti id = 2;\r\n\t}\r\n}\r\n",
+         "snode:0x00A0B0C0@1{x guid=0x00A0B0C0@3;:door*@4{i id=2@6;}}"},
+        {"LF alone", "[a]\n{\n\tb = 1;\n}\n", ":a@1{b=1@3;}"},
+        {"the brace on the header's line, no line break at the end", "[camera] {\n\tf fov = 60;\n}",
+         ":camera@1{f fov=60@2;}"},
+        {"a numeric name", "[t:hotpoint,n:0x0001000A]\n{\n}\n", "hotpoint:0x0001000A@1{}"},
+        {"the editor's other headers", "[t:stitch_editor,n:gd_r1]{}[n:x, t:y]{}[ t:z , n:w ]{}",
+         "stitch_editor:gd_r1@1{}y:x@1{}z:w@1{}"},
+        {"blanks around '=' or none, several values on a line",
+         "[a]\n{\n  b=1;c   =   two words  ;\tx d = 0x1;\n}\n",
+         ":a@1{b=1@3;c=two words@3;x d=0x1@3;}"},
+        {"list entries, typed or not", "[a]{* = lf_dirt;\nx * = 0x00A0B0C0;}",
+         ":a@1{*=lf_dirt@1;x *=0x00A0B0C0@2;}"},
+        {"hexadecimal names", "[a]{0x00000c17 = t_grs02;\nx 0x00A0B0C4 = 0x00100000;}",
+         ":a@1{0x00000c17=t_grs02@1;x 0x00A0B0C4=0x00100000@2;}"},
+        {"a quoted value over lines: the lines after it are counted",
+         "[a]\r\n{\r\n\td = \"Two lines\r\nof text.\";\r\n\tb = 1;\r\n}\r\n",
+         ":a@1{d=Two lines|of text.@3;b=1@5;}"},
+        {"what ends a bare value means nothing inside quotes",
+         "[a]{d = \"a; b // c /* { } [[\";e = \"\" ;}", ":a@1{d=a; b // c /* { } [[@1;e=@1;}"},
+        {"an empty value", "[a]{b = ;}", ":a@1{b=@1;}"},
+        {"comments at the ends of lines and between header and brace",
+         "[a] // the first\n{ // opens\n\tb = 1; // one\n\t/* two\n\tlines */ c = 2;\n}\n",
+         ":a@1{b=1@3;c=2@5;}"},
+        {"a block comment before the ';'", "[a]{b = 1 /* c */ ;}", ":a@1{b=1@1;}"},
+        {"raw text over lines", "[a]\n{\ncode = [[ x; \"y\" // z\n]];\nb = 1;\n}",
+         ":a@1{code= x; \"y\" // z\n@3;b=1@5;}"},
+        {"blank lines, blanks on them", "\n\n[a]\n\n  \t\n{\n\n}\n", ":a@3{}"},
+        {"a slash inside a value or a name", "[a]{path = art/maps;a/b = 1;}",
+         ":a@1{path=art/maps@1;a/b=1@1;}"},
+        {"values after an inner block belong to the outer one, in order",
+         "[a]{x=1;[b]{y=2;}z=3;[c]{}}", ":a@1{x=1@1;z=3@1;:b@1{y=2@1;}:c@1{}}"},
+        {"an empty text", "", ""},
+    };
+    for (const ReadCase& c : cases) {
+        const GasDocument document = ReadGas(c.Text);
+        EXPECT_EQ(Errors(document), "") << c.Reason;
+        EXPECT_EQ(Dump(document.Root()), c.Tree) << c.Reason;
+    }
+}
+
+struct FailCase {
+    const char* Reason;
+    std::string Text;
+    std::string Errors;
+    std::string Tree; // what was read all the same
+};
+
+TEST(GasReader, ReportsWhatItCannotReadByLineAndGoesOn) {
+    const FailCase cases[] = {
+        {"a value without ';'", "[a]\n{\n b = 1\n c = 2;\n}\n",
+         "3: the value of 'b' has no ';' at the end of its line\n", ":a@1{b=1@3;c=2@4;}"},
+        {"a comment that swallows the end of a value",
+         "[a]\r\n{\r\n\tcreated = Jane // x,Terrasow-0.1.0;\r\n\tnotes = none;\r\n}\r\n",
+         "3: the value of 'created' is cut short by '//': the rest of its line is a comment\n",
+         ":a@1{created=Jane@3;notes=none@4;}"},
+        {"a comment where the ';' should be", "[a]{b = 1 // one\n}",
+         "1: the value of 'b' has no ';' at the end of its line\n", ":a@1{b=1@1;}"},
+        {"a block comment inside a value", "[a]{b = Jane /* x */ Doe; c = 1;}",
+         "1: the value of 'b' is cut short by a '/*' comment\n", ":a@1{b=Jane@1;c=1@1;}"},
+        {"a stray quote", "[a]{\nname = Jane \"Doe;\nb = 1;}",
+         "2: a '\"' inside the value of 'name', which is not quoted\n",
+         ":a@1{name=Jane \"Doe@2;b=1@3;}"},
+        {"a quote that never closes", "[a]\n{\n\td = \"never;\n}\n",
+         "1: the block [a] is never closed\n3: the value of 'd' opens a quote that never "
+         "closes\n",
+         ":a@1{}"},
+        {"text after the closing quote, lines counted past the quote",
+         "[a]\n{\nd = \"x\r\ny\" z;\ne = 1;\n}", "4: no ';' after the value of 'd'\n",
+         ":a@1{d=x|y@3;e=1@5;}"},
+        {"raw text that never ends", "[a]{\nc = [[ x ;\n}",
+         "1: the block [a] is never closed\n2: the value of 'c' opens raw text [[ that never "
+         "ends\n",
+         ":a@1{}"},
+        {"raw text outside a value", "[a]{[[ x ]] b = 1;}", "1: raw text [[ ]] outside a value\n",
+         ":a@1{b=1@1;}"},
+        {"an unclosed block", "[a]\n{\n\t[b]\n\t{\n\t}\n", "1: the block [a] is never closed\n",
+         ":a@1{:b@3{}}"},
+        {"a '}' too many", "[a]\n{\n}\n}\n[b]{}", "4: a '}' that closes no block\n",
+         ":a@1{}:b@5{}"},
+        {"a header without ']'", "[t:a,n:b\n{\n}\n", "1: the block header [t:a,n:b has no ']'\n",
+         "a:b@1{}"},
+        {"a header without '{'", "[a]\n[b]\n{\n}\n", "1: the block [a] has no '{' after it\n",
+         ":a@1{}:b@2{}"},
+        {"a header without '{' inside a block: what follows is still the block's",
+         "[a]{[b] c = 1;}", "1: the block [b] has no '{' after it\n", ":a@1{c=1@1;:b@1{}}"},
+        {"a '{' without a header inside a block", "[a]{ {x = 1;} y = 2;}",
+         "1: a '{' without a block header before it\n", ":a@1{y=2@1;:@1{x=1@1;}}"},
+        {"a '{' without a header", "{\n}\n[a]{}", "1: a '{' without a block header before it\n",
+         ":@1{}:a@3{}"},
+        {"a '{' never closed without a header", "{\n",
+         "1: a '{' without a block header before "
+         "it\n1: the '{' here is never closed\n",
+         ":@1{}"},
+        {"a line that is neither", "[a]\n{\n junk;\n b = 1;\n}\n",
+         "3: 'junk' is neither a value nor a block\n", ":a@1{b=1@4;}"},
+        {"a ';' alone", "[a]{b = 1;;}", "1: a ';' without a value before it\n", ":a@1{b=1@1;}"},
+        {"a name with blanks in it", "[a]{x y z = 1;\nb = 2;}",
+         "1: 'x y z' is not a value's name\n", ":a@1{b=2@2;}"},
+        {"a value before the brace that closes its block", "[a]{ b = 1 }",
+         "1: the value of 'b' has no ';' before the '}'\n", ":a@1{b=1@1;}"},
+        {"a value outside every block", "a = 1;\n[b]{}",
+         "1: the value 'a' stands outside every block\n", "a=1@1;:b@2{}"},
+        {"a block comment that never ends", "[a]\n{\n/* x\n}\n",
+         "1: the block [a] is never closed\n3: a '/*' comment that never ends\n", ":a@1{}"},
+    };
+    for (const FailCase& c : cases) {
+        const GasDocument document = ReadGas(c.Text);
+        EXPECT_EQ(Errors(document), c.Errors) << c.Reason;
+        EXPECT_EQ(Dump(document.Root()), c.Tree) << c.Reason;
+    }
+}
+
+TEST(GasReader, FindIgnoresCaseAndTakesTheFirst) {
+    const GasDocument document = ReadGas("[a]{x Guid = 1; guid = 2;}");
+    const GasBlock& block = *document.Root().Blocks().begin();
+    ASSERT_TRUE(block.Find("GUID"));
+    EXPECT_EQ(block.Find("GUID")->Text, "1");
+    EXPECT_FALSE(block.Find("id"));
+}
+
+// The document keeps its tree when it is moved, as it is when returned.
+TEST(GasReader, MovedDocumentKeepsItsTree) {
+    const std::string text = "[a]{b = 1;[c]{d = 2;}}";
+    GasDocument first = ReadGas(text);
+    const GasDocument second = std::move(first);
+    EXPECT_EQ(Dump(second.Root()), ":a@1{b=1@1;:c@1{d=2@1;}}");
+}
+
+} // namespace

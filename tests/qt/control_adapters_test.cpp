@@ -1,0 +1,94 @@
+#include "qt/control_adapters.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+// The adapters keep the events' contract of the form's controls although Qt
+// reports every text the program sets as a change.
+class ControlAdaptersTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aChangedTextRunsOnChangeOnceAndTheSameTextNothing_data();
+    void aChangedTextRunsOnChangeOnceAndTheSameTextNothing();
+    void onlyAChangedRowSelectionRunsOnChange();
+};
+
+void ControlAdaptersTest::aChangedTextRunsOnChangeOnceAndTheSameTextNothing_data() {
+    QTest::addColumn<bool>("memo");
+    QTest::addColumn<QString>("engineText");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("an edit shows the text as it is") << false << "north" << "north";
+    QTest::newRow("a memo shows CR LF as a line break") << true << "Hills\r\nand dales"
+                                                        << "Hills\nand dales";
+}
+
+void ControlAdaptersTest::aChangedTextRunsOnChangeOnceAndTheSameTextNothing() {
+    QFETCH(bool, memo);
+    QFETCH(QString, engineText);
+    QFETCH(QString, shown);
+    QLineEdit edit;
+    QPlainTextEdit plain;
+    EditControl& control = memo ? static_cast<EditControl&>(*new QtMemo(&plain))
+                                : static_cast<EditControl&>(*new QtEdit(&edit));
+    const std::function<QString()> widgetText = [&] {
+        return memo ? plain.toPlainText() : edit.text();
+    };
+    int changes = 0;
+    std::string seen;
+    control.OnChange = [&] {
+        ++changes;
+        seen = control.Text();
+    };
+    const std::string text = engineText.toStdString();
+
+    control.SetText(text);
+    QCOMPARE(changes, 1);
+    QCOMPARE(seen, text);
+    QCOMPARE(widgetText(), shown);
+    control.SetText(text);
+    QCOMPARE(changes, 1);
+    control.SetText("");
+    QCOMPARE(changes, 2);
+}
+
+void ControlAdaptersTest::onlyAChangedRowSelectionRunsOnChange() {
+    QTreeWidget tree;
+    tree.setColumnCount(2);
+    auto* list = new QtReportList(&tree);
+    int changes = 0;
+    list->OnChange = [&] { ++changes; };
+    list->AddRow("one", "first\r\nlines");
+    list->AddRow("two", "second");
+    QCOMPARE(tree.topLevelItem(0)->text(1), QStringLiteral("first\nlines"));
+
+    struct Step {
+        const char* Why;
+        int Row;
+        int Changes;
+    };
+    for (const Step& step : {Step{"a row", 1, 1}, Step{"the same row", 1, 1},
+                             Step{"another row", 0, 2}, Step{"no row", -1, 3}}) {
+        list->SelectRow(step.Row);
+        QVERIFY2(changes == step.Changes, step.Why);
+        QVERIFY2(list->SelectedRow() == step.Row, step.Why);
+    }
+    list->SelectRow(0);
+    list->SetCell(0, 0, "renamed");
+    list->Clear();
+    QCOMPARE(changes, 4);
+    QCOMPARE(list->SelectedRow(), -1);
+    QCOMPARE(tree.topLevelItemCount(), 0);
+}
+
+int RunControlAdaptersTests(int argc, char** argv) {
+    ControlAdaptersTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "control_adapters_test.moc"

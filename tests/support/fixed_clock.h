@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/clock.h"
+
+#include <cstdint>
+
+// A clock that stands still: every run takes 0 ms, and every reset seeds the
+// random source with Utc.
+class FixedClock final : public Clock {
+public:
+    std::int64_t MonotonicMilliseconds() override { return 0; }
+    std::uint32_t UtcMillisecondsOfDay() override { return Utc; }
+    std::uint32_t Utc = 12345;
+};
