@@ -7,6 +7,7 @@
 #include "platform/settings_store.h"
 
 #include "cli_run.h"
+#include "run_cli.h"
 #include "system_reasons.h"
 #include "temp_folder.h"
 
@@ -39,16 +40,9 @@ protected:
     }
 
     CliRun Run(std::vector<std::string> args) {
-        args.insert(args.begin(), "terrasow-cli");
-        std::vector<const char*> argv;
-        for (const std::string& arg : args)
-            argv.push_back(arg.c_str());
-        std::ostringstream out, err;
         const std::string documents = Documents;
-        const CliServices services{Settings, Guids, Time, SystemFiles(),
-                                   [documents] { return documents; }};
-        const int status = RunCli(static_cast<int>(argv.size()), argv.data(), out, err, services);
-        return {status, out.str(), err.str()};
+        return RunCliWith(std::move(args), {Settings, Guids, Time, SystemFiles(),
+                                            [documents] { return documents; }});
     }
 
     void Replace(const std::string& file, const std::string& from, const std::string& to) {

@@ -9,6 +9,7 @@
 
 #include "cli_run.h"
 #include "fixed_clock.h"
+#include "run_cli.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -53,16 +54,9 @@ class CliAppTest : public ::testing::Test {
 protected:
     CliRun Run(std::vector<std::string> args, GuidSource* guids = nullptr) {
         CountingGuidSource counting;
-        args.insert(args.begin(), "terrasow-cli");
-        std::vector<const char*> argv;
-        for (const std::string& arg : args)
-            argv.push_back(arg.c_str());
-        std::ostringstream out, err;
         const std::string documents = Documents;
-        const CliServices services{Settings, guids ? *guids : counting, Time, SystemFiles(),
-                                   [documents] { return documents; }};
-        const int status = RunCli(static_cast<int>(argv.size()), argv.data(), out, err, services);
-        return {status, out.str(), err.str()};
+        return RunCliWith(std::move(args), {Settings, guids ? *guids : counting, Time,
+                                            SystemFiles(), [documents] { return documents; }});
     }
     // A run into a folder of its own, small unless the test needs the defaults.
     CliRun RunInto(const std::string& name, std::vector<std::string> args,
