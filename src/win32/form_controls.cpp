@@ -1,0 +1,70 @@
+#include "win32/form_controls.h"
+
+#include "form/main_form_layout.h"
+
+#include <vector>
+
+namespace {
+
+std::vector<HWND> Pages(const WindowsByName& windows) {
+    std::vector<HWND> pages;
+    for (const PageLayout& page : SettingsPages())
+        pages.push_back(windows.at(page.Name));
+    return pages;
+}
+
+} // namespace
+
+Win32FormControls::Win32FormControls(const WindowsByName& w)
+    : edtPath(w.at("edtPath")), edtMapName(w.at("edtMapName")),
+      edtDisplayName(w.at("edtDisplayName")), edtDescription(w.at("edtDescription")),
+      edtAuthor(w.at("edtAuthor")), edtCopyright(w.at("edtCopyright")),
+      btnGenerate(w.at("btnGenerate")), btnReset(w.at("btnReset")), btnQuit(w.at("btnQuit")),
+      lstRegions(w.at("lstRegions")), pcSettings(w.at("pcSettings"), Pages(w)),
+      edtRegionName(w.at("edtRegionName")), edtRegionWidth(w.at("edtRegionWidth")),
+      edtRegionHeight(w.at("edtRegionHeight")), edtRegionDescription(w.at("edtRegionDescription")),
+      edtTreeCoverage(w.at("edtTreeCoverage")), edtFoliageCoverage(w.at("edtFoliageCoverage")),
+      edtRockCoverage(w.at("edtRockCoverage")), lbTreeTypes(w.at("lbTreeTypes")),
+      lbFoliageTypes(w.at("lbFoliageTypes")), lbRockTypes(w.at("lbRockTypes")),
+      btnTreesSelectAll(w.at("btnTreesSelectAll")), btnTreesSelectNone(w.at("btnTreesSelectNone")),
+      btnTreesSelectInvert(w.at("btnTreesSelectInvert")),
+      btnFoilageSelectAll(w.at("btnFoilageSelectAll")),
+      btnFoilageSelectNone(w.at("btnFoilageSelectNone")),
+      btnFoilageSelectInvert(w.at("btnFoilageSelectInvert")),
+      btnRocksSelectAll(w.at("btnRocksSelectAll")), btnRocksSelectNone(w.at("btnRocksSelectNone")),
+      btnRocksSelectInvert(w.at("btnRocksSelectInvert")) {}
+
+MainFormControls Win32FormControls::Controls() {
+    return {
+        .edtPath = edtPath,
+        .edtMapName = edtMapName,
+        .edtDisplayName = edtDisplayName,
+        .edtDescription = edtDescription,
+        .edtAuthor = edtAuthor,
+        .edtCopyright = edtCopyright,
+        .btnGenerate = btnGenerate,
+        .btnReset = btnReset,
+        .btnQuit = btnQuit,
+        .lstRegions = lstRegions,
+        .pcSettings = pcSettings,
+        .edtRegionName = edtRegionName,
+        .edtRegionWidth = edtRegionWidth,
+        .edtRegionHeight = edtRegionHeight,
+        .edtRegionDescription = edtRegionDescription,
+        .edtTreeCoverage = edtTreeCoverage,
+        .lbTreeTypes = lbTreeTypes,
+        .btnTreesSelectAll = btnTreesSelectAll,
+        .btnTreesSelectNone = btnTreesSelectNone,
+        .btnTreesSelectInvert = btnTreesSelectInvert,
+        .edtFoliageCoverage = edtFoliageCoverage,
+        .lbFoliageTypes = lbFoliageTypes,
+        .btnFoilageSelectAll = btnFoilageSelectAll,
+        .btnFoilageSelectNone = btnFoilageSelectNone,
+        .btnFoilageSelectInvert = btnFoilageSelectInvert,
+        .edtRockCoverage = edtRockCoverage,
+        .lbRockTypes = lbRockTypes,
+        .btnRocksSelectAll = btnRocksSelectAll,
+        .btnRocksSelectNone = btnRocksSelectNone,
+        .btnRocksSelectInvert = btnRocksSelectInvert,
+    };
+}
