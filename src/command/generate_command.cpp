@@ -1,13 +1,39 @@
 #include "command/generate_command.h"
 
+#include "command/map_place.h"
+#include "command/map_swap.h"
+#include "command/stoppable_files.h"
 #include "map/generate.h"
 #include "map/whole_number.h"
 #include "writer/gas_text_check.h"
 #include "writer/map_files.h"
+#include "writer/map_tree.h"
 #include "writer/node_list.h"
 #include "writer/object_files.h"
 #include "writer/region_files.h"
 #include "writer/write_log.h"
+
+namespace {
+
+// The files of a map being built, named as the user will find them.
+std::string AsPlaced(const std::string& path, const std::string& build,
+                     const std::string& mapFolder) {
+    return path.starts_with(build) ? mapFolder + path.substr(build.size()) : path;
+}
+
+void WriteTree(const MapTexts& texts, const TRegionList& regions, FileSystem& files,
+               WriteLog& log) {
+    WriteMapFiles(texts, regions, files, log);
+    for (int r = 0; r < regions.Count(); ++r) {
+        const TRegion& region = regions.GetRegion(r);
+        WriteRegionFiles(texts, region, r + 1, files, log);
+        const std::string folder = RegionFolder(texts, region);
+        WriteObjectFiles(region, folder, files, log);
+        WriteNodeList(region, folder, files, log);
+    }
+}
+
+} // namespace
 
 GenerateSummary RunGenerate(TMap& map, const GenerateInputs& inputs, GenerateServices& services) {
     const std::int64_t start = services.Time.MonotonicMilliseconds();
@@ -24,6 +50,14 @@ GenerateSummary RunGenerate(TMap& map, const GenerateInputs& inputs, GenerateSer
         CheckCanGenerate(region, sources);
     }
     CheckGasTexts(inputs.Texts, regions);
+    CheckRegionFolderNames(regions);
+    const bool hasFolder = !inputs.Texts.MapFolder.empty();
+    const std::vector<TreeEntry> tree = MapTree(regions);
+    MapPlace place;
+    if (hasFolder) {
+        place = FindMapPlace(inputs.Texts.MapFolder, services.Files);
+        CheckTreePaths(place, tree, services.Files);
+    }
 
     GenerateSummary summary;
     for (int r = 0; r < regions.Count(); ++r) {
@@ -32,18 +66,22 @@ GenerateSummary RunGenerate(TMap& map, const GenerateInputs& inputs, GenerateSer
         summary.Nodes += std::int64_t{region.Height} * region.Width;
         summary.Objects += static_cast<std::int64_t>(region.Objects.size());
     }
+    if (!hasFolder)
+        throw std::runtime_error("Unable to create directory");
 
+    StoppableFiles files(services.Files, services.StopRequested);
+    StagedMap staged(place, files);
+    MapTexts texts = inputs.Texts;
+    texts.MapFolder = staged.Folder();
     WriteLog log;
-    WriteMapFiles(inputs.Texts, regions, services.Files, log);
-    for (int r = 0; r < regions.Count(); ++r) {
-        const TRegion& region = regions.GetRegion(r);
-        WriteRegionFiles(inputs.Texts, region, r + 1, services.Files, log);
-        const std::string folder = RegionFolder(inputs.Texts, region);
-        WriteObjectFiles(region, folder, services.Files, log);
-        WriteNodeList(region, folder, services.Files, log);
-    }
-    if (!log.Ok())
+    WriteTree(texts, regions, files, log);
+    if (!log.Ok()) {
+        log.FirstPath = AsPlaced(log.FirstPath, staged.Folder(), place.MapFolder);
         throw WriteFailure(log.Message());
+    }
+    if (services.StopRequested())
+        throw WriteFailure(StoppedReason);
+    summary.Backup = staged.PutInPlace(tree, services.Time.LocalTimeStamp());
 
     summary.Regions = regions.Count();
     summary.ElapsedMilliseconds = services.Time.MonotonicMilliseconds() - start;

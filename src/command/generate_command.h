@@ -8,6 +8,7 @@
 #include "platform/file_system.h"
 #include "platform/guid.h"
 
+#include <functional>
 #include <stdexcept>
 
 // The services a run draws on; the program owns them and keeps them between runs.
@@ -16,10 +17,13 @@ struct GenerateServices {
     GuidSource& Guids;
     Clock& Time;
     FileSystem& Files;
+    // Whether the user has asked the run to stop (Ctrl+C); never, unless given.
+    std::function<bool()> StopRequested = [] { return false; };
 };
 
-// A run that wrote only part of the tree. The message counts the files that
-// could not be written and names the first failure with the system's reason.
+// A run that could not write the whole tree. The message counts the files
+// that could not be written and names the first failure with the system's
+// reason.
 class WriteFailure : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -27,12 +31,16 @@ public:
 
 // Sizes and generates every region of the map from the inputs, then writes
 // the whole tree: the map's files, then each region's files, objects and
-// node list. Returns the figures of the summary.
+// node list. The map is built beside its folder and replaces it whole only
+// once every file is written (command/map_place.h); the map it replaces is
+// kept as a backup. Returns the figures of the summary.
 //
 // Fails, with the message to show, when a size text is not a whole number,
 // when a region cannot be generated (bad size, no type selected), when a text
-// would break the files, when the map folder is empty ("Unable to create
-// directory"), or (WriteFailure) when any folder or file could not be made or
-// written; the others are still written. Nothing is written when the failure
-// comes before the tree.
+// would break the files or a region name would not make a folder of its own,
+// when the map folder is empty ("Unable to create directory"), is a file or
+// holds things but no map, when a path would be too long for the system, or
+// (WriteFailure) when any folder or file could not be made or written, the
+// user stopped the run included. On every failure the map folder stays as it
+// was, and nothing of the run is left behind.
 GenerateSummary RunGenerate(TMap& map, const GenerateInputs& inputs, GenerateServices& services);

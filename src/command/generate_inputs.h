@@ -1,7 +1,7 @@
 #pragma once
 
-#include "writer/map_texts.h"
 #include "map/type_list.h"
+#include "writer/map_texts.h"
 
 #include <string>
 

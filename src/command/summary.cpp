@@ -7,5 +7,7 @@ std::string SummaryText(const GenerateSummary& summary) {
            std::to_string(summary.ElapsedMilliseconds) + "ms\r" +
            "Regions: " + std::to_string(summary.Regions) + "\r" +
            "Nodes: " + std::to_string(summary.Nodes) + "\r" +
-           "Objects: " + std::to_string(summary.Objects) + "\r";
+           "Objects: " + std::to_string(summary.Objects) + "\r" +
+           (summary.Backup.empty() ? ""
+                                   : "\rThe previous map was moved to " + summary.Backup + "\r");
 }

@@ -18,6 +18,25 @@ extern const char PathSeparator;
 // this system's separator.
 std::string JoinPath(const std::string& base, std::string_view tail);
 
+// The folder part of path and its last name: "a/b/my_map" gives "a/b" and
+// "my_map". Separators at the end are dropped first. A path of one name has
+// the parent "."; a root ("/", "C:\") has no last name.
+struct PathParts {
+    std::string Parent;
+    std::string Name;
+};
+PathParts SplitPath(const std::string& path);
+
+// What a path names, links followed.
+enum class PathKind { Missing, File, Folder };
+
+// An exclusive hold on a lock file, for as long as the object lives. The
+// file is removed when the hold ends; a process that dies loses its holds.
+class FileLock {
+public:
+    virtual ~FileLock() = default;
+};
+
 // One entry of a folder: a file or a folder, by its name alone.
 struct FolderEntry {
     std::string Name;
@@ -66,6 +85,27 @@ public:
     // particular order and without "." and "..". A link counts as what it
     // leads to.
     virtual std::string ListFolder(const std::string& path, std::vector<FolderEntry>& entries) = 0;
+
+    // What is at path; Missing, with the reason set, when that cannot be told
+    // (a folder above that may not be read).
+    virtual PathKind KindOf(const std::string& path, std::string& reason) = 0;
+    // Gives a file or folder another name on the same file system. Fails,
+    // rather than replace it, when something is at `to` already.
+    virtual std::string Move(const std::string& from, const std::string& to) = 0;
+    // Removes the file or folder at path with everything in it. A link is
+    // removed, never what it leads to; a missing path is no error.
+    virtual std::string RemoveAll(const std::string& path) = 0;
+    // Gives the file or folder at `to` the permissions of the one at `from`
+    // where the system keeps them as mode bits; elsewhere does nothing.
+    virtual std::string CopyPermissions(const std::string& from, const std::string& to) = 0;
+    // Why the system would refuse a file (or a folder) at path for the length
+    // of the path or of one of its names: empty when it would not. Asks the
+    // system nothing, so it can check a whole tree before anything is made.
+    virtual std::string CheckPathLength(const std::string& path, bool folder) const = 0;
+    // Takes the lock at path, making the file, without waiting. Nothing when
+    // it cannot: with the reason empty when another process holds it, with
+    // the reason set when the file cannot be made or locked.
+    virtual std::unique_ptr<FileLock> TryLock(const std::string& path, std::string& reason) = 0;
 };
 
 // The system's own files and folders.
@@ -75,6 +115,12 @@ public:
     std::unique_ptr<OutputFile> Create(const std::string& path, std::string& reason) override;
     std::unique_ptr<InputFile> Read(const std::string& path, std::string& reason) override;
     std::string ListFolder(const std::string& path, std::vector<FolderEntry>& entries) override;
+    PathKind KindOf(const std::string& path, std::string& reason) override;
+    std::string Move(const std::string& from, const std::string& to) override;
+    std::string RemoveAll(const std::string& path) override;
+    std::string CopyPermissions(const std::string& from, const std::string& to) override;
+    std::string CheckPathLength(const std::string& path, bool folder) const override;
+    std::unique_ptr<FileLock> TryLock(const std::string& path, std::string& reason) override;
 };
 
 // One SystemFileSystem for the program's lifetime; it holds no state.

@@ -3,6 +3,7 @@
 #include "map/turn.h"
 #include "platform/file_system.h"
 #include "writer/gas_file.h"
+#include "writer/map_tree.h"
 #include "writer/value_text.h"
 
 #include <cstdint>
@@ -39,15 +40,10 @@ void WriteObjects(const TRegion& region, const std::string& path, FileSystem& fi
 
 void WriteObjectFiles(const TRegion& region, const std::string& regionFolder, FileSystem& files,
                       WriteLog& log) {
-    static const char* const names[] = {
-        "actor.gas",     "command.gas",     "container.gas", "elevator.gas",        "emitter.gas",
-        "generator.gas", "interactive.gas", "inventory.gas", "non_interactive.gas", "special.gas",
-        "test.gas",      "trap.gas",        "ui.gas",
-    };
     const std::string folder = JoinPath(regionFolder, "objects");
-    for (const char* name : names) {
+    for (const std::string_view name : ObjectFileNames) {
         const std::string path = JoinPath(folder, name);
-        if (std::string_view(name) == "non_interactive.gas")
+        if (name == "non_interactive.gas")
             WriteObjects(region, path, files, log);
         else
             GasFile(path, files, log).Close(); // the editor expects every file, even empty

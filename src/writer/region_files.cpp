@@ -3,6 +3,7 @@
 #include "platform/file_system.h"
 #include "writer/gas_file.h"
 #include "writer/map_files.h"
+#include "writer/map_tree.h"
 #include "writer/value_text.h"
 
 #include <cstdint>
@@ -156,7 +157,7 @@ void WriteRegionFiles(const MapTexts& texts, const TRegion& region, int number, 
                       WriteLog& log) {
     const std::string folder = RegionFolder(texts, region);
     MakeFolder(folder, files, log);
-    for (const char* sub : {"decals", "editor", "index", "lights", "objects", "terrain_nodes"})
+    for (const std::string_view sub : RegionSubfolders)
         MakeFolder(JoinPath(folder, sub), files, log);
 
     WriteMain(texts, number, JoinPath(folder, "main.gas"), files, log);

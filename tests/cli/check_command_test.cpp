@@ -7,6 +7,7 @@
 #include "platform/settings_store.h"
 
 #include "cli_run.h"
+#include "fixed_clock.h"
 #include "run_cli.h"
 #include "system_reasons.h"
 #include "temp_folder.h"
@@ -21,12 +22,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-class StillClock final : public Clock {
-public:
-    std::int64_t MonotonicMilliseconds() override { return 0; }
-    std::uint32_t UtcMillisecondsOfDay() override { return 0; }
-};
 
 // terrasow-cli check beside the options that generate: a small map is
 // generated first, through the same program, for the check to read.
@@ -58,7 +53,7 @@ protected:
     std::string Documents = Temp / "docs";
     MemorySettingsStore Settings;
     CountingGuidSource Guids{0x00A0B0C0};
-    StillClock Time;
+    FixedClock Time;
 };
 
 TEST_F(CheckCommandTest, SoundMapExitsZero) {

@@ -18,7 +18,9 @@ class FakeClock final : public Clock {
 public:
     std::int64_t MonotonicMilliseconds() override { return Now += Step; }
     std::uint32_t UtcMillisecondsOfDay() override { return 0; }
+    std::string LocalTimeStamp() override { return Stamp; }
     std::int64_t Now = 1000;
+    std::string Stamp = "2026-12-14-094934";
     std::int64_t Step = 21;
 };
 

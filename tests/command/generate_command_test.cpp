@@ -221,69 +221,45 @@ TEST_F(GenerateCommandTest, RelativeMapFolderStartsAtTheCurrentFolder) {
     EXPECT_TRUE(fs::exists(temp.Path() / "maps/relative/regions/region_1/terrain_nodes/nodes.gas"));
 }
 
-TEST_F(GenerateCommandTest, RewritingReplacesFilesWholeAndKeepsOthers) {
-    Run();
-    WriteFile(fs::path(folder) / "main.gas", std::string(100000, 'x'));
-    WriteFile(fs::path(folder) / "regions/region_1/objects/actor.gas", "old text");
-    WriteFile(fs::path(folder) / "notes.txt", "mine");
-    Run();
-    EXPECT_EQ(CountLines(File("main.gas")), 24);
-    EXPECT_EQ(File("regions/region_1/objects/actor.gas"), "");
-    EXPECT_EQ(File("notes.txt"), "mine");
-    for (const std::string& file : ListFiles(folder))
-        EXPECT_EQ(file.find(".tmp"), std::string::npos) << "left behind: " << file;
-}
-
-// A folder blocked by a file of the same name: the files meant for it fail,
-// every other file is still written, and the run reports the failure.
-TEST_F(GenerateCommandTest, BlockedFolderIsReported) {
-    fs::create_directories(fs::path(folder) / "regions/region_1");
-    WriteFile(fs::path(folder) / "regions/region_1/editor", "in the way");
-    EXPECT_EQ(Failure(), "4 of 28 files could not be written. First failure: " +
-                             JoinPath(folder, "regions/region_1/editor") + ": " + NotAFolderReason);
-    EXPECT_GT(CountLines(File("regions/region_1/terrain_nodes/nodes.gas")), 1000);
-    EXPECT_EQ(File("regions/region_1/editor"), "in the way");
-}
-
-TEST_F(GenerateCommandTest, NameTooLongForTheSystemIsReported) {
+TEST_F(GenerateCommandTest, NameTooLongForTheSystemIsRefusedBeforeAnythingIsMade) {
     Region().Name = std::string(300, 'r');
-    EXPECT_EQ(Failure(), "24 of 28 files could not be written. First failure: " +
-                             JoinPath(folder, "regions/" + Region().Name) + ": " +
-                             NameTooLongReason);
-    EXPECT_EQ(CountLines(File("main.gas")), 24) << "the map's own files are written";
+    EXPECT_EQ(Failure(), "Unable to write " + JoinPath(folder, "regions/" + Region().Name) + ": " +
+                             NameTooLongReason +
+                             ". Choose a shorter map folder, map name or region name.");
+    EXPECT_TRUE(NothingWritten());
 }
 
 // Whatever the file system refuses, the run fails with the count and the
-// first failure, never with the summary, and a file that could not be
-// replaced whole keeps its old content.
-TEST_F(GenerateCommandTest, FileSystemFailuresAreReportedAndKeepOldFiles) {
+// first failure, named where the user will look for it, never with the
+// summary; the map folder keeps the whole old map and nothing of the run is
+// left behind.
+TEST_F(GenerateCommandTest, FileSystemFailuresLeaveTheOldMapWhole) {
     using Op = FaultyFileSystem::Operation;
     inputs.HeightText = "2";
     inputs.WidthText = "2";
     Run();
-    const std::string flags = "regions/region_1/editor/logical_flags.gas";
-    const std::string oldFlags = File(flags);
+    const TreeSnapshot old = Snapshot(folder);
 
     inputs.HeightText = "64";
     inputs.WidthText = "64";
-    // The first two rows hit logical_flags.gas while it still holds the
-    // small map's text.
     const struct {
         Op Operation;
         std::string PathPart;
         std::size_t Bytes;
         std::string FirstPath;
         int Failed;
-        bool HitsFlags;
         const char* Why;
     } cases[] = {
-        {Op::Write, "logical_flags.gas", 300000, flags, 1, true, "the disk fills part-way"},
-        {Op::Write, "", 0, "main.gas", 16, true,
+        {Op::Write, "logical_flags.gas", 300000, "regions/region_1/editor/logical_flags.gas", 1,
+         "the disk fills part-way"},
+        {Op::Write, "", 0, "main.gas", 16,
          "no byte can be written: only the twelve empty object files are"},
-        {Op::Commit, "nodes.gas", 0, "regions/region_1/terrain_nodes/nodes.gas", 1, false,
+        {Op::Commit, "nodes.gas", 0, "regions/region_1/terrain_nodes/nodes.gas", 1,
          "the finished file cannot be put in place"},
-        {Op::Create, "objects", 0, "regions/region_1/objects/actor.gas", 13, false,
+        {Op::Create, "objects", 0, "regions/region_1/objects/actor.gas", 13,
          "the object files cannot be made"},
+        {Op::MakeFolders, "terrain_nodes", 0, "regions/region_1/terrain_nodes", 1,
+         "a folder cannot be made"},
     };
     for (const auto& c : cases) {
         fileSystem.FailOn = c.Operation;
@@ -294,14 +270,12 @@ TEST_F(GenerateCommandTest, FileSystemFailuresAreReportedAndKeepOldFiles) {
                                  " of 28 files could not be written. First failure: " +
                                  JoinPath(folder, c.FirstPath) + ": No space left on device")
             << c.Why;
-        if (c.HitsFlags) {
-            EXPECT_EQ(File(flags), oldFlags) << c.Why;
-        }
-        EXPECT_EQ(ListFiles(folder).size(), 28u) << c.Why << ": nothing left behind";
+        EXPECT_EQ(Snapshot(folder), old) << c.Why;
+        EXPECT_EQ(Snapshot(temp / ".terrasow"), TreeSnapshot{}) << c.Why << ": nothing left behind";
     }
     fileSystem.FailOn = Op::None;
     EXPECT_EQ(Failure(), "") << "the same map writes once the fault is gone";
-    EXPECT_EQ(CountLines(File(flags)), 3 + 64 * 64 * 9);
+    EXPECT_EQ(CountLines(File("regions/region_1/editor/logical_flags.gas")), 3 + 64 * 64 * 9);
 }
 
 } // namespace

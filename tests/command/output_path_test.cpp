@@ -1,5 +1,5 @@
-#include "platform/file_system.h"
 #include "command/output_path.h"
+#include "platform/file_system.h"
 
 #include <gtest/gtest.h>
 

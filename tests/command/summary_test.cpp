@@ -2,25 +2,39 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(SummaryText, ShowsEachFigureOnItsOwnCrEndedLine) {
     const struct {
         const char* Reason;
-        GenerateSummary Summary;
-        std::string Text;
+        int Regions;
+        std::int64_t Nodes, Objects, Elapsed;
+        const char* Backup;
+        const char* Text;
     } cases[] = {
-        {"the default map, made at once",
-         {1, 1024, 170, 0},
+        {"the default map, made at once", 1, 1024, 170, 0, "",
          "Map Created Successfully!\r\rBelow is a summary of your map:\r\r"
          "Time to generate: 0ms\rRegions: 1\rNodes: 1024\rObjects: 170\r"},
-        {"every figure different, so none stands in another's place",
-         {2, 6, 9, 12345},
+        {"every figure different, so none stands in another's place", 2, 6, 9, 12345, "",
          "Map Created Successfully!\r\rBelow is a summary of your map:\r\r"
          "Time to generate: 12345ms\rRegions: 2\rNodes: 6\rObjects: 9\r"},
+        {"a map replaced: where the old one went, after an empty line", 1, 4, 1, 3,
+         "/maps/.terrasow/backups/m-2026-12-14-094934",
+         "Map Created Successfully!\r\rBelow is a summary of your map:\r\r"
+         "Time to generate: 3ms\rRegions: 1\rNodes: 4\rObjects: 1\r"
+         "\rThe previous map was moved to /maps/.terrasow/backups/m-2026-12-14-094934\r"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(SummaryText(c.Summary), c.Text) << c.Reason;
+    for (const auto& c : cases) {
+        GenerateSummary summary;
+        summary.Regions = c.Regions;
+        summary.Nodes = c.Nodes;
+        summary.Objects = c.Objects;
+        summary.ElapsedMilliseconds = c.Elapsed;
+        summary.Backup = c.Backup;
+        EXPECT_EQ(SummaryText(summary), c.Text) << c.Reason;
+    }
 }
 
 } // namespace

@@ -14,7 +14,7 @@
 // BytesBeforeFailure bytes; the bytes before that are written.
 class FaultyFileSystem final : public FileSystem {
 public:
-    enum class Operation { None, MakeFolders, Create, Write, Commit, Read, List };
+    enum class Operation { None, MakeFolders, Create, Write, Commit, Read, List, Move, Remove };
 
     Operation FailOn = Operation::None;
     std::string PathPart;
@@ -52,6 +52,35 @@ public:
             return Reason;
         }
         return SystemFiles().ListFolder(path, entries);
+    }
+
+    PathKind KindOf(const std::string& path, std::string& reason) override {
+        return SystemFiles().KindOf(path, reason);
+    }
+
+    // A move fails when its source path contains PathPart.
+    std::string Move(const std::string& from, const std::string& to) override {
+        if (Hits(Operation::Move, from))
+            return Reason;
+        return SystemFiles().Move(from, to);
+    }
+
+    std::string RemoveAll(const std::string& path) override {
+        if (Hits(Operation::Remove, path))
+            return Reason;
+        return SystemFiles().RemoveAll(path);
+    }
+
+    std::string CopyPermissions(const std::string& from, const std::string& to) override {
+        return SystemFiles().CopyPermissions(from, to);
+    }
+
+    std::string CheckPathLength(const std::string& path, bool folder) const override {
+        return SystemFiles().CheckPathLength(path, folder);
+    }
+
+    std::unique_ptr<FileLock> TryLock(const std::string& path, std::string& reason) override {
+        return SystemFiles().TryLock(path, reason);
     }
 
 private:

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -63,4 +64,19 @@ inline int CountLines(const std::string& text) {
          at = text.find("\r\n", at + 2))
         ++lines;
     return lines;
+}
+
+// Everything below root: each folder and file by its path relative to root,
+// a file with its bytes, so that comparing two shows any change.
+using TreeSnapshot = std::map<std::string, std::string>;
+
+inline TreeSnapshot Snapshot(const std::filesystem::path& root) {
+    TreeSnapshot tree;
+    if (!std::filesystem::exists(root))
+        return tree;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        const std::string path = std::filesystem::relative(entry.path(), root).generic_string();
+        tree[path] = entry.is_directory() ? "<folder>" : ReadFile(entry.path());
+    }
+    return tree;
 }

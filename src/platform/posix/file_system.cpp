@@ -2,9 +2,12 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -282,5 +285,177 @@ std::string SystemFileSystem::ListFolder(const std::string& path,
         if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN)
             isFolder = IsFolder(JoinPath(path, name));
         entries.push_back({std::string(name), isFolder});
+    }
+}
+
+PathParts SplitPath(const std::string& path) {
+    std::size_t end = path.size();
+    while (end > 1 && path[end - 1] == '/')
+        --end;
+    const std::size_t slash = path.rfind('/', end - 1);
+    if (end == 0)
+        return {".", ""};
+    if (slash == std::string::npos)
+        return {".", path.substr(0, end)};
+    if (slash + 1 == end) // the root itself
+        return {"/", ""};
+    std::size_t parentEnd = slash;
+    while (parentEnd > 1 && path[parentEnd - 1] == '/')
+        --parentEnd;
+    return {parentEnd == 0 ? "/" : path.substr(0, parentEnd), path.substr(slash + 1, end - slash - 1)};
+}
+
+PathKind SystemFileSystem::KindOf(const std::string& path, std::string& reason) {
+    reason.clear();
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0)
+        return S_ISDIR(info.st_mode) ? PathKind::Folder : PathKind::File;
+    if (errno != ENOENT && errno != ENOTDIR)
+        reason = Reason(errno);
+    return PathKind::Missing;
+}
+
+std::string SystemFileSystem::Move(const std::string& from, const std::string& to) {
+    // rename() would put a folder in place of an empty one; the system's
+    // no-replace form refuses whatever is there.
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return {};
+    if (errno != EINVAL && errno != ENOSYS)
+        return Reason(errno);
+    // A file system without that form: check first, then move.
+    struct stat info {};
+    if (::lstat(to.c_str(), &info) == 0)
+        return Reason(EEXIST);
+    return ::rename(from.c_str(), to.c_str()) == 0 ? std::string() : Reason(errno);
+}
+
+namespace {
+
+// Removes what is in the open folder, then the caller removes the folder.
+// Works on descriptors, so that a link met on the way is removed, not
+// followed, and deep trees need no long paths.
+int RemoveContents(int folder) {
+    DIR* stream = ::fdopendir(folder);
+    if (!stream) {
+        const int error = errno;
+        ::close(folder);
+        return error;
+    }
+    const FolderStream closer(stream);
+    while (true) {
+        errno = 0;
+        const dirent* entry = ::readdir(stream);
+        if (!entry)
+            return errno;
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        if (::unlinkat(folder, entry->d_name, 0) == 0 || errno == ENOENT)
+            continue;
+        // Linux refuses to unlink a folder with EISDIR, POSIX allows EPERM;
+        // an EPERM for a file (immutable, or another user's in a sticky
+        // folder) is the reason to give, not the ENOTDIR of opening it.
+        const int refused = errno;
+        if (refused != EISDIR && refused != EPERM)
+            return refused;
+        const int inner =
+            ::openat(folder, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (inner < 0)
+            return errno == ENOTDIR ? refused : errno;
+        if (const int error = RemoveContents(inner); error != 0)
+            return error;
+        if (::unlinkat(folder, entry->d_name, AT_REMOVEDIR) != 0)
+            return errno;
+    }
+}
+
+} // namespace
+
+std::string SystemFileSystem::RemoveAll(const std::string& given) {
+    // "link/" names the folder the link leads to, and the link is what goes.
+    std::string path = given;
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0)
+        return errno == ENOENT ? std::string() : Reason(errno);
+    if (!S_ISDIR(info.st_mode))
+        return ::unlink(path.c_str()) == 0 ? std::string() : Reason(errno);
+    const int folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0)
+        return Reason(errno);
+    if (const int error = RemoveContents(folder); error != 0)
+        return Reason(error);
+    return ::rmdir(path.c_str()) == 0 ? std::string() : Reason(errno);
+}
+
+std::string SystemFileSystem::CopyPermissions(const std::string& from, const std::string& to) {
+    struct stat info {};
+    if (::stat(from.c_str(), &info) != 0 || ::chmod(to.c_str(), info.st_mode & 07777) != 0)
+        return Reason(errno);
+    return {};
+}
+
+std::string SystemFileSystem::CheckPathLength(const std::string& path, bool) const {
+    if (path.size() >= PATH_MAX)
+        return Reason(ENAMETOOLONG);
+    std::size_t start = 0;
+    while (start < path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string::npos)
+            end = path.size();
+        if (end - start > NAME_MAX)
+            return Reason(ENAMETOOLONG);
+        start = end + 1;
+    }
+    return {};
+}
+
+namespace {
+
+class PosixFileLock final : public FileLock {
+public:
+    PosixFileLock(int descriptor, std::string path)
+        : Descriptor(descriptor), Path(std::move(path)) {}
+    PosixFileLock(const PosixFileLock&) = delete;
+    PosixFileLock& operator=(const PosixFileLock&) = delete;
+    // Removed while still held, so that whoever takes the name next makes a
+    // new file rather than locking this one.
+    ~PosixFileLock() override {
+        ::unlink(Path.c_str());
+        ::close(Descriptor);
+    }
+
+private:
+    int Descriptor;
+    std::string Path;
+};
+
+} // namespace
+
+std::unique_ptr<FileLock> SystemFileSystem::TryLock(const std::string& path, std::string& reason) {
+    reason.clear();
+    while (true) {
+        Descriptor file(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666));
+        if (file.Value < 0) {
+            reason = Reason(errno);
+            return nullptr;
+        }
+        if (::flock(file.Value, LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EWOULDBLOCK)
+                return nullptr;
+            reason = Reason(errno);
+            return nullptr;
+        }
+        // The holder before us may have removed the file between our open
+        // and our lock: a lock on a removed file holds nothing.
+        struct stat held {};
+        struct stat named {};
+        if (::fstat(file.Value, &held) == 0 && ::stat(path.c_str(), &named) == 0 &&
+            held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+            const int descriptor = file.Value;
+            file.Value = -1;
+            return std::make_unique<PosixFileLock>(descriptor, path);
+        }
     }
 }

@@ -1,0 +1,68 @@
+#include "command/stoppable_files.h"
+
+namespace {
+
+class StoppableFile final : public OutputFile {
+public:
+    StoppableFile(std::unique_ptr<OutputFile> inner, const std::function<bool()>& stopped)
+        : Inner(std::move(inner)), Stopped(stopped) {}
+
+    std::string Write(const char* data, std::size_t size) override {
+        return Stopped() ? StoppedReason : Inner->Write(data, size);
+    }
+    std::string Commit() override { return Stopped() ? StoppedReason : Inner->Commit(); }
+
+private:
+    std::unique_ptr<OutputFile> Inner;
+    const std::function<bool()>& Stopped;
+};
+
+} // namespace
+
+StoppableFiles::StoppableFiles(FileSystem& inner, std::function<bool()> stopped)
+    : Inner(inner), Stopped(std::move(stopped)) {}
+
+std::string StoppableFiles::MakeFolders(const std::string& path) {
+    return Stopped() ? StoppedReason : Inner.MakeFolders(path);
+}
+
+std::unique_ptr<OutputFile> StoppableFiles::Create(const std::string& path, std::string& reason) {
+    if (Stopped()) {
+        reason = StoppedReason;
+        return nullptr;
+    }
+    std::unique_ptr<OutputFile> file = Inner.Create(path, reason);
+    return file ? std::make_unique<StoppableFile>(std::move(file), Stopped) : nullptr;
+}
+
+std::unique_ptr<InputFile> StoppableFiles::Read(const std::string& path, std::string& reason) {
+    return Inner.Read(path, reason);
+}
+
+std::string StoppableFiles::ListFolder(const std::string& path, std::vector<FolderEntry>& entries) {
+    return Inner.ListFolder(path, entries);
+}
+
+PathKind StoppableFiles::KindOf(const std::string& path, std::string& reason) {
+    return Inner.KindOf(path, reason);
+}
+
+std::string StoppableFiles::Move(const std::string& from, const std::string& to) {
+    return Inner.Move(from, to);
+}
+
+std::string StoppableFiles::RemoveAll(const std::string& path) {
+    return Inner.RemoveAll(path);
+}
+
+std::string StoppableFiles::CopyPermissions(const std::string& from, const std::string& to) {
+    return Inner.CopyPermissions(from, to);
+}
+
+std::string StoppableFiles::CheckPathLength(const std::string& path, bool folder) const {
+    return Inner.CheckPathLength(path, folder);
+}
+
+std::unique_ptr<FileLock> StoppableFiles::TryLock(const std::string& path, std::string& reason) {
+    return Inner.TryLock(path, reason);
+}
