@@ -6,9 +6,11 @@
 #include "form/memory_controls.h"
 #include "map/catalog.h"
 #include "map/type_list.h"
+#include "map/whole_number.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/guid.h"
+#include "platform/interrupt.h"
 #include "platform/settings_store.h"
 #include "platform/special_folder.h"
 #include "text/ascii.h"
@@ -16,7 +18,6 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -140,14 +141,13 @@ TypeSelection SelectTypes(const CatalogInfo& info, const std::optional<std::stri
 }
 
 std::uint32_t ParseSeed(const std::string& text) {
-    std::uint32_t seed = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, seed);
-    if (text.empty() || error != std::errc() || stop != end)
+    try {
+        return ParseUnsignedWholeNumber(text);
+    } catch (const std::invalid_argument&) {
         throw std::runtime_error("'" + text +
                                  "' is not a valid seed: give a whole number from 0 to "
                                  "4294967295");
-    return seed;
+    }
 }
 
 // The files want CR LF between description lines; a shell gives LF.
@@ -203,7 +203,7 @@ int Generate(const Arguments& a, std::ostream& out, std::ostream& err,
     CliFormHost host;
     TMainForm form(controls.Controls(), host,
                    {services.Settings, services.Guids, services.Time, services.Files,
-                    services.DocumentsFolder});
+                    services.DocumentsFolder, services.StopRequested});
     for (const std::string& warning : host.Warnings)
         err << ProgramName << ": warning: " << warning << '\n';
     host.FailuresEndTheRun = true;
@@ -233,10 +233,8 @@ int Generate(const Arguments& a, std::ostream& out, std::ostream& err,
     return 0;
 }
 
-} // namespace
-
-int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
-           const CliServices& services) {
+int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+        const CliServices& services) {
     CLI::App app("Generates a random outdoor map for Dungeon Siege as a folder of gas files.",
                  ProgramName);
     Arguments arguments;
@@ -269,11 +267,24 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     }
 }
 
+} // namespace
+
+// A run whose output was lost has failed, even when all else went well: a
+// script reading it would otherwise take nothing for the whole answer.
+int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+           const CliServices& services) {
+    const int status = Run(argc, argv, out, err, services);
+    if (out.flush())
+        return status;
+    err << ProgramName << ": could not write to standard output\n";
+    return status != 0 ? status : 1;
+}
+
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     const std::unique_ptr<SettingsStore> settings = UserSettingsStore();
     SystemGuidSource guids;
     SystemClock clock;
-    return RunCli(argc, argv, out, err, {*settings, guids, clock, SystemFiles(), [] {
-                                             return GetSpecialFolderPath(sfPersonal);
-                                         }});
+    return RunCli(argc, argv, out, err,
+                  {*settings, guids, clock, SystemFiles(),
+                   [] { return GetSpecialFolderPath(sfPersonal); }, InterruptRequested});
 }

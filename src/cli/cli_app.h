@@ -18,6 +18,7 @@ struct CliServices {
     Clock& Time;
     FileSystem& Files;
     std::function<std::string()> DocumentsFolder; // empty when there is none
+    std::function<bool()> StopRequested = [] { return false; }; // Ctrl+C and the like
 };
 
 // terrasow-cli: generates one map from its options, with the window's
@@ -25,8 +26,13 @@ struct CliServices {
 // output folder on `out`. Failures go to `err` as "terrasow-cli: <message>".
 // Returns the process's exit status: 0 on success (and for --help and
 // --list-types), 1 when the run fails, the parser's own code for a usage error.
+// Output that cannot be written (a full disk behind `out`) fails the run too:
+// `err` then says "terrasow-cli: could not write to standard output", and a
+// status of 0 becomes 1.
 // "terrasow-cli check MAPFOLDER" checks a map through services.Files instead,
 // with the statuses of RunCheck (cli/check_command.h).
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
            const CliServices& services);
+// The same with the system's services; a run stops when an interrupt arrives
+// (platform/interrupt.h).
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err);

@@ -1,7 +1,14 @@
 #include "cli/cli_app.h"
+#include "platform/interrupt.h"
 
 #include <iostream>
 
 int main(int argc, char** argv) {
-    return RunCli(argc, argv, std::cout, std::cerr);
+    IgnoreFileSizeLimitSignal();
+    WatchInterrupts();
+    const int status = RunCli(argc, argv, std::cout, std::cerr);
+    // The run has removed what it began; end as the signal would have.
+    if (InterruptRequested())
+        ExitForInterrupt();
+    return status;
 }

@@ -39,13 +39,15 @@ MapPlace FindMapPlace(const std::string& mapFolder, FileSystem& files) {
         Refuse("The map folder " + mapFolder +
                " does not name a folder of its own: give the folder the map goes into.");
     MapPlace place;
-    place.MapFolder = mapFolder;
+    // "maps/my_map/" names the same folder; a link given so would be moved
+    // as its target but removed as itself.
+    place.MapFolder = mapFolder.substr(0, mapFolder.rfind(parts.Name) + parts.Name.size());
     place.Name = parts.Name;
     place.WorkFolder = JoinPath(parts.Parent, WorkFolderName);
     place.BackupFolder = JoinPath(place.WorkFolder, "backups");
 
     std::string reason;
-    switch (files.KindOf(mapFolder, reason)) {
+    switch (files.KindOf(place.MapFolder, reason)) {
     case PathKind::Missing:
         if (!reason.empty())
             Refuse("Unable to look at the map folder " + mapFolder + ": " + reason);
@@ -56,9 +58,9 @@ MapPlace FindMapPlace(const std::string& mapFolder, FileSystem& files) {
         break;
     }
     std::vector<FolderEntry> entries;
-    if (std::string error = files.ListFolder(mapFolder, entries); !error.empty())
+    if (std::string error = files.ListFolder(place.MapFolder, entries); !error.empty())
         Refuse("Unable to read the map folder " + mapFolder + ": " + error);
-    place.HoldsMap = HoldsMap(mapFolder, files);
+    place.HoldsMap = HoldsMap(place.MapFolder, files);
     if (!entries.empty() && !place.HoldsMap)
         Refuse("The folder " + mapFolder +
                " is not empty and holds no map: Terrasow writes a map only into an empty "

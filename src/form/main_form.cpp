@@ -7,10 +7,13 @@
 #include "map/catalog.h"
 #include "map/whole_number.h"
 #include "platform/clock.h"
+#include "platform/settings_store.h"
 
 #include <exception>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -106,6 +109,7 @@ void TMainForm::ResetForm() {
     edtDisplayName.SetText(map.ScreenName);
     edtDescription.SetText(map.Description);
     edtAuthor.SetText(map.Author);
+    SettingsAuthor = map.Author;
     edtCopyright.SetText(map.Copyright);
     // Again, for a map name that did not change: a hand-edited path goes too.
     edtPath.SetText(OutputPath());
@@ -146,12 +150,24 @@ void TMainForm::btnGenerateClick() {
     inputs.Rocks = &lbRockTypes;
     inputs.Trees = &lbTreeTypes;
     inputs.Foliage = &lbFoliageTypes;
-    GenerateServices services{Random, Services.Guids, Services.Time, Services.Files};
+    GenerateServices services{Random, Services.Guids, Services.Time, Services.Files,
+                              Services.StopRequested};
 
     GenerateSummary summary;
-    {
+    try {
         const BusyState busy(Host);
         summary = RunGenerate(*CurrentMap, inputs, services);
+    } catch (const std::invalid_argument& failure) {
+        // The text check names the field first. A user who never typed an
+        // author must learn where to mend it; the fallback author, the only
+        // other one a reset gives, never fails the check.
+        if (inputs.Texts.Author != SettingsAuthor ||
+            !std::string_view(failure.what()).starts_with("The author "))
+            throw;
+        throw std::invalid_argument(
+            std::string(failure.what()) + " The author comes from " +
+            Services.Settings.DescribeValue(EditorSaveKeyPath, EditorAuthorValue) +
+            "; change it there or type another author.");
     }
     Host.ShowInfo(SummaryText(summary));
 }

@@ -25,6 +25,8 @@ struct MainFormServices {
     FileSystem& Files; // where maps are written
     // The user's documents folder without a trailing separator; empty when unknown.
     std::function<std::string()> DocumentsFolder;
+    // Whether the user has asked a run to stop (the command line's Ctrl+C).
+    std::function<bool()> StopRequested = [] { return false; };
 };
 
 // The program's one window, without its toolkit: its state and its handlers,
@@ -70,6 +72,8 @@ public:
     void btnFoilageSelectNoneClick();
     void btnFoilageSelectInvertClick();
     // Generates and writes the map, busy meanwhile, then shows the summary.
+    // An author the files cannot hold that is still the one the settings
+    // gave fails with a message that also says where it came from.
     void btnGenerateClick();
     void btnResetClick();
     void btnQuitClick();
@@ -90,4 +94,5 @@ private:
 
     FormHost& Host;
     MainFormServices Services;
+    std::string SettingsAuthor; // the author as the last reset read it
 };

@@ -186,8 +186,14 @@ void Generate(TRegion& region, GenerateSources& sources) {
     std::size_t total = 0;
     for (const Pass& pass : passes)
         total += pass.Count > 0 ? static_cast<std::size_t>(pass.Count) : 0;
-    region.Objects.reserve(total);
-    for (const Pass& pass : passes)
-        Place(region, sources.Random, pass, guids);
+    try {
+        region.Objects.reserve(total);
+        for (const Pass& pass : passes)
+            Place(region, sources.Random, pass, guids);
+    } catch (const std::bad_alloc&) {
+        region.Objects.clear();
+        throw std::runtime_error("Not enough memory for the " + std::to_string(total) +
+                                 " objects of region '" + region.Name + "'");
+    }
     BuildLinkedGrid(region, guids);
 }

@@ -21,10 +21,12 @@ struct GenerateSources {
 // the selected types on random nodes, and links neighbouring nodes' doors.
 // The previous grid and objects are discarded; the settings are not changed.
 //
-// Fails, before any node or object is made, with:
+// Fails, leaving the region without nodes or objects and, but for running
+// out of memory, before anything is drawn, with:
 // - "Range check error" for a negative Width, or a negative Height with Width > 0;
 // - a message naming the size when Width x Height does not fit in 32 bits or
-//   the grid does not fit in memory;
+//   the grid does not fit in memory, and "Not enough memory for the <n>
+//   objects of region '<name>'" when the objects do not;
 // - "Floating point division by zero" / "Invalid floating point operation"
 //   for a grid without nodes;
 // - "Select at least one rock type." (tree, foliage) when a kind has

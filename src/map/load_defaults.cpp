@@ -33,8 +33,8 @@ void LoadDefaults(TMap& map, SettingsStore& settings) {
 
     try {
         if (auto key = settings.OpenOrCreateKey(EditorSaveKeyPath)) {
-            map.Author = ReadText(*key, "Author");
-            map.Copyright = ReadText(*key, "Copyright");
+            map.Author = ReadText(*key, EditorAuthorValue);
+            map.Copyright = ReadText(*key, EditorCopyrightValue);
         } else {
             map.Author = "Your Name";
             map.Copyright = "Copyright 2002";

@@ -20,6 +20,9 @@ struct TMap {
 // maps under; relative to the current user's root.
 inline constexpr const char* EditorSaveKeyPath =
     "Software\\Gas Powered Games\\SiegeEditor\\Dialogs\\Save_As_DSMod";
+// Its values that a new map starts with.
+inline constexpr const char* EditorAuthorValue = "Author";
+inline constexpr const char* EditorCopyrightValue = "Copyright";
 
 // Gives the map its default texts, reads Author and Copyright from the
 // editor's key (creating the key, empty, when missing; "Your Name" and

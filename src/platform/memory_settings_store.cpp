@@ -10,6 +10,11 @@ std::unique_ptr<SettingsKey> MemorySettingsStore::OpenOrCreateKey(const std::str
     return std::make_unique<SettingsValuesKey>(&Keys[LowerAscii(path)]);
 }
 
+std::string MemorySettingsStore::DescribeValue(const std::string& path,
+                                               const std::string& name) const {
+    return "the value " + path + '\\' + name + " held in memory";
+}
+
 SettingsValues* MemorySettingsStore::FindKey(const std::string& path) {
     auto it = Keys.find(LowerAscii(path));
     return it == Keys.end() ? nullptr : &it->second;

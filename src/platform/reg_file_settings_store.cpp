@@ -29,14 +29,23 @@ std::string SectionName(const std::string& path) {
     return path.empty() ? std::string(UserRoot) : std::string(UserRoot) + '\\' + path;
 }
 
-// The file's bytes, empty when it does not exist, nothing when it exists but
-// cannot be read.
+// Whether anything, even a link to nothing, is at the path; nothing when
+// that cannot be told.
+std::optional<bool> Exists(const fs::path& file) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(file, error);
+    if (status.type() == fs::file_type::not_found)
+        return false;
+    if (error)
+        return std::nullopt;
+    return true;
+}
+
+// The bytes of the file, or of the file a link points to; nothing when that
+// is not a regular file or cannot be read.
 std::optional<std::string> ReadWholeFile(const fs::path& file) {
     std::error_code error;
-    const fs::file_status status = fs::status(file, error);
-    if (status.type() == fs::file_type::not_found)
-        return std::string();
-    if (error || status.type() != fs::file_type::regular)
+    if (!fs::is_regular_file(fs::status(file, error)) || error)
         return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in)
@@ -47,43 +56,14 @@ std::optional<std::string> ReadWholeFile(const fs::path& file) {
     return bytes;
 }
 
-std::string_view LineEndOf(std::string_view text) {
-    const std::size_t end = text.find('\n');
-    return end != std::string_view::npos && end > 0 && text[end - 1] == '\r' ? "\r\n" : "\n";
-}
-
-// The old bytes untouched, then a blank line and the new section.
-std::string WithSectionAppended(const std::string& old, const std::string& section) {
-    const std::string_view eol = LineEndOf(old);
-    std::string text = old;
-    if (text.empty())
-        (text += Version5Header) += eol;
-    else if (!text.ends_with('\n'))
-        text += eol;
-    if (!text.ends_with("\n\n") && !text.ends_with("\n\r\n"))
-        text += eol;
-    ((text += '[') += section) += ']';
-    return text += eol;
-}
-
-// Writes a complete new copy next to the file and puts it in place of the
-// file, so that readers see either the old bytes or the new ones.
-bool ReplaceFile(FileSystem& files, const fs::path& file, const std::string& bytes) {
+// Writes the new file whole beside its place and then puts it there, so that
+// a reader never sees half of it.
+bool WriteNewFile(FileSystem& files, const fs::path& file, const std::string& bytes) {
     if (file.has_parent_path() && !files.MakeFolders(file.parent_path().string()).empty())
         return false;
     std::string reason;
     const std::unique_ptr<OutputFile> out = files.Create(file.string(), reason);
     return out && out->Write(bytes.data(), bytes.size()).empty() && out->Commit().empty();
-}
-
-// A settings file kept as a link (dotfile managers do that) stays a link: the
-// new copy replaces the file it points to.
-fs::path LinkTarget(const fs::path& file) {
-    std::error_code error;
-    if (!fs::is_symlink(fs::symlink_status(file, error)))
-        return file;
-    fs::path target = fs::weakly_canonical(file, error);
-    return error ? file : target;
 }
 
 } // namespace
@@ -94,19 +74,30 @@ RegFileSettingsStore::RegFileSettingsStore(fs::path file, FileSystem& files)
 std::unique_ptr<SettingsKey> RegFileSettingsStore::OpenOrCreateKey(const std::string& path) {
     if (FilePath.empty() || !IsValidKeyPath(path))
         return nullptr;
-    const fs::path file = LinkTarget(FilePath);
-    const std::optional<std::string> old = ReadWholeFile(file);
-    if (!old)
+    const std::string section = SectionName(path);
+    const std::optional<bool> exists = Exists(FilePath);
+    if (!exists)
         return nullptr;
-    std::optional<Keys> keys = RegFile::Parse(*old);
+    if (!*exists) {
+        const std::string text = std::string(Version5Header) + "\n\n[" + section + "]\n";
+        if (!WriteNewFile(Files, FilePath, text))
+            return nullptr;
+        return std::make_unique<SettingsValuesKey>(SettingsValues{});
+    }
+    const std::optional<std::string> bytes = ReadWholeFile(FilePath);
+    if (!bytes)
+        return nullptr;
+    std::optional<Keys> keys = RegFile::Parse(*bytes);
     if (!keys)
         return nullptr;
-    const std::string section = SectionName(path);
-    if (auto it = keys->find(LowerAscii(section)); it != keys->end())
-        return std::make_unique<SettingsValuesKey>(std::move(it->second));
-    if (!ReplaceFile(Files, file, WithSectionAppended(*old, section)))
+    const auto it = keys->find(LowerAscii(section));
+    if (it == keys->end())
         return nullptr;
-    return std::make_unique<SettingsValuesKey>(SettingsValues{});
+    return std::make_unique<SettingsValuesKey>(std::move(it->second));
+}
+
+std::string RegFileSettingsStore::DescribeValue(const std::string&, const std::string&) const {
+    return "the settings file " + FilePath.string();
 }
 
 fs::path DefaultSettingsFilePath() {

@@ -24,11 +24,11 @@
 // UTF-16LE, as regedit writes it, and becomes 8-bit bytes: code units below
 // 256 as that byte, others as '?'. In a REGEDIT4 file it is 8-bit already.
 //
-// A key that is missing is added as a new section at the end of the file;
-// nothing already there is changed or moved. The file is replaced by renaming
-// a complete new copy over it, so a failed write leaves the old one intact.
-// A file that cannot be read or parsed is never written: every key then counts
-// as one that can be neither opened nor created.
+// The file is the user's: when it is missing (nothing at its path, not even a
+// link) it is made, holding the asked key alone, empty; a file that exists is
+// never written. A key an existing file lacks, and every key of a file that
+// cannot be read or parsed or of a link that leads nowhere, counts as one
+// that can be neither opened nor created. A link to a file is read through.
 class RegFileSettingsStore final : public SettingsStore {
 public:
     // The store in this file, written through files. An empty path is a
@@ -38,6 +38,9 @@ public:
     // Reads the file afresh on every call; the key holds the values as they
     // were read then.
     std::unique_ptr<SettingsKey> OpenOrCreateKey(const std::string& path) override;
+    // "the settings file <file>", whatever the key and value: the file shows
+    // them to whoever opens it.
+    std::string DescribeValue(const std::string& path, const std::string& name) const override;
 
     const std::filesystem::path& File() const { return FilePath; }
 

@@ -9,4 +9,7 @@
 class RegistrySettingsStore final : public SettingsStore {
 public:
     std::unique_ptr<SettingsKey> OpenOrCreateKey(const std::string& path) override;
+    // "the registry value HKEY_CURRENT_USER\<path>\<name>", as regedit shows
+    // the way to it.
+    std::string DescribeValue(const std::string& path, const std::string& name) const override;
 };

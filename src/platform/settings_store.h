@@ -65,6 +65,10 @@ public:
     // creating it, empty, when it is missing. Nothing when it can be neither
     // opened nor created. The path uses "\" between its parts.
     virtual std::unique_ptr<SettingsKey> OpenOrCreateKey(const std::string& path) = 0;
+    // Where the named value of that key lives, as a user would look for it,
+    // for messages about a value that came from there: "the settings file
+    // /home/jane/.config/terrasow/user.reg".
+    virtual std::string DescribeValue(const std::string& path, const std::string& name) const = 0;
 };
 
 // The current user's own store: the registry on Windows, the settings file of
@@ -76,6 +80,8 @@ std::unique_ptr<SettingsStore> UserSettingsStore();
 class MemorySettingsStore final : public SettingsStore {
 public:
     std::unique_ptr<SettingsKey> OpenOrCreateKey(const std::string& path) override;
+    // "the value <path>\<name> held in memory"
+    std::string DescribeValue(const std::string& path, const std::string& name) const override;
 
     // Key paths and value names compare without regard to case, as the
     // registry's do.

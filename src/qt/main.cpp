@@ -2,6 +2,7 @@
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/guid.h"
+#include "platform/interrupt.h"
 #include "platform/settings_store.h"
 #include "platform/special_folder.h"
 #include "qt/main_window.h"
@@ -12,6 +13,7 @@
 #include <memory>
 
 int main(int argc, char* argv[]) {
+    IgnoreFileSizeLimitSignal();
     QApplication app(argc, argv);
     // The display name follows the application name; setting it as well
     // would make Qt append it to the window's caption.

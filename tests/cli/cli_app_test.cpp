@@ -19,6 +19,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <streambuf>
 
 namespace fs = std::filesystem;
 
@@ -54,9 +55,16 @@ class CliAppTest : public ::testing::Test {
 protected:
     CliRun Run(std::vector<std::string> args, GuidSource* guids = nullptr) {
         CountingGuidSource counting;
+        return RunCliWith(std::move(args), Services(guids ? *guids : counting));
+    }
+    // A run whose output goes to out; only err comes back.
+    CliRun RunPrintingOn(std::ostream& out, std::vector<std::string> args) {
+        CountingGuidSource guids;
+        return RunCliOn(std::move(args), Services(guids), out);
+    }
+    CliServices Services(GuidSource& guids) {
         const std::string documents = Documents;
-        return RunCliWith(std::move(args), {Settings, guids ? *guids : counting, Time,
-                                            SystemFiles(), [documents] { return documents; }});
+        return {Settings, guids, Time, SystemFiles(), [documents] { return documents; }};
     }
     // A run into a folder of its own, small unless the test needs the defaults.
     CliRun RunInto(const std::string& name, std::vector<std::string> args,
@@ -197,8 +205,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "'$100000000' is not a valid integer value"},
         FailureCase{"negative seed", {"--seed=-1"}, "'-1'" + BadSeed},
         FailureCase{"seed past 32 bits", {"--seed", "4294967296"}, "'4294967296'" + BadSeed},
-        FailureCase{"hexadecimal seed", {"--seed", "$10"}, "'$10'" + BadSeed},
-        FailureCase{"seed with a space", {"--seed", " 1"}, "' 1'" + BadSeed},
+        FailureCase{"seed with a trailing space", {"--seed", "7 "}, "'7 '" + BadSeed},
+        FailureCase{
+            "seed past 32 bits in hexadecimal", {"--seed", "$100000000"}, "'$100000000'" + BadSeed},
         FailureCase{"empty seed", {"--seed", ""}, "''" + BadSeed},
         FailureCase{"unknown tree type",
                     {"--tree-types", "Deciduous - 1, Oak"},
@@ -285,6 +294,59 @@ TEST_F(CliAppTest, NumbersAreReadAsTheWindowReadsThem) {
                   .Status,
               0);
     EXPECT_EQ(ReadTree(Out("hex")), ReadTree(Out("dec")));
+}
+
+TEST_F(CliAppTest, SeedTakesTheFormsOfTheOtherNumbers) {
+    const struct {
+        const char* Text;
+        const char* Seed; // as the run prints it
+        const char* Reason;
+    } cases[] = {
+        {"0", "0", "the lowest"},
+        {"4294967295", "4294967295", "the highest"},
+        {"$FFFFFFFF", "4294967295", "the highest in hexadecimal, not -1"},
+        {"0x1F", "31", "C's hexadecimal prefix"},
+        {" 7", "7", "leading spaces, as in the window"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunInto(c.Text, {"--width", "1", "--height", "1", "--seed", c.Text});
+        ASSERT_EQ(run.Status, 0) << c.Reason << ": " << run.Err;
+        EXPECT_NE(run.Out.find("\nSeed: " + std::string(c.Seed) + "\n"), std::string::npos)
+            << c.Reason << ": " << run.Out;
+    }
+}
+
+// A stream buffer on a full disk: every write fails.
+class FullBuffer final : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+TEST_F(CliAppTest, OutputThatCannotBeWrittenFailsTheRun) {
+    ASSERT_EQ(RunInto("map", {"--width", "2", "--height", "2", "--quiet"}).Status, 0);
+    const struct {
+        const char* Reason;
+        std::vector<std::string> Args;
+        int Status;
+    } cases[] = {
+        {"the summary of a generated map",
+         {"--width", "2", "--height", "2", "--output", Out("new")},
+         1},
+        {"the type lists", {"--list-types"}, 1},
+        {"the help", {"--help"}, 1},
+        {"a sound map's check", {"check", Out("map")}, 1},
+        {"a quiet run prints nothing, so nothing is lost",
+         {"--quiet", "--width", "2", "--height", "2", "--output", Out("quiet")},
+         0},
+    };
+    for (const auto& c : cases) {
+        FullBuffer full;
+        std::ostream out(&full);
+        const CliRun run = RunPrintingOn(out, c.Args);
+        EXPECT_EQ(run.Status, c.Status) << c.Reason;
+        EXPECT_EQ(run.Err, c.Status ? "terrasow-cli: could not write to standard output\n" : "")
+            << c.Reason;
+    }
 }
 
 TEST_F(CliAppTest, TypeListsPickRowsWithoutRegardToCase) {

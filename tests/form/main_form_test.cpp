@@ -433,6 +433,42 @@ TEST_F(MainFormTest, TextsThatBreakAFileAndTooManyObjectsAreRefused) {
     EXPECT_FALSE(fs::exists(folder));
 }
 
+// A user who never typed the author must be told where the one that fails
+// came from.
+TEST_F(MainFormTest, RefusedAuthorFromTheSettingsSaysWhereItCameFrom) {
+    const std::string refused =
+        "failure: The author cannot contain the characters //: the game would misread the "
+        "map's files.";
+    const struct {
+        const char* Reason;
+        const char* TypedAuthor; // nothing typed when null
+        const char* Description;
+        std::string Failure;
+    } cases[] = {
+        {"the author as the settings gave it", nullptr, "Fine.",
+         refused + " The author comes from the value " + EditorSaveKeyPath +
+             "\\Author held in memory; change it there or type another author."},
+        {"an author the user typed", "Ann // Bee", "Fine.", refused},
+        {"another text fails first", nullptr, "a \"quote\"",
+         "failure: The description cannot contain the character \": the game would misread "
+         "the map's files."},
+    };
+    Settings.SetText(EditorSaveKeyPath, "Author", "Jane // Doe");
+    Start();
+    const std::string folder = WriteIntoTemporaryFolder();
+    for (const auto& c : cases) {
+        Controls.btnReset.Click();
+        Controls.edtPath.SetText(folder);
+        if (c.TypedAuthor)
+            Controls.edtAuthor.SetText(c.TypedAuthor);
+        Controls.edtDescription.SetText(c.Description);
+        Host.Calls.clear();
+        Controls.btnGenerate.Click();
+        EXPECT_EQ(Host.Calls, (Calls{"busy", "idle", c.Failure})) << c.Reason;
+    }
+    EXPECT_FALSE(fs::exists(folder));
+}
+
 TEST_F(MainFormTest, QuitClosesTheWindow) {
     Start();
     Controls.btnQuit.Click();

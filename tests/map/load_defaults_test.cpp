@@ -132,7 +132,7 @@ TEST(LoadDefaultsFromSettingsFile, ReadsTheEditorsKey) {
     }
 }
 
-TEST(LoadDefaultsFromSettingsFile, MissingFileGetsTheKeyAndUnreadableOneTheFallbacks) {
+TEST(LoadDefaultsFromSettingsFile, MissingFileGetsTheKeyAndOneWithoutItTheFallbacks) {
     TempFolder temp;
     RegFileSettingsStore fresh(temp.Path() / "terrasow" / "user.reg", SystemFiles());
     TMap map;
@@ -148,6 +148,17 @@ TEST(LoadDefaultsFromSettingsFile, MissingFileGetsTheKeyAndUnreadableOneTheFallb
     EXPECT_EQ(map.Author, "Your Name");
     EXPECT_EQ(map.Copyright, "Copyright 2002");
     EXPECT_EQ(ReadFile(broken), "this is not a settings file\n") << "left untouched";
+
+    // The user's own file is never written, so the key cannot be added.
+    const auto other = temp.Path() / "other.reg";
+    const std::string otherKey = "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Other]\n";
+    WriteFile(other, otherKey);
+    RegFileSettingsStore withoutKey(other, SystemFiles());
+    map = TMap();
+    LoadDefaults(map, withoutKey);
+    EXPECT_EQ(map.Author, "Your Name");
+    EXPECT_EQ(map.Copyright, "Copyright 2002");
+    EXPECT_EQ(ReadFile(other), otherKey) << "left untouched";
 }
 
 // A value that is gone between the size query and the read.
@@ -163,6 +174,9 @@ TEST(LoadDefaultsVanishing, ValueGoneWhileReadFails) {
     public:
         std::unique_ptr<SettingsKey> OpenOrCreateKey(const std::string&) override {
             return std::make_unique<VanishingKey>();
+        }
+        std::string DescribeValue(const std::string&, const std::string&) const override {
+            return "a vanishing value";
         }
     } store;
     TMap map;

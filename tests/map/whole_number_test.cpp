@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -60,6 +61,42 @@ TEST(ParseWholeNumber, RejectsEverythingElseNamingTheText) {
                   // Appended rather than inserted in front: GCC 12 at -O3 takes
                   // "'" + std::string(...) for an overlapping copy (-Wrestrict).
                   std::string("'") + text + "' is not a valid integer value");
+}
+
+TEST(ParseUnsignedWholeNumber, TakesTheSameFormsUpTo32Bits) {
+    const struct {
+        const char* text;
+        std::uint32_t value;
+        const char* reason;
+    } accepted[] = {
+        {"0", 0, "the lowest"},
+        {"4294967295", 4294967295u, "the highest, past the signed range"},
+        {"$FFFFFFFF", 4294967295u, "all 32 bits set is not -1 here"},
+        {"0x1F", 31, "hexadecimal prefix"},
+        {"x1f", 31, "short hexadecimal prefix"},
+        {" 7", 7, "leading spaces"},
+        {"+7", 7, "a plus sign"},
+        {"$000000001", 1, "leading zeros do not count towards the 32 bits"},
+    };
+    for (const auto& c : accepted)
+        EXPECT_EQ(ParseUnsignedWholeNumber(c.text), c.value) << c.reason;
+
+    const struct {
+        const char* text;
+        const char* reason;
+    } rejected[] = {
+        {"4294967296", "one past the highest"},
+        {"$100000000", "more than 32 bits"},
+        {"-1", "negative"},
+        {"-0", "no sign but plus"},
+        {"7 ", "trailing space"},
+        {"", "empty"},
+        {"0x", "prefix without digits"},
+    };
+    for (const auto& c : rejected)
+        EXPECT_EQ(FailureOf([&] { ParseUnsignedWholeNumber(c.text); }),
+                  std::string("'") + c.text + "' is not a valid integer value")
+            << c.reason;
 }
 
 } // namespace

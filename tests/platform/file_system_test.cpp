@@ -31,6 +31,30 @@ TEST(JoinPath, TailPartsGetTheSystemsSeparatorAndTheBaseStaysAsGiven) {
         EXPECT_EQ(JoinPath(c.Base, c.Tail), c.Expected) << c.Reason;
 }
 
+// Each system's own forms (drives, a second separator) are tested beside
+// its implementation.
+TEST(SplitPath, GivesTheFolderAndTheLastName) {
+    const struct {
+        const char* Reason;
+        std::string Path;
+        std::string Parent;
+        std::string Name;
+    } cases[] = {
+        {"a path of three names", "a" + Sep + "b" + Sep + "my_map", "a" + Sep + "b", "my_map"},
+        {"one name", "my_map", ".", "my_map"},
+        {"separators at the end", "a" + Sep + "b" + Sep + Sep, "a", "b"},
+        {"one name and a separator", "my_map" + Sep, ".", "my_map"},
+        {"doubled separators between", "a" + Sep + Sep + "b", "a", "b"},
+        {"a name below the root", Sep + "my_map", Sep, "my_map"},
+        {"the root", Sep, Sep, ""},
+    };
+    for (const auto& c : cases) {
+        const PathParts parts = SplitPath(c.Path);
+        EXPECT_EQ(parts.Parent, c.Parent) << c.Reason;
+        EXPECT_EQ(parts.Name, c.Name) << c.Reason;
+    }
+}
+
 class FileSystemTest : public testing::Test {
 protected:
     TempFolder temp;
@@ -166,6 +190,125 @@ TEST_F(FileSystemTest, ListFolderReportsWhatIsNoFolder) {
     entries = {{"left over", false}};
     EXPECT_NE(files.ListFolder(Path("main.gas"), entries), "") << "a file is no folder";
     EXPECT_EQ(entries, std::vector<FolderEntry>{});
+}
+
+TEST_F(FileSystemTest, KindOfTellsFilesFromFoldersAndWhatIsMissing) {
+    WriteFile(Path("main.gas"), "");
+    fs::create_directory(Path("regions"));
+    const struct {
+        const char* Reason;
+        std::string Path;
+        PathKind Expected;
+    } cases[] = {
+        {"a file", Path("main.gas"), PathKind::File},
+        {"a folder", Path("regions"), PathKind::Folder},
+        {"nothing of that name", Path("missing"), PathKind::Missing},
+        {"a folder above is missing", Path("missing/main.gas"), PathKind::Missing},
+        {"a folder above is a file", Path("main.gas/below"), PathKind::Missing},
+    };
+    for (const auto& c : cases) {
+        std::string reason = "left over";
+        EXPECT_EQ(files.KindOf(c.Path, reason), c.Expected) << c.Reason;
+        EXPECT_EQ(reason, "") << c.Reason << ": what is missing is no failure";
+    }
+}
+
+TEST_F(FileSystemTest, MoveRenamesAFileOrAFolderWithWhatItHolds) {
+    WriteFile(Path("new.gas"), "file");
+    fs::create_directories(Path("staging/regions"));
+    WriteFile(Path("staging/regions/main.gas"), "inside");
+    ASSERT_EQ(files.Move(Path("new.gas"), Path("main.gas")), "");
+    ASSERT_EQ(files.Move(Path("staging"), Path("my_map")), "");
+    EXPECT_EQ(ListFiles(temp.Path()),
+              (std::vector<std::string>{"main.gas", "my_map/regions/main.gas"}));
+    EXPECT_EQ(ReadFile(Path("main.gas")), "file");
+    EXPECT_EQ(ReadFile(Path("my_map/regions/main.gas")), "inside");
+    EXPECT_EQ(files.Move(Path("staging"), Path("again")), MissingFileReason);
+}
+
+// A map folder changes all at once or not at all: moving the new one into
+// place must never put it over, or into, what is already there.
+TEST_F(FileSystemTest, MoveReplacesNothing) {
+    const struct {
+        const char* Reason;
+        bool FromIsFolder;
+        bool ToIsFolder;
+    } cases[] = {
+        {"a file onto a file", false, false},
+        {"a folder onto an empty folder, which rename(2) would replace", true, true},
+        {"a file onto an empty folder", false, true},
+        {"a folder onto a file", true, false},
+    };
+    // A file holds its own path; a folder holds nothing.
+    const auto make = [](const std::string& path, bool folder) {
+        if (folder)
+            fs::create_directory(path);
+        else
+            WriteFile(path, path);
+    };
+    const auto unchanged = [](const std::string& path, bool folder) {
+        return folder ? fs::is_directory(path) && fs::is_empty(path)
+                      : fs::is_regular_file(path) && ReadFile(path) == path;
+    };
+    for (const auto& c : cases) {
+        const TempFolder scratch;
+        const std::string from = scratch / "from";
+        const std::string to = scratch / "to";
+        make(from, c.FromIsFolder);
+        make(to, c.ToIsFolder);
+        EXPECT_NE(files.Move(from, to), "") << c.Reason;
+        EXPECT_TRUE(unchanged(from, c.FromIsFolder)) << c.Reason;
+        EXPECT_TRUE(unchanged(to, c.ToIsFolder)) << c.Reason;
+    }
+}
+
+TEST_F(FileSystemTest, RemoveAllRemovesATreeAndAMissingPathIsNoError) {
+    fs::create_directories(Path("my_map/regions/region_1/index"));
+    fs::create_directories(Path("my_map/info"));
+    WriteFile(Path("my_map/main.gas"), "");
+    WriteFile(Path("my_map/regions/region_1/main.gas"), "");
+    WriteFile(Path("other.gas"), "stays");
+    EXPECT_EQ(files.RemoveAll(Path("my_map")), "");
+    EXPECT_EQ(files.RemoveAll(Path("other.gas")), "") << "a file alone";
+    EXPECT_TRUE(fs::is_empty(temp.Path()));
+    EXPECT_EQ(files.RemoveAll(Path("my_map")), "") << "already gone";
+    EXPECT_EQ(files.RemoveAll(Path("missing/below")), "") << "a folder above is missing";
+}
+
+TEST_F(FileSystemTest, LockIsHeldByOneHolderAndItsFileGoesWithTheHold) {
+    const std::string path = Path("my_map.lock");
+    std::string reason = "left over";
+    auto first = files.TryLock(path, reason);
+    ASSERT_TRUE(first) << reason;
+    EXPECT_EQ(reason, "");
+    EXPECT_TRUE(fs::exists(path)) << "others see the lock";
+
+    reason = "left over";
+    EXPECT_EQ(files.TryLock(path, reason), nullptr) << "one holder at a time";
+    EXPECT_EQ(reason, "") << "a lock held elsewhere is no failure";
+
+    first.reset();
+    EXPECT_FALSE(fs::exists(path));
+    const auto second = files.TryLock(path, reason);
+    EXPECT_TRUE(second) << "free again once let go: " << reason;
+}
+
+TEST_F(FileSystemTest, LockThatCannotBeMadeGivesTheReason) {
+    fs::create_directory(Path("folder"));
+    const struct {
+        const char* Why;
+        std::string Path;
+        std::string Expected;
+    } cases[] = {
+        {"a folder that does not exist", Path("missing/my_map.lock"), MissingFolderReason},
+        {"a folder where the lock goes", Path("folder"), IsAFolderReason},
+    };
+    for (const auto& c : cases) {
+        std::string reason;
+        EXPECT_EQ(files.TryLock(c.Path, reason), nullptr) << c.Why;
+        EXPECT_EQ(reason, c.Expected) << c.Why;
+    }
+    EXPECT_TRUE(fs::is_directory(Path("folder")));
 }
 
 } // namespace

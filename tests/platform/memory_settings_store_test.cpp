@@ -38,4 +38,10 @@ TEST(MemorySettingsStore, OpenKeySeesLaterValues) {
     EXPECT_EQ(key->ReadValue("COPYRIGHT"), std::string("(c)", 4));
 }
 
+// Form messages name it when a value from it is refused.
+TEST(MemorySettingsStore, DescribesAValueAsHeldInMemory) {
+    EXPECT_EQ(MemorySettingsStore().DescribeValue("Software\\Editor", "Author"),
+              "the value Software\\Editor\\Author held in memory");
+}
+
 } // namespace

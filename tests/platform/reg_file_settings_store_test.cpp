@@ -35,24 +35,87 @@ protected:
     const fs::path File = Dir / "terrasow" / "user.reg";
 };
 
-TEST_F(RegFileSettingsStoreTest, MissingFileAndFolderGetHeaderAndSection) {
-    auto key = Open();
-    ASSERT_NE(key, nullptr);
-    EXPECT_FALSE(key->QueryValue("Author"));
-    EXPECT_FALSE(key->ReadValue("Author"));
-    const std::string expected = V5 + EditorSection + "\n";
-    EXPECT_EQ(ReadFile(File), expected);
+// What lies at the settings file's path, and what opening the editor's key
+// must do to it: only a path with nothing at all gets a new file.
+struct DiskCase {
+    const char* Reason;
+    std::optional<std::string> Bytes; // nothing: no file
+    enum { Plain, ReadOnly, LinkToFile, LinkToNothing } Kind = Plain;
+    bool Opens = false;
+    std::optional<std::string> After; // the file's bytes afterwards; nothing: still no file
+};
+void PrintTo(const DiskCase& row, std::ostream* out) {
+    *out << row.Reason;
+}
 
-    ASSERT_NE(Open(), nullptr) << "the key now exists";
-    EXPECT_EQ(ReadFile(File), expected) << "an existing key is not added twice";
+class FileOnDisk : public RegFileSettingsStoreTest, public ::testing::WithParamInterface<DiskCase> {
+protected:
+    // Where the bytes live: the file itself, or the file its link names.
+    const fs::path Target = Dir / "dotfiles" / "user.reg";
+};
+
+TEST_P(FileOnDisk, IsMadeOnlyWhenNothingIsThere) {
+    const DiskCase& row = GetParam();
+    const bool linked = row.Kind == DiskCase::LinkToFile || row.Kind == DiskCase::LinkToNothing;
+    const fs::path bytesAt = linked ? Target : File;
+    if (row.Bytes)
+        Write(bytesAt, *row.Bytes);
+    if (linked) {
+        fs::create_directories(File.parent_path());
+        fs::create_symlink(Target, File);
+    }
+    if (row.Kind == DiskCase::ReadOnly)
+        fs::permissions(File, fs::perms::owner_read);
+    const fs::perms permsBefore = fs::status(bytesAt).permissions();
+
+    const auto key = Open();
+
+    ASSERT_EQ(key != nullptr, row.Opens);
+    if (key) {
+        EXPECT_EQ(key->ReadValue("Author"), row.Bytes ? std::optional("Jane\0"s) : std::nullopt);
+    }
+    EXPECT_EQ(fs::is_symlink(fs::symlink_status(File)), linked);
+    if (linked) {
+        EXPECT_EQ(fs::read_symlink(File), Target);
+    }
+    ASSERT_EQ(fs::exists(bytesAt), row.After.has_value());
+    if (row.After) {
+        EXPECT_EQ(ReadFile(bytesAt), *row.After);
+        if (row.Bytes) {
+            EXPECT_EQ(fs::status(bytesAt).permissions(), permsBefore);
+        }
+    }
     EXPECT_EQ(std::distance(fs::directory_iterator(File.parent_path()), {}), 1)
         << "no temporary file is left behind";
 }
 
-TEST_F(RegFileSettingsStoreTest, ZeroByteFileIsAnEmptyStore) {
-    Write(File, "");
+const std::string WithAuthor = V5 + EditorSection + "\n\"Author\"=\"Jane\"\n";
+const std::string OtherKeyOnly = V5 + "[HKEY_CURRENT_USER\\Software\\Other]\n\"A\"=\"1\"\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FileOnDisk,
+    ::testing::Values(
+        DiskCase{"missing file and folder: made with the empty key", std::nullopt, DiskCase::Plain,
+                 true, V5 + EditorSection + "\n"},
+        DiskCase{"the key is there: its values", WithAuthor, DiskCase::Plain, true, WithAuthor},
+        DiskCase{"the key is missing: not added", OtherKeyOnly, DiskCase::Plain, false,
+                 OtherKeyOnly},
+        DiskCase{"a zero-byte file is the user's too", "", DiskCase::Plain, false, ""},
+        DiskCase{"read-only without the key: not written", OtherKeyOnly, DiskCase::ReadOnly, false,
+                 OtherKeyOnly},
+        DiskCase{"read-only with the key: read", WithAuthor, DiskCase::ReadOnly, true, WithAuthor},
+        DiskCase{"a link that leads nowhere is not replaced", std::nullopt, DiskCase::LinkToNothing,
+                 false, std::nullopt},
+        DiskCase{"a link to a file with the key is read through", WithAuthor, DiskCase::LinkToFile,
+                 true, WithAuthor},
+        DiskCase{"a link to a file without the key: neither written", OtherKeyOnly,
+                 DiskCase::LinkToFile, false, OtherKeyOnly}));
+
+TEST_F(RegFileSettingsStoreTest, MadeFileOpensAgainUnchanged) {
     ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(ReadFile(File), V5 + EditorSection + "\n");
+    const std::string made = ReadFile(File);
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(ReadFile(File), made);
 }
 
 struct ValueCase {
@@ -155,10 +218,8 @@ TEST_F(RegFileSettingsStoreTest, RemovedValuesAndKeysAreAbsent) {
     const std::string removed = V5 + EditorSection + "\n\"Author\"=\"Jane\"\n\n" +
                                 "[-HKEY_CURRENT_USER\\Software\\Gas Powered Games]\n";
     Write(File, removed);
-    key = Open();
-    ASSERT_NE(key, nullptr);
-    EXPECT_FALSE(key->QueryValue("Author")) << "removing a parent removes its subkeys";
-    EXPECT_EQ(ReadFile(File), removed + "\n" + EditorSection + "\n");
+    EXPECT_EQ(Open(), nullptr) << "removing a parent removes its subkeys";
+    EXPECT_EQ(ReadFile(File), removed);
 }
 
 TEST_F(RegFileSettingsStoreTest, ParentsOfAKeyExistWithoutTheirOwnSection) {
@@ -216,48 +277,6 @@ TEST_F(RegFileSettingsStoreTest, FileThatCannotBeReadGivesNothing) {
     EXPECT_TRUE(fs::is_empty(File));
 }
 
-TEST_F(RegFileSettingsStoreTest, AddedSectionFollowsTheOldBytes) {
-    struct Case {
-        const char* Reason;
-        std::string Old;
-        std::string Added;
-    };
-    const std::string other = "[HKEY_CURRENT_USER\\Software\\Other]";
-    const Case cases[] = {
-        {"LF, ends with a line end", V5 + other + "\n\"A\"=\"1\"\n", "\n" + EditorSection + "\n"},
-        {"ends with a blank line", V5 + other + "\n\n", EditorSection + "\n"},
-        {"no line end at the end", V5 + other + "\n; note", "\n\n" + EditorSection + "\n"},
-        {"CR LF kept", "REGEDIT4\r\n\r\n" + other + "\r\n\"A\"=dword:1\r\n",
-         "\r\n" + EditorSection + "\r\n"},
-        {"header alone, no line end", "REGEDIT4", "\n\n" + EditorSection + "\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Reason);
-        Write(File, c.Old);
-        ASSERT_NE(Open(), nullptr);
-        EXPECT_EQ(ReadFile(File), c.Old + c.Added);
-        ASSERT_NE(Open(), nullptr);
-        EXPECT_EQ(ReadFile(File), c.Old + c.Added) << "the added section reads back";
-    }
-}
-
-TEST_F(RegFileSettingsStoreTest, ReplacedFileKeepsItsPermissions) {
-    Write(File, V5);
-    fs::permissions(File, fs::perms::owner_read | fs::perms::owner_write);
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(fs::status(File).permissions(), fs::perms::owner_read | fs::perms::owner_write);
-}
-
-TEST_F(RegFileSettingsStoreTest, LinkedFileStaysALink) {
-    const fs::path target = Dir / "dotfiles" / "user.reg";
-    Write(target, V5);
-    fs::create_directories(File.parent_path());
-    fs::create_symlink(target, File);
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(File)));
-    EXPECT_EQ(ReadFile(target), V5 + EditorSection + "\n");
-}
-
 TEST_F(RegFileSettingsStoreTest, FolderThatCannotBeMadeGivesNothing) {
     Write(Dir / "terrasow", "not a folder");
     EXPECT_EQ(Open(), nullptr);
@@ -271,6 +290,11 @@ TEST_F(RegFileSettingsStoreTest, KeyPathsTheRegistryRefusesGiveNothing) {
         EXPECT_EQ(Open(path), nullptr);
     }
     EXPECT_FALSE(fs::exists(File));
+}
+
+TEST_F(RegFileSettingsStoreTest, DescribesAValueByItsFile) {
+    EXPECT_EQ(RegFileSettingsStore(File, SystemFiles()).DescribeValue(EditorKey, "Author"),
+              "the settings file " + File.string());
 }
 
 TEST_F(RegFileSettingsStoreTest, StoreWithoutAFileGivesNothing) {

@@ -18,6 +18,8 @@ namespace {
 // are refused here, before the system is asked, for the same outcome on both.
 constexpr std::size_t LongestFilePath = MAX_PATH - 1;
 constexpr std::size_t LongestFolderPath = MAX_PATH - 13;
+// NTFS and FAT32 hold names of at most 255 characters.
+constexpr std::size_t LongestName = 255;
 
 std::string Reason(DWORD error) {
     return SystemErrorText(error);
@@ -36,17 +38,23 @@ bool IsFolder(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-// The folder that holds path, or the empty text when path names a root
-// ("C:\", "\\server\share") or has no folder part.
-std::string Parent(const std::string& path) {
-    std::size_t end = path.size();
-    while (end > 0 && !IsSeparator(path[end - 1]))
-        --end;
-    while (end > 0 && IsSeparator(path[end - 1]))
-        --end;
-    if (end == 0 || path[end - 1] == ':')
-        return {};
-    return path.substr(0, end);
+// How much of path is its root: "C:\", "C:" (the drive's current folder),
+// "\" (the current drive's root) or "\\server\share"; nothing for a relative
+// path.
+std::size_t RootLength(const std::string& path) {
+    if (path.size() >= 2 && path[1] == ':')
+        return path.size() >= 3 && IsSeparator(path[2]) ? 3 : 2;
+    if (path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1])) {
+        std::size_t end = 2;
+        for (int part = 0; part < 2; ++part) { // the server, then the share
+            while (end < path.size() && IsSeparator(path[end]))
+                ++end;
+            while (end < path.size() && !IsSeparator(path[end]))
+                ++end;
+        }
+        return end;
+    }
+    return !path.empty() && IsSeparator(path[0]) ? 1 : 0;
 }
 
 // Makes path after every missing folder above it; 0 or the system's error.
@@ -55,10 +63,12 @@ DWORD MakeFolder(const std::string& path) {
         return 0;
     DWORD error = GetLastError();
     if (error == ERROR_PATH_NOT_FOUND) {
-        const std::string parent = Parent(path);
-        if (parent.empty() || parent == path)
+        const PathParts parts = SplitPath(path);
+        // Above a root, or above a relative path's first name, there is
+        // nothing to make.
+        if (parts.Name.empty() || parts.Parent == ".")
             return error;
-        if (const DWORD above = MakeFolder(parent); above != 0)
+        if (const DWORD above = MakeFolder(parts.Parent); above != 0)
             return above;
         if (CreateDirectoryA(path.c_str(), nullptr))
             return 0;
@@ -82,6 +92,22 @@ std::string JoinPath(const std::string& base, std::string_view tail) {
     std::replace(path.begin() + static_cast<std::ptrdiff_t>(base.size()), path.end(), '/',
                  PathSeparator);
     return path;
+}
+
+PathParts SplitPath(const std::string& path) {
+    const std::size_t root = RootLength(path);
+    std::size_t end = path.size();
+    while (end > root && IsSeparator(path[end - 1]))
+        --end;
+    if (end == root)
+        return {root == 0 ? "." : path.substr(0, root), ""};
+    std::size_t start = end;
+    while (start > root && !IsSeparator(path[start - 1]))
+        --start;
+    std::size_t parentEnd = start;
+    while (parentEnd > root && IsSeparator(path[parentEnd - 1]))
+        --parentEnd;
+    return {parentEnd == 0 ? "." : path.substr(0, parentEnd), path.substr(start, end - start)};
 }
 
 std::string SystemFileSystem::MakeFolders(const std::string& path) {
@@ -296,4 +322,183 @@ std::string SystemFileSystem::ListFolder(const std::string& path,
         return Reason(error);
     }
     return {};
+}
+
+namespace {
+
+bool IsMissing(DWORD error) {
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+// Opened through any link, for what it leads to; nothing when it leads
+// nowhere.
+DWORD AttributesBehindLink(const std::string& path) {
+    const Handle target(CreateFileA(path.c_str(), 0,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (target.Value == INVALID_HANDLE_VALUE ||
+        !GetFileInformationByHandle(target.Value, &information))
+        return INVALID_FILE_ATTRIBUTES;
+    return information.dwFileAttributes;
+}
+
+} // namespace
+
+PathKind SystemFileSystem::KindOf(const std::string& path, std::string& reason) {
+    reason.clear();
+    if (path.size() > LongestFilePath) {
+        reason = Reason(ERROR_FILENAME_EXCED_RANGE);
+        return PathKind::Missing;
+    }
+    // The attributes are the link's own; what it leads to may be missing or
+    // of the other kind.
+    DWORD attributes = Attributes(path);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        attributes = AttributesBehindLink(path);
+    if (attributes != INVALID_FILE_ATTRIBUTES)
+        return attributes & FILE_ATTRIBUTE_DIRECTORY ? PathKind::Folder : PathKind::File;
+    if (const DWORD error = GetLastError(); !IsMissing(error))
+        reason = Reason(error);
+    return PathKind::Missing;
+}
+
+// Without MOVEFILE_REPLACE_EXISTING the system refuses any target that
+// exists, an empty folder included; without MOVEFILE_COPY_ALLOWED it refuses
+// another volume rather than copying.
+std::string SystemFileSystem::Move(const std::string& from, const std::string& to) {
+    if (from.size() > LongestFilePath || to.size() > LongestFilePath)
+        return Reason(ERROR_FILENAME_EXCED_RANGE);
+    return MoveFileExA(from.c_str(), to.c_str(), 0) ? std::string() : Reason(GetLastError());
+}
+
+namespace {
+
+// Removes what path names, given its attributes; 0 or the system's error.
+DWORD RemoveTree(const std::string& path, DWORD attributes) {
+    // Read-only files and folders refuse deletion until the mark is gone.
+    if (attributes & FILE_ATTRIBUTE_READONLY) {
+        const DWORD writable = attributes & ~DWORD{FILE_ATTRIBUTE_READONLY};
+        if (!SetFileAttributesA(path.c_str(), writable != 0 ? writable : FILE_ATTRIBUTE_NORMAL))
+            return GetLastError();
+    }
+    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return DeleteFileA(path.c_str()) ? 0 : GetLastError();
+    // A junction or a link to a folder goes as a folder of its own, never
+    // entered: what it leads to is not ours.
+    if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        const std::string pattern = JoinPath(path, "*");
+        if (pattern.size() > LongestFilePath)
+            return ERROR_FILENAME_EXCED_RANGE;
+        // Listed whole before anything goes, as the system does not promise
+        // a search that sees its folder change.
+        std::vector<WIN32_FIND_DATAA> entries;
+        {
+            WIN32_FIND_DATAA found{};
+            const Search search(FindFirstFileA(pattern.c_str(), &found));
+            if (search.Value == INVALID_HANDLE_VALUE)
+                return GetLastError();
+            do {
+                const std::string_view name = found.cFileName;
+                if (name != "." && name != "..")
+                    entries.push_back(found);
+            } while (FindNextFileA(search.Value, &found));
+            if (const DWORD error = GetLastError(); error != ERROR_NO_MORE_FILES)
+                return error;
+        }
+        for (const WIN32_FIND_DATAA& entry : entries)
+            if (const DWORD error =
+                    RemoveTree(JoinPath(path, entry.cFileName), entry.dwFileAttributes);
+                error != 0)
+                return error;
+    }
+    return RemoveDirectoryA(path.c_str()) ? 0 : GetLastError();
+}
+
+} // namespace
+
+std::string SystemFileSystem::RemoveAll(const std::string& path) {
+    if (path.size() > LongestFilePath)
+        return Reason(ERROR_FILENAME_EXCED_RANGE);
+    const DWORD attributes = Attributes(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = GetLastError();
+        return IsMissing(error) ? std::string() : Reason(error);
+    }
+    const DWORD error = RemoveTree(path, attributes);
+    return error == 0 ? std::string() : Reason(error);
+}
+
+// Windows keeps permissions as access lists, which a new file takes from its
+// folder.
+std::string SystemFileSystem::CopyPermissions(const std::string&, const std::string&) {
+    return {};
+}
+
+namespace {
+
+// The system's limit holds for the whole path that a relative one stands
+// for; working that out reads nothing from the disk.
+std::size_t FullPathLength(const std::string& path) {
+    char full[4 * MAX_PATH];
+    const DWORD length = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
+    return std::max<std::size_t>(path.size(), length >= sizeof full ? length - 1 : length);
+}
+
+} // namespace
+
+std::string SystemFileSystem::CheckPathLength(const std::string& path, bool folder) const {
+    bool tooLong = FullPathLength(path) > (folder ? LongestFolderPath : LongestFilePath);
+    for (std::size_t start = 0; start < path.size() && !tooLong;) {
+        std::size_t end = start;
+        while (end < path.size() && !IsSeparator(path[end]))
+            ++end;
+        tooLong = end - start > LongestName;
+        start = end + 1;
+    }
+    return tooLong ? Reason(ERROR_FILENAME_EXCED_RANGE) : std::string();
+}
+
+namespace {
+
+// No other handle may open the file while this one lives, and the system
+// deletes the file when it is closed, by us or at the process's end.
+class WindowsFileLock final : public FileLock {
+public:
+    explicit WindowsFileLock(HANDLE file) : File(file) {}
+    WindowsFileLock(const WindowsFileLock&) = delete;
+    WindowsFileLock& operator=(const WindowsFileLock&) = delete;
+    ~WindowsFileLock() override { CloseHandle(File); }
+
+private:
+    HANDLE File;
+};
+
+// Whether the system refused the lock file because someone holds it: open,
+// or just let go of and not yet deleted, which the system refuses as access
+// denied. A read-only file or a folder in the way is refused in the same
+// words, but still shows its attributes.
+bool HeldElsewhere(DWORD error, const std::string& path) {
+    if (error == ERROR_SHARING_VIOLATION)
+        return true;
+    return error == ERROR_ACCESS_DENIED && Attributes(path) == INVALID_FILE_ATTRIBUTES &&
+           GetLastError() == ERROR_ACCESS_DENIED;
+}
+
+} // namespace
+
+std::unique_ptr<FileLock> SystemFileSystem::TryLock(const std::string& path, std::string& reason) {
+    reason.clear();
+    if (path.size() > LongestFilePath) {
+        reason = Reason(ERROR_FILENAME_EXCED_RANGE);
+        return nullptr;
+    }
+    const HANDLE file =
+        CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file != INVALID_HANDLE_VALUE)
+        return std::make_unique<WindowsFileLock>(file);
+    if (const DWORD error = GetLastError(); !HeldElsewhere(error, path))
+        reason = Reason(error);
+    return nullptr;
 }

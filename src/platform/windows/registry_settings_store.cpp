@@ -51,3 +51,8 @@ std::unique_ptr<SettingsKey> RegistrySettingsStore::OpenOrCreateKey(const std::s
         return nullptr;
     return std::make_unique<RegistryKey>(key);
 }
+
+std::string RegistrySettingsStore::DescribeValue(const std::string& path,
+                                                 const std::string& name) const {
+    return "the registry value HKEY_CURRENT_USER\\" + path + '\\' + name;
+}

@@ -20,13 +20,14 @@ const std::string ObjectsFile = "regions/region_1/objects/non_interactive.gas";
 // The built program, run with its home in a temporary folder.
 class CliProgramTest : public ::testing::Test {
 protected:
-    CliRun Run(const std::string& args) {
-        const std::string command = "cd '" + Dir.string() + "' && env HOME='" + Home() +
-                                    "' XDG_CONFIG_HOME='" + Config() + "' '" +
-                                    TERRASOW_CLI_PROGRAM + "' " + args + " >out.txt 2>err.txt";
+    // Out stays empty when the output goes elsewhere than out.txt.
+    CliRun Run(const std::string& args, const std::string& output = "out.txt") {
+        const std::string command =
+            "cd '" + Dir.string() + "' && env HOME='" + Home() + "' XDG_CONFIG_HOME='" + Config() +
+            "' '" + TERRASOW_CLI_PROGRAM + "' " + args + " >" + output + " 2>err.txt";
         const int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(Dir / "out.txt"),
-                ReadFile(Dir / "err.txt")};
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1,
+                output == "out.txt" ? ReadFile(Dir / "out.txt") : "", ReadFile(Dir / "err.txt")};
     }
     std::string Home() const { return (Dir / "home").string(); }
     std::string Config() const { return (Dir / "config").string(); }
@@ -84,6 +85,19 @@ TEST_F(CliProgramTest, CheckExitsWithWhatItFound) {
     EXPECT_EQ(none.Status, 2);
     EXPECT_EQ(none.Err, "terrasow-cli: home is not a map: its main.gas cannot be read: No such "
                         "file or directory\n");
+}
+
+// A full disk behind standard output shows only when the buffered output is
+// written out, which the program must wait for before it says it succeeded.
+TEST_F(CliProgramTest, FullStandardOutputFails) {
+    if (!fs::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full here";
+    for (const std::string args :
+         {"--list-types", "--output map --width 2 --height 2", "check map"}) {
+        const CliRun run = Run(args, "/dev/full");
+        EXPECT_EQ(run.Status, 1) << args;
+        EXPECT_EQ(run.Err, "terrasow-cli: could not write to standard output\n") << args;
+    }
 }
 
 } // namespace

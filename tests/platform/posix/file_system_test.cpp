@@ -1,11 +1,18 @@
 #include "platform/file_system.h"
 
+#include "system_reasons.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <csignal>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -57,6 +64,199 @@ TEST(PosixFileSystem, WriteTheSystemRefusesKeepsTheOldFile) {
 
     EXPECT_EQ(failure, "File too large");
     EXPECT_EQ(ReadFile(path), "old");
+}
+
+TEST(PosixSplitPath, RootsAndBackslashes) {
+    const struct {
+        const char* Reason;
+        std::string Path;
+        std::string Parent;
+        std::string Name;
+    } cases[] = {
+        {"the root written twice", "//", "/", ""},
+        {"a name below a doubled root", "//my_map", "/", "my_map"},
+        {"a backslash is part of a name", "maps\\my_map", ".", "maps\\my_map"},
+        {"a name of dots", "a/..", "a", ".."},
+    };
+    for (const auto& c : cases) {
+        const PathParts parts = SplitPath(c.Path);
+        EXPECT_EQ(parts.Parent, c.Parent) << c.Reason;
+        EXPECT_EQ(parts.Name, c.Name) << c.Reason;
+    }
+}
+
+TEST(PosixFileSystem, KindOfFollowsLinks) {
+    TempFolder temp;
+    fs::create_directory(temp / "target");
+    fs::create_directory_symlink(temp / "target", temp / "to folder");
+    fs::create_symlink(temp / "missing", temp / "to nothing");
+    fs::create_symlink(temp / "loop", temp / "loop");
+    const struct {
+        const char* Reason;
+        std::string Path;
+        PathKind Expected;
+        std::string ExpectedReason;
+    } cases[] = {
+        {"a link to a folder is a folder", temp / "to folder", PathKind::Folder, ""},
+        {"a link to nothing is missing", temp / "to nothing", PathKind::Missing, ""},
+        {"a link to itself cannot be told", temp / "loop", PathKind::Missing,
+         "Too many levels of symbolic links"},
+        {"nor a name past the system's limit", temp / std::string(NAME_MAX + 1, 'n'),
+         PathKind::Missing, NameTooLongReason},
+    };
+    for (const auto& c : cases) {
+        std::string reason = "left over";
+        EXPECT_EQ(SystemFiles().KindOf(c.Path, reason), c.Expected) << c.Reason;
+        EXPECT_EQ(reason, c.ExpectedReason) << c.Reason;
+    }
+}
+
+// Removing a map that holds a link, or a link to a map, must never remove
+// what the link leads to: that may be the user's own folder.
+TEST(PosixFileSystem, RemoveAllRemovesLinksNotWhatTheyLeadTo) {
+    const struct {
+        const char* Reason;
+        std::string Removed; // below the temporary folder
+        std::string Gone;
+    } cases[] = {
+        {"the link itself", "link", "link"},
+        {"the link written as a folder", "link/", "link"},
+        {"a link inside the tree", "tree", "tree"},
+    };
+    for (const auto& c : cases) {
+        TempFolder temp;
+        fs::create_directories(temp / "target/inner");
+        WriteFile(temp / "target/inner/mine.txt", "mine");
+        fs::create_directory_symlink(temp / "target", temp / "link");
+        fs::create_directory(temp / "tree");
+        fs::create_directory_symlink(temp / "target", temp / "tree/link");
+        EXPECT_EQ(SystemFiles().RemoveAll(temp / c.Removed), "") << c.Reason;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temp / c.Gone))) << c.Reason;
+        EXPECT_EQ(ReadFile(temp / "target/inner/mine.txt"), "mine") << c.Reason;
+    }
+}
+
+// The system's refusal of one file in the tree is what RemoveAll reports.
+// An immutable file is refused even to root; only root may mark one.
+TEST(PosixFileSystem, RemoveAllReportsAFileTheSystemKeeps) {
+    TempFolder temp;
+    fs::create_directory(temp / "my_map");
+    const std::string kept = temp / "my_map/main.gas";
+    WriteFile(kept, "");
+    const auto setFlags = [&](int flags) {
+        const int file = ::open(kept.c_str(), O_RDONLY);
+        const bool done = file >= 0 && ::ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
+        if (file >= 0)
+            ::close(file);
+        return done;
+    };
+    if (!setFlags(FS_IMMUTABLE_FL))
+        GTEST_SKIP() << "this user or file system cannot make a file immutable";
+    const std::string reason = SystemFiles().RemoveAll(temp / "my_map");
+    setFlags(0);
+    EXPECT_EQ(reason, "Operation not permitted");
+    EXPECT_TRUE(fs::exists(kept));
+}
+
+TEST(PosixFileSystem, CopyPermissionsGivesTheModeBits) {
+    TempFolder temp;
+    const struct {
+        const char* Reason;
+        bool Folder;
+        fs::perms From;
+        fs::perms To;
+    } cases[] = {
+        {"a private file", false, fs::perms::owner_read | fs::perms::owner_write,
+         fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+             fs::perms::others_read},
+        {"a folder shared with a group", true, fs::perms::owner_all | fs::perms::group_all,
+         fs::perms::owner_all},
+    };
+    for (const auto& c : cases) {
+        const std::string from = temp / (std::string(c.Reason) + " from");
+        const std::string to = temp / (std::string(c.Reason) + " to");
+        for (const auto& [path, mode] : {std::pair{from, c.From}, {to, c.To}}) {
+            if (c.Folder)
+                fs::create_directory(path);
+            else
+                WriteFile(path, "");
+            fs::permissions(path, mode);
+        }
+        EXPECT_EQ(SystemFiles().CopyPermissions(from, to), "") << c.Reason;
+        EXPECT_EQ(Permissions(to), c.From) << c.Reason;
+    }
+    EXPECT_EQ(SystemFiles().CopyPermissions(temp / "missing", temp / "also missing"),
+              MissingFileReason);
+}
+
+// The check before anything is made must agree with the system, which
+// counts bytes: a name of up to NAME_MAX, a path shorter than PATH_MAX (that
+// counts the closing NUL).
+TEST(PosixFileSystem, CheckPathLengthAgreesWithTheSystem) {
+    TempFolder temp;
+    // A path below the temporary folder of exactly `length` bytes, in names
+    // of at most 200 bytes.
+    const auto pathOfLength = [&](std::size_t length) {
+        std::string path = temp.Path().string();
+        while (path.size() < length) {
+            const std::size_t left = length - path.size();
+            const std::size_t part = left > 400 ? 201 : left > 201 ? left / 2 : left;
+            path += '/' + std::string(part - 1, 'p');
+        }
+        return path;
+    };
+    const struct {
+        const char* Reason;
+        std::string Path;
+        bool TooLong;
+    } cases[] = {
+        {"a name of NAME_MAX bytes", temp / std::string(NAME_MAX, 'n'), false},
+        {"a name of one byte more", temp / std::string(NAME_MAX + 1, 'n'), true},
+        {"a path of PATH_MAX - 1 bytes", pathOfLength(PATH_MAX - 1), false},
+        {"a path of PATH_MAX bytes", pathOfLength(PATH_MAX), true},
+    };
+    for (const auto& c : cases) {
+        const std::string expected = c.TooLong ? NameTooLongReason : "";
+        EXPECT_EQ(SystemFiles().CheckPathLength(c.Path, false), expected) << c.Reason;
+        EXPECT_EQ(SystemFiles().CheckPathLength(c.Path, true), expected) << c.Reason;
+        EXPECT_EQ(SystemFiles().MakeFolders(c.Path), expected) << c.Reason << ", made";
+    }
+}
+
+// A holder that is killed cannot let go itself; the system must.
+TEST(PosixFileSystem, LockOfAKilledProcessIsFree) {
+    TempFolder temp;
+    const std::string path = temp / "my_map.lock";
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        std::string reason;
+        const auto lock = SystemFiles().TryLock(path, reason);
+        const char held = lock ? 'y' : 'n';
+        if (::write(ready[1], &held, 1) != 1)
+            ::_exit(1);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char held = 0;
+    ASSERT_EQ(::read(ready[0], &held, 1), 1);
+    ::close(ready[0]);
+    ASSERT_EQ(held, 'y');
+
+    std::string reason = "left over";
+    EXPECT_EQ(SystemFiles().TryLock(path, reason), nullptr) << "held by the other process";
+    EXPECT_EQ(reason, "");
+    ::kill(holder, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(holder, &status, 0), holder);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    EXPECT_TRUE(fs::exists(path)) << "nothing of the dead holder's ran";
+    const auto lock = SystemFiles().TryLock(path, reason);
+    EXPECT_TRUE(lock) << reason;
 }
 
 } // namespace

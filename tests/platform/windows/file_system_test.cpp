@@ -43,6 +43,32 @@ protected:
     }
 };
 
+TEST(WindowsSplitPath, DrivesSharesAndBothSeparators) {
+    const struct {
+        const char* Reason;
+        std::string Path;
+        std::string Parent;
+        std::string Name;
+    } cases[] = {
+        {"a folder on a drive", "C:\\maps\\my_map", "C:\\maps", "my_map"},
+        {"a name in a drive's root keeps the root's separator", "C:\\my_map", "C:\\", "my_map"},
+        {"a drive's root", "C:\\", "C:\\", ""},
+        {"a drive's root with more separators", "C:/\\", "C:/", ""},
+        {"a drive alone, its current folder", "C:", "C:", ""},
+        {"a name in a drive's current folder", "C:my_map", "C:", "my_map"},
+        {"forward slashes", "C:/maps/my_map/", "C:/maps", "my_map"},
+        {"both separators", "maps/regions\\region_1", "maps/regions", "region_1"},
+        {"a share", "\\\\server\\share", "\\\\server\\share", ""},
+        {"a share and a separator", "\\\\server\\share\\", "\\\\server\\share", ""},
+        {"a name on a share", "\\\\server\\share\\my_map", "\\\\server\\share", "my_map"},
+    };
+    for (const auto& c : cases) {
+        const PathParts parts = SplitPath(c.Path);
+        EXPECT_EQ(parts.Parent, c.Parent) << c.Reason;
+        EXPECT_EQ(parts.Name, c.Name) << c.Reason;
+    }
+}
+
 TEST_F(WindowsFileSystemTest, PathsUseBackslashes) {
     EXPECT_EQ(PathSeparator, '\\');
     EXPECT_EQ(JoinPath("C:\\maps/mine", "regions/region_1/main.gas"),
@@ -59,7 +85,10 @@ TEST_F(WindowsFileSystemTest, FilePathsStopAt259Characters) {
     ASSERT_EQ(fits->Commit(), "");
     EXPECT_EQ(ReadFile(longest), "x");
 
+    EXPECT_EQ(files.CheckPathLength(longest, false), "") << "the check agrees";
+
     const std::string tooLong = longest + "s";
+    EXPECT_EQ(files.CheckPathLength(tooLong, false), NameTooLongReason) << "the check agrees";
     std::unique_ptr<OutputFile> refused;
     EXPECT_EQ(Open(refused, tooLong), NameTooLongReason);
     EXPECT_EQ(refused, nullptr);
@@ -73,6 +102,58 @@ TEST_F(WindowsFileSystemTest, FolderPathsLeaveRoomForAShortName) {
     EXPECT_TRUE(fs::is_directory(longest));
     EXPECT_EQ(files.MakeFolders(longest + "s"), NameTooLongReason);
     EXPECT_FALSE(fs::exists(longest + "s"));
+    EXPECT_EQ(files.CheckPathLength(longest, true), "") << "the check agrees";
+    EXPECT_EQ(files.CheckPathLength(longest + "s", true), NameTooLongReason) << "the check agrees";
+}
+
+// Within a path short enough, one name may still be too long.
+TEST_F(WindowsFileSystemTest, CheckPathLengthCountsEachName) {
+    const struct {
+        const char* Reason;
+        std::string Path;
+        bool Folder;
+        std::string Expected;
+    } cases[] = {
+        {"a name of 255 characters", "C:\\" + std::string(255, 'n'), false, ""},
+        {"a name of 256", "C:\\" + std::string(256, 'n'), false, NameTooLongReason},
+        {"a folder's name of 256", std::string(256, 'n'), true, NameTooLongReason},
+        {"a name of 256 between the others", "a\\" + std::string(256, 'n') + "/b", false,
+         NameTooLongReason},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(files.CheckPathLength(c.Path, c.Folder), c.Expected) << c.Reason;
+}
+
+// Wine takes paths that Windows' 8-bit functions refuse; the refusal comes
+// first, so that both systems do the same.
+TEST_F(WindowsFileSystemTest, OperationsRefuseAPathPast259Characters) {
+    const std::string tooLong = PathOfLength(260, "main.gas");
+    WriteFile(tooLong, "stays");
+    ASSERT_TRUE(fs::exists(tooLong));
+    std::string reason;
+    EXPECT_EQ(files.KindOf(tooLong, reason), PathKind::Missing);
+    EXPECT_EQ(reason, NameTooLongReason) << "KindOf";
+    EXPECT_EQ(files.Move(tooLong, Root + "\\moved.gas"), NameTooLongReason) << "Move from";
+    EXPECT_EQ(files.Move(Root + "\\moved.gas", tooLong), NameTooLongReason) << "Move to";
+    EXPECT_EQ(files.RemoveAll(tooLong), NameTooLongReason) << "RemoveAll";
+    EXPECT_EQ(ReadFile(tooLong), "stays");
+    EXPECT_EQ(files.TryLock(tooLong + "k", reason), nullptr);
+    EXPECT_EQ(reason, NameTooLongReason) << "TryLock";
+    EXPECT_FALSE(fs::exists(tooLong + "k"));
+}
+
+// The system refuses to delete a read-only file; removing a map removes
+// every file of it all the same.
+TEST_F(WindowsFileSystemTest, RemoveAllRemovesReadOnlyFiles) {
+    fs::create_directories(Root + "\\my_map\\regions");
+    for (const std::string& path : {Root + "\\my_map\\main.gas",
+                                    Root + "\\my_map\\regions\\main.gas", Root + "\\alone.gas"}) {
+        WriteFile(path, "");
+        ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY)) << path;
+    }
+    EXPECT_EQ(files.RemoveAll(Root + "\\my_map"), "");
+    EXPECT_EQ(files.RemoveAll(Root + "\\alone.gas"), "");
+    EXPECT_TRUE(fs::is_empty(Root));
 }
 
 TEST_F(WindowsFileSystemTest, DriveRootsAndRelativeFoldersAreMade) {

@@ -16,6 +16,11 @@ protected:
     RegistrySettingsStore store;
 };
 
+TEST_F(RegistrySettingsStoreTest, DescribesAValueAsRegeditShowsTheWayToIt) {
+    EXPECT_EQ(store.DescribeValue(Key, "Author"),
+              "the registry value HKEY_CURRENT_USER\\" + Key + "\\Author");
+}
+
 TEST_F(RegistrySettingsStoreTest, MissingKeyIsCreatedWithEveryPartAbove) {
     ASSERT_FALSE(PrivateUserHive::HasKey("Software\\Gas Powered Games"));
     auto key = store.OpenOrCreateKey(Key);
