@@ -334,7 +334,9 @@ TEST_F(DefaultPathTest, FollowsXdgConfigHomeThenHome) {
 
 TEST_F(DefaultPathTest, DefaultStoreUsesThatPath) {
     ConfigHome.Set(Dir.string());
-    ASSERT_NE(RegFileSettingsStore(DefaultSettingsFilePath(), SystemFiles()).OpenOrCreateKey(EditorKey), nullptr);
+    ASSERT_NE(
+        RegFileSettingsStore(DefaultSettingsFilePath(), SystemFiles()).OpenOrCreateKey(EditorKey),
+        nullptr);
     EXPECT_EQ(ReadFile(File), V5 + EditorSection + "\n");
 
     ConfigHome.Set(std::nullopt);
