@@ -5,6 +5,7 @@
 #include "command/stoppable_files.h"
 #include "map/generate.h"
 #include "map/whole_number.h"
+#include "map/world.h"
 #include "writer/gas_text_check.h"
 #include "writer/map_files.h"
 #include "writer/map_tree.h"
@@ -12,6 +13,8 @@
 #include "writer/object_files.h"
 #include "writer/region_files.h"
 #include "writer/write_log.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -21,14 +24,14 @@ std::string AsPlaced(const std::string& path, const std::string& build,
     return path.starts_with(build) ? mapFolder + path.substr(build.size()) : path;
 }
 
-void WriteTree(const MapTexts& texts, const TRegionList& regions, FileSystem& files,
-               WriteLog& log) {
-    WriteMapFiles(texts, regions, files, log);
+void WriteTree(const MapTexts& texts, const TRegionList& regions,
+               const std::vector<TBorder>& borders, FileSystem& files, WriteLog& log) {
+    WriteMapFiles(texts, regions, borders, files, log);
     for (int r = 0; r < regions.Count(); ++r) {
         const TRegion& region = regions.GetRegion(r);
-        WriteRegionFiles(texts, region, r + 1, files, log);
+        WriteRegionFiles(texts, region, r + 1, borders, files, log);
         const std::string folder = RegionFolder(texts, region);
-        WriteObjectFiles(region, folder, files, log);
+        WriteObjectFiles(region, r + 1, folder, files, log);
         WriteNodeList(region, folder, files, log);
     }
 }
@@ -40,6 +43,8 @@ GenerateSummary RunGenerate(TMap& map, const GenerateInputs& inputs, GenerateSer
     NodeGuids guids(services.Guids);
     GenerateSources sources{services.Random, guids, *inputs.Rocks, *inputs.Trees, *inputs.Foliage};
     TRegionList& regions = map.Regions;
+    const int columns = map.WorldColumns;
+    CheckWorldSize(columns, (regions.Count() + columns - 1) / std::max(columns, 1));
 
     // Every region gets the same size. All are checked before the first is
     // generated, so a bad size or an empty type list costs nothing.
@@ -74,7 +79,7 @@ GenerateSummary RunGenerate(TMap& map, const GenerateInputs& inputs, GenerateSer
     MapTexts texts = inputs.Texts;
     texts.MapFolder = staged.Folder();
     WriteLog log;
-    WriteTree(texts, regions, files, log);
+    WriteTree(texts, regions, WorldBorders(regions, columns), files, log);
     if (!log.Ok()) {
         log.FirstPath = AsPlaced(log.FirstPath, staged.Folder(), place.MapFolder);
         throw WriteFailure(log.Message());

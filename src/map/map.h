@@ -9,6 +9,9 @@ class SettingsStore;
 // One map: its texts and its regions.
 struct TMap {
     TRegionList Regions;
+    // The regions as a world of this many columns (map/world.h); one region
+    // is a world of one.
+    int WorldColumns = 1;
     std::string ScreenName;
     std::string Name;
     std::string Description;

@@ -47,10 +47,38 @@ void WriteMain(const MapTexts& texts, const std::string& path, FileSystem& files
     f.Line(0, "}");
 }
 
-void WriteStitchIndex(const std::string& path, FileSystem& files, WriteLog& log) {
+// One block per region with stitched doors, named by the region's guid,
+// each door with the door it leads to in the neighbouring region.
+void WriteStitchIndex(const TRegionList& regions, const std::vector<TBorder>& borders,
+                      const std::string& path, FileSystem& files, WriteLog& log) {
     GasFile f(path, files, log);
     f.Line(0, "[stitch_index]");
     f.Line(0, "{");
+    for (int number = 1; number <= regions.Count(); ++number) {
+        bool opened = false;
+        for (const TBorder& border : borders) {
+            const std::size_t side = border.Numbers[0] == number ? 0 : 1;
+            if (border.Numbers[side] != number)
+                continue;
+            if (!opened) {
+                char* p = Put(f.Room(48), "\t[t:stitch_index,n:0x");
+                p = PutHex8Lower(p, static_cast<std::uint32_t>(number));
+                f.Advance(Put(p, "]\r\n\t{\r\n"));
+                opened = true;
+            }
+            for (const TStitch& stitch : border.Stitches) {
+                const TStitchEnd& near = stitch.Ends[side];
+                const TStitchEnd& far = stitch.Ends[1 - side];
+                char* p = PutHex8Lower(Put(f.Room(64), "\t\t* = 0x"), near.Node->Guid.Data1);
+                p = PutDecimal(Put(p, ","), near.Door);
+                p = PutHex8Lower(Put(p, ",0x"), far.Node->Guid.Data1);
+                p = PutDecimal(Put(p, ","), far.Door);
+                f.Advance(Put(p, ";\r\n"));
+            }
+        }
+        if (opened)
+            f.Line(1, "}");
+    }
     f.Line(0, "}");
 }
 
@@ -105,8 +133,8 @@ void WriteStartPositions(const TNode& start, const std::string& path, FileSystem
 
 } // namespace
 
-void WriteMapFiles(const MapTexts& texts, const TRegionList& regions, FileSystem& files,
-                   WriteLog& log) {
+void WriteMapFiles(const MapTexts& texts, const TRegionList& regions,
+                   const std::vector<TBorder>& borders, FileSystem& files, WriteLog& log) {
     if (texts.MapFolder.empty())
         throw std::runtime_error("Unable to create directory");
     const std::string& folder = texts.MapFolder;
@@ -115,7 +143,7 @@ void WriteMapFiles(const MapTexts& texts, const TRegionList& regions, FileSystem
     MakeFolder(JoinPath(folder, "info"), files, log);
     MakeFolder(JoinPath(folder, "regions"), files, log);
     WriteMain(texts, JoinPath(folder, "main.gas"), files, log);
-    WriteStitchIndex(JoinPath(folder, "index/stitch_index.gas"), files, log);
+    WriteStitchIndex(regions, borders, JoinPath(folder, "index/stitch_index.gas"), files, log);
     WriteHotpoints(JoinPath(folder, "info/hotpoints.gas"), files, log);
     WriteStartPositions(CentreNode(regions.GetRegion(0)),
                         JoinPath(folder, "info/start_positions.gas"), files, log);

@@ -15,14 +15,14 @@ std::uint32_t OrientationNumerator(const TNodeObject& object) {
     return static_cast<std::uint32_t>(object.Orientation * 4294967296.0);
 }
 
-void WriteObjects(const TRegion& region, const std::string& path, FileSystem& files,
+void WriteObjects(const TRegion& region, int number, const std::string& path, FileSystem& files,
                   WriteLog& log) {
     GasFile f(path, files, log);
     std::uint32_t index = 0;
     for (const TNodeObject& object : region.Objects) {
         char* p = f.Room(256 + object.TemplateName.size() + object.NodeGuidText.size());
         p = Put(Put(p, "[t:"), object.TemplateName);
-        p = PutObjectScid(Put(p, ",n:"), index++);
+        p = PutObjectScid(Put(p, ",n:"), number, index++);
         p = Put(p, "]\r\n{\r\n\t[placement]\r\n\t{\r\n");
         // A unit quaternion (x, y, z, w) turning the object by 2π·v about the
         // vertical axis (y): 0, sin(π·v), 0, cos(π·v).
@@ -38,13 +38,13 @@ void WriteObjects(const TRegion& region, const std::string& path, FileSystem& fi
 
 } // namespace
 
-void WriteObjectFiles(const TRegion& region, const std::string& regionFolder, FileSystem& files,
-                      WriteLog& log) {
+void WriteObjectFiles(const TRegion& region, int number, const std::string& regionFolder,
+                      FileSystem& files, WriteLog& log) {
     const std::string folder = JoinPath(regionFolder, "objects");
     for (const std::string_view name : ObjectFileNames) {
         const std::string path = JoinPath(folder, name);
         if (name == "non_interactive.gas")
-            WriteObjects(region, path, files, log);
+            WriteObjects(region, number, path, files, log);
         else
             GasFile(path, files, log).Close(); // the editor expects every file, even empty
     }

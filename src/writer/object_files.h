@@ -8,6 +8,7 @@
 
 // Writes the thirteen files of the region folder's objects folder, from
 // actor.gas to ui.gas. All are empty but non_interactive.gas, which holds one
-// block per object placing it on its node.
-void WriteObjectFiles(const TRegion& region, const std::string& regionFolder, FileSystem& files,
-                      WriteLog& log);
+// block per object placing it on its node. number counts regions from 1 and
+// begins every object's identifier.
+void WriteObjectFiles(const TRegion& region, int number, const std::string& regionFolder,
+                      FileSystem& files, WriteLog& log);

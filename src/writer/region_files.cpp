@@ -39,7 +39,11 @@ void WriteMain(const MapTexts& texts, int number, const std::string& path, FileS
     f.Begin(1).append("lastmodified = ").append(texts.Author).append(",Terrasow-0.1.0;");
     f.End();
     f.Line(1, "notes = none;");
-    f.Line(1, "i scid_range = 1;");
+    std::string& range = f.Begin(1);
+    range += "i scid_range = ";
+    AppendDecimal(range, number);
+    range += ';';
+    f.End();
     f.Line(1, "se_version = Version - 1.0.0.306;");
     f.Line(0, "}");
 }
@@ -99,15 +103,42 @@ void WriteLogicalFlags(const NodeIds& ids, const std::string& path, FileSystem& 
     f.Line(0, "}");
 }
 
-void WriteStitchHelper(const TRegion& region, const std::string& path, FileSystem& files,
-                       WriteLog& log) {
+// The region's own guid and name, then for each neighbour its doors on the
+// border, each under the identifier the neighbour gives the door facing it.
+void WriteStitchHelper(const TRegion& region, int number, const std::vector<TBorder>& borders,
+                       const std::string& path, FileSystem& files, WriteLog& log) {
     GasFile f(path, files, log);
     f.Line(0, "[stitch_helper_data]");
     f.Line(0, "{");
-    // Every region names the first region here, as the editor expects.
-    f.Line(1, "source_region_guid = 0x00000001;");
+    std::string& guid = f.Begin(1);
+    guid += "source_region_guid = ";
+    AppendRegionGuid(guid, number);
+    guid += ';';
+    f.End();
     f.Begin(1).append("source_region_name = ").append(region.Name).append(";");
     f.End();
+    for (const TBorder& border : borders) {
+        const std::size_t side = border.Numbers[0] == number ? 0 : 1;
+        if (border.Numbers[side] != number)
+            continue;
+        const std::string& far = border.Regions[1 - side]->Name;
+        f.Begin(1).append("[t:stitch_editor,n:").append(far).append("]");
+        f.End();
+        f.Line(1, "{");
+        f.Begin(2).append("dest_region = ").append(far).append(";");
+        f.End();
+        f.Line(2, "[node_ids]");
+        f.Line(2, "{");
+        for (const TStitch& stitch : border.Stitches) {
+            const TStitchEnd& end = stitch.Ends[side];
+            char* p = PutHex8Lower(Put(f.Room(48), "\t\t\t0x"), stitch.Id);
+            p = PutHex8(Put(p, " = 0x"), end.Node->Guid.Data1);
+            p = PutDecimal(Put(p, ","), end.Door);
+            f.Advance(Put(p, ";\r\n"));
+        }
+        f.Line(2, "}");
+        f.Line(1, "}");
+    }
     f.Line(0, "}");
 }
 
@@ -132,7 +163,7 @@ void WriteStreamerNodeIndex(const NodeIds& ids, const std::string& path, FileSys
     f.Line(0, "}");
 }
 
-void WriteStreamerNodeContentIndex(const TRegion& region, const std::string& path,
+void WriteStreamerNodeContentIndex(const TRegion& region, int number, const std::string& path,
                                    FileSystem& files, WriteLog& log) {
     GasFile f(path, files, log);
     f.Line(0, "[streamer_node_content_index]");
@@ -141,7 +172,7 @@ void WriteStreamerNodeContentIndex(const TRegion& region, const std::string& pat
     for (const TNodeObject& object : region.Objects) {
         char* p = Put(f.Room(32 + object.NodeGuidText.size()), "\tx ");
         p = Put(p, object.NodeGuidText);
-        p = PutObjectScid(Put(p, " = "), index++);
+        p = PutObjectScid(Put(p, " = "), number, index++);
         f.Advance(Put(p, ";\r\n"));
     }
     f.Line(0, "}");
@@ -153,8 +184,8 @@ std::string RegionFolder(const MapTexts& texts, const TRegion& region) {
     return JoinPath(JoinPath(texts.MapFolder, "regions"), region.Name);
 }
 
-void WriteRegionFiles(const MapTexts& texts, const TRegion& region, int number, FileSystem& files,
-                      WriteLog& log) {
+void WriteRegionFiles(const MapTexts& texts, const TRegion& region, int number,
+                      const std::vector<TBorder>& borders, FileSystem& files, WriteLog& log) {
     const std::string folder = RegionFolder(texts, region);
     MakeFolder(folder, files, log);
     for (const std::string_view sub : RegionSubfolders)
@@ -166,10 +197,12 @@ void WriteRegionFiles(const MapTexts& texts, const TRegion& region, int number, 
     const NodeIds ids = GatherNodeIds(region);
     WriteLightLocks(ids, JoinPath(folder, "editor/light_locks.gas"), files, log);
     WriteLogicalFlags(ids, JoinPath(folder, "editor/logical_flags.gas"), files, log);
-    WriteStitchHelper(region, JoinPath(folder, "editor/stitch_helper.gas"), files, log);
+    WriteStitchHelper(region, number, borders, JoinPath(folder, "editor/stitch_helper.gas"), files,
+                      log);
     WriteNodeMeshIndex(JoinPath(folder, "index/node_mesh_index.gas"), files, log);
     WriteStreamerNodeIndex(ids, JoinPath(folder, "index/streamer_node_index.gas"), files, log);
-    WriteStreamerNodeContentIndex(region, JoinPath(folder, "index/streamer_node_content_index.gas"),
-                                  files, log);
+    WriteStreamerNodeContentIndex(region, number,
+                                  JoinPath(folder, "index/streamer_node_content_index.gas"), files,
+                                  log);
     WriteEmptyBlock("[lights]", JoinPath(folder, "lights/lights.gas"), files, log);
 }

@@ -280,21 +280,28 @@ void AppendHex8(std::string& out, std::uint32_t v) {
     out.append(text, PutHex8(text, v));
 }
 
-char* PutObjectScid(char* p, std::uint32_t index) {
-    p = Put(p, "0x001");
+char* PutObjectScid(char* p, int region, std::uint32_t index) {
+    p = PutHex(Put(p, "0x"), static_cast<std::uint32_t>(region), 3);
     const int needed = HexDigitCount(index);
     return PutHex(p, index, needed < 5 ? 5 : needed);
 }
 
-void AppendObjectScid(std::string& out, std::uint32_t index) {
+void AppendObjectScid(std::string& out, int region, std::uint32_t index) {
     char text[MaxObjectScidSize];
-    out.append(text, PutObjectScid(text, index));
+    out.append(text, PutObjectScid(text, region, index));
 }
 
-std::string ObjectScid(std::uint32_t index) {
+std::string ObjectScid(int region, std::uint32_t index) {
     std::string text;
-    AppendObjectScid(text, index);
+    AppendObjectScid(text, region, index);
     return text;
+}
+
+char* PutHex8Lower(char* p, std::uint32_t v) {
+    static constexpr char Lower[] = "0123456789abcdef";
+    for (int shift = 28; shift >= 0; shift -= 4)
+        *p++ = Lower[(v >> shift) & 0xF];
+    return p;
 }
 
 void AppendRegionGuid(std::string& out, int number) {

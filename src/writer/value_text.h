@@ -26,14 +26,20 @@ std::string FloatText(double value);
 // and door identifiers are "0x" followed by these.
 void AppendHex8(std::string& out, std::uint32_t v);
 
-// "0x001" and the object's index in at least five upper-case hexadecimal
-// digits: 26 gives 0x0010001A, 1048576 gives 0x001100000.
-void AppendObjectScid(std::string& out, std::uint32_t index);
-std::string ObjectScid(std::uint32_t index);
+// An object's identifier: "0x", its region's number (the region's
+// scid_range) in three upper-case hexadecimal digits, then the object's index
+// in at least five: region 1, object 26 gives 0x0010001A; region 2, object
+// 1048576 gives 0x002100000.
+void AppendObjectScid(std::string& out, int region, std::uint32_t index);
+std::string ObjectScid(int region, std::uint32_t index);
 
 // "0x" and the region's number (counted from 1) in eight upper-case
 // hexadecimal digits: 1 gives 0x00000001.
 void AppendRegionGuid(std::string& out, int number);
+
+// Exactly eight lower-case hexadecimal digits, as the world editor writes the
+// identifiers of the stitch files.
+char* PutHex8Lower(char* out, std::uint32_t v);
 
 // Decimal digits without leading zeros, "-" before a negative value, never "+".
 void AppendDecimal(std::string& out, std::int64_t v);
@@ -50,7 +56,7 @@ inline char* Put(char* out, std::string_view text) {
     return out + text.size();
 }
 char* PutHex8(char* out, std::uint32_t v);
-char* PutObjectScid(char* out, std::uint32_t index);
+char* PutObjectScid(char* out, int region, std::uint32_t index);
 char* PutDecimal(char* out, std::int64_t v);
 
 // FloatText finds the digits of a value in one of two exact ways: integer

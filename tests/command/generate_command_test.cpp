@@ -70,12 +70,14 @@ TEST_F(GenerateCommandTest, EveryRegionGetsTheSameSizeAndItsNumber) {
         EXPECT_EQ(Region(r).Height, 10);
         EXPECT_EQ(Region(r).Width, 20);
         const std::string region = std::string("regions/") + names[r];
-        EXPECT_NE(File(region + "/main.gas")
-                      .find("\tx guid = 0x0000000" + std::to_string(r + 1) + ";\r\n"),
+        const std::string number = std::to_string(r + 1);
+        EXPECT_NE(File(region + "/main.gas").find("\tx guid = 0x0000000" + number + ";\r\n"),
+                  std::string::npos);
+        EXPECT_NE(File(region + "/main.gas").find("\ti scid_range = " + number + ";\r\n"),
                   std::string::npos);
         EXPECT_NE(File(region + "/editor/stitch_helper.gas")
-                      .find("\tsource_region_guid = 0x00000001;\r\n\tsource_region_name = " +
-                            std::string(names[r]) + ";\r\n"),
+                      .find("\tsource_region_guid = 0x0000000" + number +
+                            ";\r\n\tsource_region_name = " + std::string(names[r]) + ";\r\n"),
                   std::string::npos);
     }
 }
@@ -177,9 +179,9 @@ TEST_F(GenerateCommandTest, ObjectLimitIsCheckedBeforeAnythingIsMade) {
     Region(0).FoliageCoverage = 0;
     Run();
     EXPECT_EQ(Region(1).Objects.size(), 1048576u);
-    EXPECT_NE(File("regions/second/index/streamer_node_content_index.gas").find(" = 0x001FFFFF;"),
+    EXPECT_NE(File("regions/second/index/streamer_node_content_index.gas").find(" = 0x002FFFFF;"),
               std::string::npos)
-        << "the last identifier still has five digits";
+        << "the last identifier of region 2 still has five digits";
 }
 
 TEST_F(GenerateCommandTest, BadWidthLeavesTheNewHeightStored) {

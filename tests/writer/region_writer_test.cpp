@@ -35,8 +35,8 @@ protected:
     }
 
     void WriteAll() {
-        WriteRegionFiles(texts, region, 1, SystemFiles(), log);
-        WriteObjectFiles(region, RegionFolder(texts, region), SystemFiles(), log);
+        WriteRegionFiles(texts, region, 1, {}, SystemFiles(), log);
+        WriteObjectFiles(region, 1, RegionFolder(texts, region), SystemFiles(), log);
         WriteNodeList(region, RegionFolder(texts, region), SystemFiles(), log);
         ASSERT_TRUE(log.Ok()) << log.Message();
     }
@@ -123,8 +123,8 @@ TEST_F(RegionWriterTest, FailedFileIsLoggedAndTheOthersAreWritten) {
     files.FailOn = FaultyFileSystem::Operation::Write;
     files.PathPart = "light_locks.gas";
     files.Reason = "No space left on device";
-    WriteRegionFiles(texts, region, 1, files, log);
-    WriteObjectFiles(region, RegionFolder(texts, region), files, log);
+    WriteRegionFiles(texts, region, 1, {}, files, log);
+    WriteObjectFiles(region, 1, RegionFolder(texts, region), files, log);
     WriteNodeList(region, RegionFolder(texts, region), files, log);
     EXPECT_EQ(log.Message(), "1 of 24 files could not be written. First failure: " +
                                  JoinPath(RegionFolder(texts, region), "editor/light_locks.gas") +

@@ -257,16 +257,20 @@ TEST(HexTextTest, Hex8KeepsLeadingZerosInUpperCase) {
     }
 }
 
-TEST(HexTextTest, ObjectScidHasAtLeastFiveDigits) {
+TEST(HexTextTest, ObjectScidIsTheRegionThenAtLeastFiveDigits) {
     const struct {
+        int Region;
         std::uint32_t Index;
         const char* Text;
     } cases[] = {
-        {0u, "0x00100000"},       {26u, "0x0010001A"},       {65535u, "0x0010FFFF"},
-        {1048575u, "0x001FFFFF"}, {1048576u, "0x001100000"}, {0xFFFFFFFFu, "0x001FFFFFFFF"},
+        {1, 0u, "0x00100000"},          {1, 26u, "0x0010001A"},
+        {1, 65535u, "0x0010FFFF"},      {1, 1048575u, "0x001FFFFF"},
+        {1, 1048576u, "0x001100000"},   {1, 0xFFFFFFFFu, "0x001FFFFFFFF"},
+        {2, 5u, "0x00200005"},          {0xABC, 0xFFFFFu, "0xABCFFFFF"},
+        {4095, 0u, "0xFFF00000"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ObjectScid(c.Index), c.Text);
+        EXPECT_EQ(ObjectScid(c.Region, c.Index), c.Text);
     }
 }
 
