@@ -1,31 +1,33 @@
 # Fails when a source file includes a header of a layer above its own, or
-# when the engine (text, map, writer, command, gas, check) or the form
-# reaches for a toolkit, CLI11 or the system, or holds a conditional on the
-# system.
+# when the engine (text, map, preview, writer, command, gas, check) or the form
+# reaches for a toolkit, CLI11, stb or the system, or holds a conditional on
+# the system.
 # Run as: cmake -DSOURCE_DIR=<project>/src -P check-layers.cmake
 #
 # The layers, each with the folders it may include from (its own included).
-# Front ends (cli, qt, win32) know the form, the command and the map, and
-# cli the map check too; the form (the window without a toolkit) knows the
-# command and the map; the command knows the writer and the map; the check
-# reads files through platform and gas; everything may use text, and the
-# system is reached through platform only.
+# Front ends (cli, qt, win32) know the form, the command, the preview and the
+# map, and cli the map check too; the form (the window without a toolkit)
+# knows the command, the preview and the map; the preview draws a layout of
+# the map; the command knows the writer and the map; the check reads files
+# through platform and gas; everything may use text, and the system is
+# reached through platform only.
 cmake_minimum_required(VERSION 3.25)
 
 set(allowed_text     text)
 set(allowed_platform platform text)
 set(allowed_map      map platform text)
+set(allowed_preview  preview map text)
 set(allowed_writer   writer map platform text)
 set(allowed_command  command writer map platform text)
 set(allowed_gas      gas text)
 set(allowed_check    check gas platform text)
-set(allowed_form     form command map platform text)
-set(allowed_cli      cli form command check map platform text)
-set(allowed_qt       qt form command map platform text)
-set(allowed_win32    win32 form command map platform text)
-# Standard C++ only: toolkits, CLI11 and system headers stay in the front ends
-# and in platform.
-set(engine text map writer command gas check form)
+set(allowed_form     form command preview map platform text)
+set(allowed_cli      cli form command check preview map platform text)
+set(allowed_qt       qt form command preview map platform text)
+set(allowed_win32    win32 form command preview map platform text)
+# Standard C++ only: toolkits, CLI11, stb and system headers stay in the front
+# ends and in platform.
+set(engine text map preview writer command gas check form)
 
 if(NOT SOURCE_DIR)
     message(FATAL_ERROR "check-layers: give -DSOURCE_DIR=<project>/src")
@@ -56,7 +58,7 @@ foreach(source IN LISTS sources)
     endforeach()
     if(layer IN_LIST engine)
         file(STRINGS ${SOURCE_DIR}/${source} outside
-             REGEX "^[ \t]*#[ \t]*include[ \t]+<(Q[A-Za-z]*|CLI/.*|windows\\.h|unistd\\.h|sys/.*|fcntl\\.h)>")
+             REGEX "^[ \t]*#[ \t]*include[ \t]+<(Q[A-Za-z]*|CLI/.*|stb.*|windows\\.h|unistd\\.h|sys/.*|fcntl\\.h)>")
         foreach(line IN LISTS outside)
             string(APPEND problems "\n  src/${source}: the engine includes ${line}")
         endforeach()

@@ -2,9 +2,11 @@
 
 #include "cli/check_command.h"
 #include "cli/cli_form_host.h"
+#include "cli/png_file.h"
 #include "form/main_form.h"
 #include "form/memory_controls.h"
 #include "map/catalog.h"
+#include "map/layout.h"
 #include "map/type_list.h"
 #include "map/whole_number.h"
 #include "platform/clock.h"
@@ -13,6 +15,7 @@
 #include "platform/interrupt.h"
 #include "platform/settings_store.h"
 #include "platform/special_folder.h"
+#include "preview/render_preview.h"
 #include "text/ascii.h"
 
 #include <CLI/CLI.hpp>
@@ -35,6 +38,7 @@ struct Arguments {
     std::optional<std::string> Description;
     std::optional<std::string> Author;
     std::optional<std::string> RegionName;
+    std::optional<std::string> World;
     std::optional<std::string> Width;
     std::optional<std::string> Height;
     std::optional<std::string> Rocks;
@@ -44,6 +48,13 @@ struct Arguments {
     std::optional<std::string> TreeList;
     std::optional<std::string> FoliageList;
     std::optional<std::string> Seed;
+    // How the objects are laid out, and the picture of it.
+    std::optional<std::string> Clumping;
+    std::optional<std::string> Spacing;
+    std::optional<std::string> Clearing;
+    std::optional<std::string> SizeVariation;
+    std::optional<std::string> Preview;
+    bool PreviewOnly = false;
     bool ListTypes = false;
     bool Quiet = false;
 };
@@ -62,8 +73,14 @@ void DeclareOptions(CLI::App& app, Arguments& a) {
     app.add_option("--display-name", a.DisplayName, "Name shown in the game")->type_name("TEXT");
     app.add_option("--description", a.Description, "Map description")->type_name("TEXT");
     app.add_option("--author", a.Author, "Author stamped on the region files")->type_name("TEXT");
-    app.add_option("--region-name", a.RegionName, "Name of the region and its folder")
+    app.add_option("--region-name", a.RegionName,
+                   "Name of the region and its folder; for a world, one per region, "
+                   "comma-separated (default: region_1, region_2, ...)")
         ->type_name("NAME");
+    app.add_option("--world", a.World,
+                   "Regions across and down, each of the width and height given, "
+                   "stitched edge to edge (default: 1x1)")
+        ->type_name("CxR");
     app.add_option("--width", a.Width, "Region width in terrain nodes")->type_name("N");
     app.add_option("--height", a.Height, "Region height in terrain nodes")->type_name("N");
     app.add_option("--rocks", a.Rocks, "Rock coverage")->type_name("N");
@@ -79,6 +96,23 @@ void DeclareOptions(CLI::App& app, Arguments& a) {
                    "Random state before the first draw, 0 to 4294967295 "
                    "(default: milliseconds since midnight UTC)")
         ->type_name("N");
+    app.add_option("--clumping", a.Clumping,
+                   "0 to 100: gather trees into forests with meadows between (default 0)")
+        ->type_name("N");
+    app.add_option("--spacing", a.Spacing,
+                   "Metres between trees; rocks keep half, foliage a quarter (default 0)")
+        ->type_name("M");
+    app.add_option("--clearing", a.Clearing,
+                   "Metres around the start position left free (default 0)")
+        ->type_name("M");
+    app.add_option("--size-variation", a.SizeVariation,
+                   "0 to 50: percent by which object sizes vary (default 0)")
+        ->type_name("P");
+    CLI::Option* preview = app.add_option("--preview", a.Preview,
+                                          "Also write a picture of the layout as seen from above")
+                               ->type_name("FILE.png");
+    app.add_flag("--preview-only", a.PreviewOnly, "Write the picture without writing the map")
+        ->needs(preview);
     app.add_flag("--list-types", a.ListTypes, "Print the type names and exit");
     app.add_flag("--quiet", a.Quiet, "Print nothing on success");
 }
@@ -150,6 +184,113 @@ std::uint32_t ParseSeed(const std::string& text) {
     }
 }
 
+// A layout option's value; a text that is no number fails naming the option
+// and what it takes.
+template <class Number>
+Number ParseSetting(const std::string& text, Number (*parse)(const std::string&), const char* name,
+                    const char* takes) {
+    try {
+        return parse(text);
+    } catch (const std::invalid_argument&) {
+        throw std::runtime_error("'" + text + "' is not a valid " + name + ": give " + takes);
+    }
+}
+
+LayoutSettings ReadLayout(const Arguments& a) {
+    LayoutSettings layout;
+    if (a.Clumping)
+        layout.Clumping =
+            ParseSetting(*a.Clumping, ParseWholeNumber, "clumping", "a whole number from 0 to 100");
+    if (a.Spacing)
+        layout.Spacing =
+            ParseSetting(*a.Spacing, ParseMetres, "spacing", "a number of metres such as 2.5");
+    if (a.Clearing)
+        layout.Clearing =
+            ParseSetting(*a.Clearing, ParseMetres, "clearing", "a number of metres such as 12");
+    if (a.SizeVariation)
+        layout.SizeVariation = ParseSetting(*a.SizeVariation, ParseWholeNumber, "size variation",
+                                            "a whole number of percent from 0 to 50");
+    CheckLayoutSettings(layout);
+    return layout;
+}
+
+// The layout Generate is about to make: the form's region at the size typed
+// in, laid out from the random state the run will start from.
+RegionLayout PreviewLayout(const TMainForm& form) {
+    TRegion region = form.CurrentMap->Regions.GetRegion(0);
+    region.Height = ParseWholeNumber(form.edtRegionHeight.Text());
+    region.Width = ParseWholeNumber(form.edtRegionWidth.Text());
+    RandomSource random = form.Random;
+    LayoutSources sources{random, form.lbRockTypes, form.lbTreeTypes, form.lbFoliageTypes,
+                          form.Layout};
+    return LayOut(region, sources);
+}
+
+// The preview and the figures of its layout.
+struct Picture {
+    PreviewImage Image;
+    std::size_t Objects = 0;
+    std::int64_t NotPlaced = 0;
+};
+
+Picture DrawPreview(const TMainForm& form) {
+    const RegionLayout layout = PreviewLayout(form);
+    return {RenderPreview(layout), layout.Objects.size(), layout.NotPlaced};
+}
+
+// After a map's summary, the picture's file; without a map, the figures the
+// summary would have given too.
+void PrintPreview(std::ostream& out, const Picture& picture, bool alone, std::uint32_t seed,
+                  const std::string& path) {
+    if (alone) {
+        out << "Objects: " << picture.Objects << '\n';
+        if (picture.NotPlaced > 0)
+            out << "Objects not placed for lack of room: " << picture.NotPlaced << '\n';
+        out << "Seed: " << seed << '\n';
+    }
+    out << "Preview: " << path << '\n';
+}
+
+struct WorldSize {
+    std::string Columns;
+    std::string Rows;
+};
+
+// "3x2": the texts the window's two edits would hold.
+WorldSize ParseWorld(const std::string& text) {
+    const std::size_t x = text.find_first_of("xX");
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (x == std::string::npos || !digits(std::string_view(text).substr(0, x)) ||
+        !digits(std::string_view(text).substr(x + 1)))
+        throw std::runtime_error("'" + text +
+                                 "' is not a world size: give columns x rows, such as 3x2");
+    return {text.substr(0, x), text.substr(x + 1)};
+}
+
+// One name per region: for one region the whole text, commas and all; for a
+// world, the comma-separated names in region order.
+std::vector<std::string> RegionNames(const std::string& text, int regions) {
+    if (regions == 1)
+        return {text};
+    std::vector<std::string> names;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', start);
+        names.push_back(text.substr(start, comma - start));
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    if (static_cast<int>(names.size()) != regions)
+        throw std::runtime_error("--region-name gives " + std::to_string(names.size()) +
+                                 (names.size() == 1 ? " name" : " names") + " for a world of " +
+                                 std::to_string(regions) +
+                                 " regions: give one per region, separated by commas");
+    return names;
+}
+
 // The files want CR LF between description lines; a shell gives LF.
 std::string WithCrLf(const std::string& text) {
     std::string result;
@@ -198,6 +339,9 @@ int Generate(const Arguments& a, std::ostream& out, std::ostream& err,
     const TypeSelection rocks = SelectTypes(catalogs[0], a.RockList);
     const TypeSelection trees = SelectTypes(catalogs[1], a.TreeList);
     const TypeSelection foliage = SelectTypes(catalogs[2], a.FoliageList);
+    const std::optional<WorldSize> world =
+        a.World ? std::optional(ParseWorld(*a.World)) : std::nullopt;
+    const LayoutSettings layout = ReadLayout(a);
 
     MemoryFormControls controls;
     CliFormHost host;
@@ -210,26 +354,55 @@ int Generate(const Arguments& a, std::ostream& out, std::ostream& err,
     if (a.Seed)
         form.Random.State = seed;
     const std::uint32_t usedSeed = form.Random.State;
+    form.Layout = layout;
 
     Type(form.edtMapName, a.MapName);
     Type(form.edtDisplayName, a.DisplayName);
     if (a.Description)
         form.edtDescription.SetText(WithCrLf(*a.Description));
     Type(form.edtAuthor, a.Author);
-    Type(form.edtRegionName, a.RegionName);
+    if (world) {
+        form.edtWorldColumns.SetText(world->Columns);
+        form.edtWorldRows.SetText(world->Rows);
+    }
+    // The region options reach every region, as if each row were selected
+    // and its panel filled in turn.
+    const int regions = form.CurrentMap->Regions.Count();
+    const std::vector<std::string> names =
+        a.RegionName ? RegionNames(*a.RegionName, regions) : std::vector<std::string>{};
+    for (int row = 0; row < regions; ++row) {
+        form.lstRegions.SelectRow(row);
+        if (!names.empty())
+            form.edtRegionName.SetText(names[static_cast<std::size_t>(row)]);
+        Type(form.edtRockCoverage, a.Rocks);
+        Type(form.edtTreeCoverage, a.Trees);
+        Type(form.edtFoliageCoverage, a.Foliage);
+    }
+    form.lstRegions.SelectRow(0);
+    // After the rows: selecting one shows the size its region last had.
     Type(form.edtRegionWidth, a.Width);
     Type(form.edtRegionHeight, a.Height);
-    Type(form.edtRockCoverage, a.Rocks);
-    Type(form.edtTreeCoverage, a.Trees);
-    Type(form.edtFoliageCoverage, a.Foliage);
-    SetOutputFolder(a, form, services);
+    if (!a.PreviewOnly)
+        SetOutputFolder(a, form, services);
     ApplySelection(form.lbRockTypes, rocks);
     ApplySelection(form.lbTreeTypes, trees);
     ApplySelection(form.lbFoliageTypes, foliage);
 
-    form.btnGenerate.Click();
-    if (!a.Quiet)
-        PrintSummary(out, host.Summary, usedSeed, form.edtPath.Text());
+    // Drawn from the state the run starts from, the picture shows the very
+    // map the run writes.
+    std::optional<Picture> picture;
+    if (a.Preview)
+        picture = DrawPreview(form);
+    if (!a.PreviewOnly) {
+        form.btnGenerate.Click();
+        if (!a.Quiet)
+            PrintSummary(out, host.Summary, usedSeed, form.edtPath.Text());
+    }
+    if (picture) {
+        WritePng(picture->Image, *a.Preview, services.Files);
+        if (!a.Quiet)
+            PrintPreview(out, *picture, a.PreviewOnly, usedSeed, *a.Preview);
+    }
     return 0;
 }
 

@@ -41,7 +41,8 @@ void WriteTree(const MapTexts& texts, const TRegionList& regions,
 GenerateSummary RunGenerate(TMap& map, const GenerateInputs& inputs, GenerateServices& services) {
     const std::int64_t start = services.Time.MonotonicMilliseconds();
     NodeGuids guids(services.Guids);
-    GenerateSources sources{services.Random, guids, *inputs.Rocks, *inputs.Trees, *inputs.Foliage};
+    GenerateSources sources{services.Random, guids,           *inputs.Rocks,
+                            *inputs.Trees,   *inputs.Foliage, inputs.Layout};
     TRegionList& regions = map.Regions;
     const int columns = map.WorldColumns;
     CheckWorldSize(columns, (regions.Count() + columns - 1) / std::max(columns, 1));
@@ -67,7 +68,7 @@ GenerateSummary RunGenerate(TMap& map, const GenerateInputs& inputs, GenerateSer
     GenerateSummary summary;
     for (int r = 0; r < regions.Count(); ++r) {
         TRegion& region = regions.GetRegion(r);
-        Generate(region, sources);
+        summary.NotPlaced += Generate(region, sources);
         summary.Nodes += std::int64_t{region.Height} * region.Width;
         summary.Objects += static_cast<std::int64_t>(region.Objects.size());
     }

@@ -8,6 +8,9 @@ std::string SummaryText(const GenerateSummary& summary) {
            "Regions: " + std::to_string(summary.Regions) + "\r" +
            "Nodes: " + std::to_string(summary.Nodes) + "\r" +
            "Objects: " + std::to_string(summary.Objects) + "\r" +
+           (summary.NotPlaced == 0 ? ""
+                                   : "Objects not placed for lack of room: " +
+                                         std::to_string(summary.NotPlaced) + "\r") +
            (summary.Backup.empty() ? ""
                                    : "\rThe previous map was moved to " + summary.Backup + "\r");
 }

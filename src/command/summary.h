@@ -8,12 +8,14 @@ struct GenerateSummary {
     int Regions = 0;
     std::int64_t Nodes = 0;
     std::int64_t Objects = 0;
+    std::int64_t NotPlaced = 0; // objects the layout found no room for
     std::int64_t ElapsedMilliseconds = 0;
     std::string Backup; // where the map the run replaced went; empty when there was none
 };
 
 // The text both front ends show, lines ended by CR:
 // "Map Created Successfully!\r\rBelow is a summary of your map:\r\r"
-// "Time to generate: <ms>ms\rRegions: <n>\rNodes: <n>\rObjects: <n>\r"
+// "Time to generate: <ms>ms\rRegions: <n>\rNodes: <n>\rObjects: <n>\r",
+// when some objects found no room "Objects not placed for lack of room: <n>\r",
 // and, when the run replaced a map, "\rThe previous map was moved to <path>\r".
 std::string SummaryText(const GenerateSummary& summary);

@@ -6,9 +6,11 @@
 #include "form/form_host.h"
 #include "map/catalog.h"
 #include "map/whole_number.h"
+#include "map/world.h"
 #include "platform/clock.h"
 #include "platform/settings_store.h"
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -70,6 +72,8 @@ std::vector<TMainForm::Binding> TMainForm::Bindings() {
         {&edtMapName.OnChange, &TMainForm::edtMapNameChange},
         {&lstRegions.OnChange, &TMainForm::lstRegionsChange},
         {&edtRegionName.OnChange, &TMainForm::edtRegionNameChange},
+        {&edtWorldColumns.OnChange, &TMainForm::edtWorldSizeChange},
+        {&edtWorldRows.OnChange, &TMainForm::edtWorldSizeChange},
         {&edtRegionDescription.OnChange, &TMainForm::edtRegionDescriptionChange},
         {&edtRockCoverage.OnChange, &TMainForm::edtRockCoverageChange},
         {&edtTreeCoverage.OnChange, &TMainForm::edtTreeCoverageChange},
@@ -114,13 +118,13 @@ void TMainForm::ResetForm() {
     // Again, for a map name that did not change: a hand-edited path goes too.
     edtPath.SetText(OutputPath());
 
-    lstRegions.Clear();
-    for (int r = 0; r < map.Regions.Count(); ++r) {
-        const TRegion& region = map.Regions.GetRegion(r);
-        lstRegions.AddRow(region.Name, region.Description);
-    }
-    if (map.Regions.Count() > 0)
-        lstRegions.SelectRow(0);
+    ShowRegionRows(0);
+    // Each text runs the world's handler, the first with the other's old
+    // text; the second gives the list the new map's size again.
+    const std::string columns = std::to_string(map.WorldColumns);
+    const std::string rows = std::to_string(map.Regions.Count() / map.WorldColumns);
+    edtWorldColumns.SetText(columns);
+    edtWorldRows.SetText(rows);
 
     FillTypeList(lbRockTypes, RockTypes());
     FillTypeList(lbFoliageTypes, FoliageTypes());
@@ -150,6 +154,10 @@ void TMainForm::btnGenerateClick() {
     inputs.Rocks = &lbRockTypes;
     inputs.Trees = &lbTreeTypes;
     inputs.Foliage = &lbFoliageTypes;
+    // The list follows valid texts as they are typed; what it could not
+    // follow fails here, before anything is generated.
+    CheckWorldSize(ParseWholeNumber(edtWorldColumns.Text()), ParseWholeNumber(edtWorldRows.Text()));
+    inputs.Layout = Layout;
     GenerateServices services{Random, Services.Guids, Services.Time, Services.Files,
                               Services.StopRequested};
 
@@ -208,6 +216,40 @@ void TMainForm::edtRegionNameChange() {
         return;
     region->Name = edtRegionName.Text();
     lstRegions.SetCell(lstRegions.SelectedRow(), 0, region->Name);
+}
+
+void TMainForm::ShowRegionRows(int selected) {
+    const TRegionList& regions = CurrentMap->Regions;
+    lstRegions.Clear();
+    for (int r = 0; r < regions.Count(); ++r) {
+        const TRegion& region = regions.GetRegion(r);
+        lstRegions.AddRow(region.Name, region.Description);
+    }
+    if (regions.Count() > 0)
+        lstRegions.SelectRow(std::min(selected, regions.Count() - 1));
+}
+
+void TMainForm::edtWorldSizeChange() {
+    int columns = 0;
+    int rows = 0;
+    try {
+        columns = ParseWholeNumber(edtWorldColumns.Text());
+        rows = ParseWholeNumber(edtWorldRows.Text());
+        CheckWorldSize(columns, rows);
+    } catch (const std::exception&) {
+        return;
+    }
+    TMap& map = *CurrentMap;
+    const int count = columns * rows;
+    if (map.WorldColumns == columns && map.Regions.Count() == count)
+        return;
+    map.WorldColumns = columns;
+    map.Regions.Truncate(count);
+    while (map.Regions.Count() < count) {
+        const int number = map.Regions.Count() + 1;
+        map.Regions.Add().Name = "region_" + std::to_string(number);
+    }
+    ShowRegionRows(std::max(lstRegions.SelectedRow(), 0));
 }
 
 void TMainForm::edtRegionDescriptionChange() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form/main_form_controls.h"
+#include "map/layout_settings.h"
 #include "map/map.h"
 #include "map/random_source.h"
 
@@ -58,6 +59,12 @@ public:
     void edtMapNameChange(); // the output path follows the map name
     void lstRegionsChange(); // the region panel shows the selected region
     void edtRegionNameChange();
+    // The world's columns and rows: the region list grows or shrinks to
+    // their product. Regions keep their place and settings; new ones get a
+    // new region's defaults and the name region_<number>. Texts that are no
+    // whole number, or a world too large, leave the list as it is until
+    // Generate reports them.
+    void edtWorldSizeChange();
     void edtRegionDescriptionChange();
     void edtRockCoverageChange();
     void edtTreeCoverageChange();
@@ -79,7 +86,8 @@ public:
     void btnQuitClick();
 
     std::unique_ptr<TMap> CurrentMap;
-    RandomSource Random; // reseeded by every reset, drawn on by every run
+    RandomSource Random;   // reseeded by every reset, drawn on by every run
+    LayoutSettings Layout; // how every run lays its objects out
 
 private:
     using Handler = void (TMainForm::*)();
@@ -91,6 +99,7 @@ private:
     std::string OutputPath() const;
     TRegion* SelectedRegion();
     void StoreCoverage(const EditControl& edit, std::int32_t TRegion::*field);
+    void ShowRegionRows(int selected);
 
     FormHost& Host;
     MainFormServices Services;

@@ -23,6 +23,8 @@ struct MainFormControls {
     EditControl& edtRegionWidth;
     EditControl& edtRegionHeight;
     EditControl& edtRegionDescription; // memo
+    EditControl& edtWorldColumns;      // the world's regions across
+    EditControl& edtWorldRows;         // and down
 
     EditControl& edtTreeCoverage;
     ListBoxControl& lbTreeTypes;
@@ -42,3 +44,42 @@ struct MainFormControls {
     ButtonControl& btnRocksSelectNone;
     ButtonControl& btnRocksSelectInvert;
 };
+
+// The controls of an owner that holds one of each under the window's names,
+// as the memory and Win32 control sets do.
+template <class Owner> MainFormControls ControlsOf(Owner& owner) {
+    return {
+        .edtPath = owner.edtPath,
+        .edtMapName = owner.edtMapName,
+        .edtDisplayName = owner.edtDisplayName,
+        .edtDescription = owner.edtDescription,
+        .edtAuthor = owner.edtAuthor,
+        .edtCopyright = owner.edtCopyright,
+        .btnGenerate = owner.btnGenerate,
+        .btnReset = owner.btnReset,
+        .btnQuit = owner.btnQuit,
+        .lstRegions = owner.lstRegions,
+        .pcSettings = owner.pcSettings,
+        .edtRegionName = owner.edtRegionName,
+        .edtRegionWidth = owner.edtRegionWidth,
+        .edtRegionHeight = owner.edtRegionHeight,
+        .edtRegionDescription = owner.edtRegionDescription,
+        .edtWorldColumns = owner.edtWorldColumns,
+        .edtWorldRows = owner.edtWorldRows,
+        .edtTreeCoverage = owner.edtTreeCoverage,
+        .lbTreeTypes = owner.lbTreeTypes,
+        .btnTreesSelectAll = owner.btnTreesSelectAll,
+        .btnTreesSelectNone = owner.btnTreesSelectNone,
+        .btnTreesSelectInvert = owner.btnTreesSelectInvert,
+        .edtFoliageCoverage = owner.edtFoliageCoverage,
+        .lbFoliageTypes = owner.lbFoliageTypes,
+        .btnFoilageSelectAll = owner.btnFoilageSelectAll,
+        .btnFoilageSelectNone = owner.btnFoilageSelectNone,
+        .btnFoilageSelectInvert = owner.btnFoilageSelectInvert,
+        .edtRockCoverage = owner.edtRockCoverage,
+        .lbRockTypes = owner.lbRockTypes,
+        .btnRocksSelectAll = owner.btnRocksSelectAll,
+        .btnRocksSelectNone = owner.btnRocksSelectNone,
+        .btnRocksSelectInvert = owner.btnRocksSelectInvert,
+    };
+}

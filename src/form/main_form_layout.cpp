@@ -50,8 +50,13 @@ constexpr ControlLayout Controls[] = {
     {"edtRegionWidth", Edit, "tsGeneral", {56, 40, 121, 21}, "", 2},
     {"Label9", Label, "tsGeneral", {0, 72, 50, 21}, "Height:", NoTabStop, Right},
     {"edtRegionHeight", Edit, "tsGeneral", {56, 72, 121, 21}, "", 1},
+    // The world's regions across and down, beside each region's own size.
+    {"Label17", Label, "tsGeneral", {184, 40, 60, 21}, "Columns:", NoTabStop, Right},
+    {"edtWorldColumns", Edit, "tsGeneral", {248, 40, 41, 21}, "", 3},
+    {"Label18", Label, "tsGeneral", {184, 72, 60, 21}, "Rows:", NoTabStop, Right},
+    {"edtWorldRows", Edit, "tsGeneral", {248, 72, 41, 21}, "", 4},
     {"Label16", Label, "tsGeneral", {8, 104, 160, 17}, "Description:", NoTabStop},
-    {"edtRegionDescription", Memo, "tsGeneral", {8, 128, 281, 121}, "", 3},
+    {"edtRegionDescription", Memo, "tsGeneral", {8, 128, 281, 121}, "", 5},
 
     {"Label6", Label, "tsTrees", CoverageLabel, "Tree Coverage:", NoTabStop},
     {"edtTreeCoverage", Edit, "tsTrees", Coverage, "", 0},

@@ -61,36 +61,5 @@ const std::string& MemoryReportList::Cell(int row, int column) const {
 }
 
 MainFormControls MemoryFormControls::Controls() {
-    return {
-        .edtPath = edtPath,
-        .edtMapName = edtMapName,
-        .edtDisplayName = edtDisplayName,
-        .edtDescription = edtDescription,
-        .edtAuthor = edtAuthor,
-        .edtCopyright = edtCopyright,
-        .btnGenerate = btnGenerate,
-        .btnReset = btnReset,
-        .btnQuit = btnQuit,
-        .lstRegions = lstRegions,
-        .pcSettings = pcSettings,
-        .edtRegionName = edtRegionName,
-        .edtRegionWidth = edtRegionWidth,
-        .edtRegionHeight = edtRegionHeight,
-        .edtRegionDescription = edtRegionDescription,
-        .edtTreeCoverage = edtTreeCoverage,
-        .lbTreeTypes = lbTreeTypes,
-        .btnTreesSelectAll = btnTreesSelectAll,
-        .btnTreesSelectNone = btnTreesSelectNone,
-        .btnTreesSelectInvert = btnTreesSelectInvert,
-        .edtFoliageCoverage = edtFoliageCoverage,
-        .lbFoliageTypes = lbFoliageTypes,
-        .btnFoilageSelectAll = btnFoilageSelectAll,
-        .btnFoilageSelectNone = btnFoilageSelectNone,
-        .btnFoilageSelectInvert = btnFoilageSelectInvert,
-        .edtRockCoverage = edtRockCoverage,
-        .lbRockTypes = lbRockTypes,
-        .btnRocksSelectAll = btnRocksSelectAll,
-        .btnRocksSelectNone = btnRocksSelectNone,
-        .btnRocksSelectInvert = btnRocksSelectInvert,
-    };
+    return ControlsOf(*this);
 }

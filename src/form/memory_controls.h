@@ -74,6 +74,7 @@ struct MemoryFormControls {
     MemoryReportList lstRegions;
     MemoryPageControl pcSettings;
     MemoryEdit edtRegionName, edtRegionWidth, edtRegionHeight, edtRegionDescription;
+    MemoryEdit edtWorldColumns, edtWorldRows;
     MemoryEdit edtTreeCoverage, edtFoliageCoverage, edtRockCoverage;
     MemoryListBox lbTreeTypes, lbFoliageTypes, lbRockTypes;
     ButtonControl btnTreesSelectAll, btnTreesSelectNone, btnTreesSelectInvert;

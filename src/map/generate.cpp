@@ -1,7 +1,6 @@
 #include "map/generate.h"
 
 #include "map/catalog.h"
-#include "map/object_count.h"
 
 #include <array>
 #include <cstdint>
@@ -13,32 +12,8 @@
 
 namespace {
 
-struct Pass {
-    const TypeList& List;
-    const TCatalog& Catalog;
-    std::int32_t Count;
-    const char* Kind;
-};
-
 std::string SizeText(const TRegion& region) {
     return std::to_string(region.Width) + " x " + std::to_string(region.Height);
-}
-
-std::int32_t NodeCount(const TRegion& region) {
-    if (region.Width < 0 || (region.Width > 0 && region.Height < 0))
-        throw std::range_error("Range check error");
-    const std::int64_t nodes = std::int64_t{region.Width} * region.Height;
-    if (nodes > INT32_MAX)
-        throw std::length_error("A region of " + SizeText(region) +
-                                " nodes is too large: it may have at most 2147483647 nodes");
-    return static_cast<std::int32_t>(nodes);
-}
-
-bool AnySelected(const TypeList& list) {
-    for (int row = 0; row < list.RowCount(); ++row)
-        if (list.IsSelected(row))
-            return true;
-    return false;
 }
 
 // The nodes' GUIDs in file order: (0,0), (0,1), ..., (1,0), ...
@@ -68,31 +43,30 @@ private:
     std::vector<TGuid> Guids;
 };
 
-void Place(TRegion& region, RandomSource& random, const Pass& pass, const GridGuids& guids) {
-    const auto rows = static_cast<std::uint32_t>(pass.List.RowCount());
-    std::vector<std::optional<std::string>> templates(rows);
-    for (std::int32_t k = 0; k < pass.Count; ++k) {
-        TNodeObject object;
-        object.X = random.NextReal();
-        object.Z = random.NextReal();
-        object.Orientation = random.NextReal();
+// The laid objects on their nodes. Nothing changes the type lists meanwhile,
+// so each row's template is looked up once.
+void PlaceObjects(TRegion& region, const RegionLayout& layout, const GenerateSources& sources,
+                  const GridGuids& guids) {
+    // By ObjectKind: rocks, trees, foliage.
+    const TypeList* lists[] = {&sources.Rocks, &sources.Trees, &sources.Foliage};
+    const TCatalog* catalogs[] = {&RockTypes(), &TreeTypes(), &FoliageTypes()};
+    std::array<std::vector<std::optional<std::string>>, 3> templates;
+    for (std::size_t kind = 0; kind < templates.size(); ++kind)
+        templates[kind].resize(static_cast<std::size_t>(lists[kind]->RowCount()));
 
-        int row;
-        do
-            row = static_cast<int>(random.NextBelow(rows));
-        while (!pass.List.IsSelected(row));
-        // Nothing changes the rows while a pass runs, so each row's template
-        // is looked up once.
-        auto& cached = templates[static_cast<std::size_t>(row)];
+    region.Objects.reserve(layout.Objects.size());
+    for (const LaidObject& laid : layout.Objects) {
+        const auto kind = static_cast<std::size_t>(laid.Kind);
+        auto& cached = templates[kind][static_cast<std::size_t>(laid.Row)];
         if (!cached)
-            cached = pass.Catalog.TemplateFor(pass.List.RowText(row));
+            cached = catalogs[kind]->TemplateFor(lists[kind]->RowText(laid.Row));
+        TNodeObject& object = region.Objects.emplace_back();
         object.TemplateName = *cached;
-
-        const auto i = static_cast<int>(random.NextBelow(static_cast<std::uint32_t>(region.Width)));
-        const auto j =
-            static_cast<int>(random.NextBelow(static_cast<std::uint32_t>(region.Height)));
-        object.NodeGuidText = GuidText(guids(i, j));
-        region.Objects.push_back(std::move(object));
+        object.NodeGuidText = GuidText(guids(laid.I, laid.J));
+        object.X = laid.X;
+        object.Z = laid.Z;
+        object.Orientation = laid.Orientation;
+        object.Scale = laid.Scale;
     }
 }
 
@@ -128,72 +102,38 @@ void BuildLinkedGrid(TRegion& region, const GridGuids& guids) {
     }
 }
 
-std::array<Pass, 3> Passes(const TRegion& region, const GenerateSources& sources) {
-    const std::int32_t nodes = NodeCount(region);
-    return {{
-        {sources.Rocks, RockTypes(), ObjectCount(region.RockCoverage, nodes), "rock"},
-        {sources.Trees, TreeTypes(), ObjectCount(region.TreeCoverage, nodes), "tree"},
-        {sources.Foliage, FoliageTypes(), ObjectCount(region.FoliageCoverage, nodes), "foliage"},
-    }};
-}
-
-void CheckSelections(const std::array<Pass, 3>& passes) {
-    for (const Pass& pass : passes)
-        if (pass.Count > 0 && !AnySelected(pass.List))
-            throw std::invalid_argument(std::string("Select at least one ") + pass.Kind + " type.");
-}
-
-// Past the limit, identifiers would need a sixth digit and leave the region's
-// range; the largest count is the one worth lowering.
-void CheckObjectTotal(const TRegion& region, const std::array<Pass, 3>& passes) {
-    std::int64_t total = 0;
-    const Pass* largest = &passes[0];
-    for (const Pass& pass : passes) {
-        total += pass.Count > 0 ? pass.Count : 0;
-        if (pass.Count > largest->Count)
-            largest = &pass;
-    }
-    if (total > MaxRegionObjects)
-        throw std::length_error("A region can hold at most " + std::to_string(MaxRegionObjects) +
-                                " objects, and the coverages of region '" + region.Name +
-                                "' add up to " + std::to_string(total) + ": lower the " +
-                                largest->Kind + " coverage.");
-}
-
-void CheckPasses(const TRegion& region, const std::array<Pass, 3>& passes) {
-    CheckSelections(passes);
-    CheckObjectTotal(region, passes);
+LayoutSources ForLayout(const GenerateSources& sources) {
+    return {sources.Random, sources.Rocks, sources.Trees, sources.Foliage, sources.Layout};
 }
 
 } // namespace
 
 void CheckCanGenerate(const TRegion& region, const GenerateSources& sources) {
-    CheckPasses(region, Passes(region, sources));
+    CheckCanLayOut(region, ForLayout(sources));
 }
 
-void Generate(TRegion& region, GenerateSources& sources) {
+std::int64_t Generate(TRegion& region, GenerateSources& sources) {
     region.Objects.clear();
     region.Nodes.Clear();
 
-    // All counts and selections are checked before anything is made, so a
-    // failure never leaves a half-built region behind.
-    const auto passes = Passes(region, sources);
-    CheckPasses(region, passes);
+    // Everything is checked before anything is made, so a failure never
+    // leaves a half-built region behind.
+    LayoutSources layoutSources = ForLayout(sources);
+    CheckCanLayOut(region, layoutSources);
 
     // The GUIDs are drawn first, in file order; the nodes themselves are
     // built, linked, once the objects stand on them.
     const GridGuids guids(region, sources.Guids);
-    std::size_t total = 0;
-    for (const Pass& pass : passes)
-        total += pass.Count > 0 ? static_cast<std::size_t>(pass.Count) : 0;
+    const RegionLayout layout = LayOut(region, layoutSources);
     try {
-        region.Objects.reserve(total);
-        for (const Pass& pass : passes)
-            Place(region, sources.Random, pass, guids);
+        PlaceObjects(region, layout, sources, guids);
     } catch (const std::bad_alloc&) {
         region.Objects.clear();
-        throw std::runtime_error("Not enough memory for the " + std::to_string(total) +
-                                 " objects of region '" + region.Name + "'");
+        region.Objects.shrink_to_fit();
+        throw std::runtime_error("Not enough memory for the " +
+                                 std::to_string(layout.Objects.size()) + " objects of region '" +
+                                 region.Name + "'");
     }
     BuildLinkedGrid(region, guids);
+    return layout.NotPlaced;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "map/layout.h"
 #include "map/node_guids.h"
 #include "map/random_source.h"
 #include "map/region.h"
@@ -14,12 +15,15 @@ struct GenerateSources {
     const TypeList& Rocks;   // rows are RockTypes display names
     const TypeList& Trees;   // rows are TreeTypes display names
     const TypeList& Foliage; // rows are FoliageTypes display names
+    LayoutSettings Layout{}; // the plain scatter unless set
 };
 
 // Builds the region's Width x Height node grid, places RockCoverage rocks,
 // TreeCoverage trees and FoliageCoverage foliage objects (see ObjectCount) of
-// the selected types on random nodes, and links neighbouring nodes' doors.
-// The previous grid and objects are discarded; the settings are not changed.
+// the selected types where LayOut puts them (map/layout.h), and links
+// neighbouring nodes' doors. The previous grid and objects are discarded;
+// the settings are not changed. Returns how many objects found no room
+// (RegionLayout::NotPlaced).
 //
 // Fails, leaving the region without nodes or objects and, but for running
 // out of memory, before anything is drawn, with:
@@ -32,12 +36,9 @@ struct GenerateSources {
 // - "Select at least one rock type." (tree, foliage) when a kind has
 //   something to place and no row of its list is selected;
 // - a message naming the limit and the coverage to lower when the three
-//   counts add up to more than MaxRegionObjects.
-void Generate(TRegion& region, GenerateSources& sources);
-
-// An object's identifier is "0x001" and its index in five hexadecimal digits,
-// so a region numbers at most 16^5 objects.
-inline constexpr std::int64_t MaxRegionObjects = 1048576;
+//   counts add up to more than MaxRegionObjects;
+// - a message naming a layout setting out of its range.
+std::int64_t Generate(TRegion& region, GenerateSources& sources);
 
 // Fails as Generate would on the region's current settings, without drawing
 // or making anything.

@@ -12,6 +12,11 @@ public:
     int Count() const { return static_cast<int>(Items.size()); }
     TRegion& Add() { return *Items.emplace_back(std::make_unique<TRegion>()); }
     void Clear() { Items.clear(); }
+    // Drops the regions from index count on; references to them go too.
+    void Truncate(int count) {
+        if (count >= 0 && count < Count())
+            Items.resize(static_cast<std::size_t>(count));
+    }
 
     // Fails with "List index out of bounds (%d)" outside 0 .. Count() - 1.
     TRegion& GetRegion(int index);

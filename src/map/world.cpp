@@ -47,8 +47,8 @@ void CheckWorldSize(int columns, int rows) {
                                     " has none.");
     const std::int64_t count = std::int64_t{columns} * rows;
     if (count > MaxWorldRegions)
-        throw std::invalid_argument("A world may hold at most " +
-                                    std::to_string(MaxWorldRegions) + " regions; " +
-                                    std::to_string(columns) + " x " + std::to_string(rows) +
-                                    " regions make " + std::to_string(count) + ".");
+        throw std::invalid_argument("A world may hold at most " + std::to_string(MaxWorldRegions) +
+                                    " regions; " + std::to_string(columns) + " x " +
+                                    std::to_string(rows) + " regions make " +
+                                    std::to_string(count) + ".");
 }

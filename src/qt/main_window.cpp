@@ -42,6 +42,8 @@ MainFormControls Adapt(const WidgetsByName& w) {
         .edtRegionWidth = Adapted<QtEdit>(w, "edtRegionWidth"),
         .edtRegionHeight = Adapted<QtEdit>(w, "edtRegionHeight"),
         .edtRegionDescription = Adapted<QtMemo>(w, "edtRegionDescription"),
+        .edtWorldColumns = Adapted<QtEdit>(w, "edtWorldColumns"),
+        .edtWorldRows = Adapted<QtEdit>(w, "edtWorldRows"),
         .edtTreeCoverage = Adapted<QtEdit>(w, "edtTreeCoverage"),
         .lbTreeTypes = Adapted<QtListBox>(w, "lbTreeTypes"),
         .btnTreesSelectAll = Adapted<QtButton>(w, "btnTreesSelectAll"),

@@ -23,6 +23,8 @@ Win32FormControls::Win32FormControls(const WindowsByName& w)
       lstRegions(w.at("lstRegions")), pcSettings(w.at("pcSettings"), Pages(w)),
       edtRegionName(w.at("edtRegionName")), edtRegionWidth(w.at("edtRegionWidth")),
       edtRegionHeight(w.at("edtRegionHeight")), edtRegionDescription(w.at("edtRegionDescription")),
+      edtWorldColumns(w.at("edtWorldColumns")), edtWorldRows(w.at("edtWorldRows")),
+      edtWorldColumns(w.at("edtWorldColumns")), edtWorldRows(w.at("edtWorldRows")),
       edtTreeCoverage(w.at("edtTreeCoverage")), edtFoliageCoverage(w.at("edtFoliageCoverage")),
       edtRockCoverage(w.at("edtRockCoverage")), lbTreeTypes(w.at("lbTreeTypes")),
       lbFoliageTypes(w.at("lbFoliageTypes")), lbRockTypes(w.at("lbRockTypes")),
@@ -35,36 +37,5 @@ Win32FormControls::Win32FormControls(const WindowsByName& w)
       btnRocksSelectInvert(w.at("btnRocksSelectInvert")) {}
 
 MainFormControls Win32FormControls::Controls() {
-    return {
-        .edtPath = edtPath,
-        .edtMapName = edtMapName,
-        .edtDisplayName = edtDisplayName,
-        .edtDescription = edtDescription,
-        .edtAuthor = edtAuthor,
-        .edtCopyright = edtCopyright,
-        .btnGenerate = btnGenerate,
-        .btnReset = btnReset,
-        .btnQuit = btnQuit,
-        .lstRegions = lstRegions,
-        .pcSettings = pcSettings,
-        .edtRegionName = edtRegionName,
-        .edtRegionWidth = edtRegionWidth,
-        .edtRegionHeight = edtRegionHeight,
-        .edtRegionDescription = edtRegionDescription,
-        .edtTreeCoverage = edtTreeCoverage,
-        .lbTreeTypes = lbTreeTypes,
-        .btnTreesSelectAll = btnTreesSelectAll,
-        .btnTreesSelectNone = btnTreesSelectNone,
-        .btnTreesSelectInvert = btnTreesSelectInvert,
-        .edtFoliageCoverage = edtFoliageCoverage,
-        .lbFoliageTypes = lbFoliageTypes,
-        .btnFoilageSelectAll = btnFoilageSelectAll,
-        .btnFoilageSelectNone = btnFoilageSelectNone,
-        .btnFoilageSelectInvert = btnFoilageSelectInvert,
-        .edtRockCoverage = edtRockCoverage,
-        .lbRockTypes = lbRockTypes,
-        .btnRocksSelectAll = btnRocksSelectAll,
-        .btnRocksSelectNone = btnRocksSelectNone,
-        .btnRocksSelectInvert = btnRocksSelectInvert,
-    };
+    return ControlsOf(*this);
 }

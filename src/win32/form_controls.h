@@ -19,6 +19,7 @@ struct Win32FormControls {
     Win32ReportList lstRegions;
     Win32PageControl pcSettings;
     Win32Edit edtRegionName, edtRegionWidth, edtRegionHeight, edtRegionDescription;
+    Win32Edit edtWorldColumns, edtWorldRows;
     Win32Edit edtTreeCoverage, edtFoliageCoverage, edtRockCoverage;
     Win32ListBox lbTreeTypes, lbFoliageTypes, lbRockTypes;
     Win32Button btnTreesSelectAll, btnTreesSelectNone, btnTreesSelectInvert;

@@ -20,10 +20,17 @@ void WriteObjects(const TRegion& region, int number, const std::string& path, Fi
     GasFile f(path, files, log);
     std::uint32_t index = 0;
     for (const TNodeObject& object : region.Objects) {
-        char* p = f.Room(256 + object.TemplateName.size() + object.NodeGuidText.size());
+        char* p = f.Room(320 + object.TemplateName.size() + object.NodeGuidText.size());
         p = Put(Put(p, "[t:"), object.TemplateName);
         p = PutObjectScid(Put(p, ",n:"), number, index++);
-        p = Put(p, "]\r\n{\r\n\t[placement]\r\n\t{\r\n");
+        p = Put(p, "]\r\n{\r\n");
+        // The world editor writes a size only for an object it has resized.
+        if (object.Scale != 1) {
+            p = PutFloatText(Put(p, "\t[aspect]\r\n\t{\r\n\t\tf scale_multiplier = "),
+                             object.Scale);
+            p = Put(p, ";\r\n\t}\r\n");
+        }
+        p = Put(p, "\t[placement]\r\n\t{\r\n");
         // A unit quaternion (x, y, z, w) turning the object by 2π·v about the
         // vertical axis (y): 0, sin(π·v), 0, cos(π·v).
         const SinCos turn = HalfTurnSinCos(OrientationNumerator(object));

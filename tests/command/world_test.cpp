@@ -66,8 +66,8 @@ TEST_F(WorldTest, EveryBorderIsStitchedBothWaysAndTheCheckFindsItSound) {
     // Region 5 sits in the middle of the lower row: left, right and above.
     const std::string helper = File("regions/region_5/editor/stitch_helper.gas");
     for (const char* neighbour : {"region_2", "region_4", "region_6"})
-        EXPECT_NE(helper.find(std::string("\t[t:stitch_editor,n:") + neighbour + "]\r\n\t{\r\n\t\t" +
-                              "dest_region = " + neighbour + ";\r\n"),
+        EXPECT_NE(helper.find(std::string("\t[t:stitch_editor,n:") + neighbour +
+                              "]\r\n\t{\r\n\t\t" + "dest_region = " + neighbour + ";\r\n"),
                   std::string::npos)
             << neighbour;
     EXPECT_EQ(helper.find("n:region_1]"), std::string::npos) << "a corner is no border";
@@ -81,8 +81,7 @@ TEST_F(WorldTest, RegionsHaveTheirOwnGuidAndObjectRange) {
     const std::string second = File("regions/region_2/objects/non_interactive.gas");
     EXPECT_NE(second.find(",n:0x00200000]"), std::string::npos);
     EXPECT_EQ(second.find(",n:0x001"), std::string::npos);
-    EXPECT_NE(File("regions/region_2/main.gas").find("\ti scid_range = 2;\r\n"),
-              std::string::npos);
+    EXPECT_NE(File("regions/region_2/main.gas").find("\ti scid_range = 2;\r\n"), std::string::npos);
 }
 
 // A stitch the far side does not list back, and one that leads nowhere.

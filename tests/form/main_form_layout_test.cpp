@@ -76,9 +76,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {"edtPath", "edtMapName", "edtDisplayName", "edtDescription", "edtAuthor",
                    "edtCopyright", "btnGenerate", "btnReset", "btnQuit", "GroupBox2"}},
         FocusCase{"the regions: the list, then the pages", "GroupBox2", {"lstRegions", "pcSettings"}},
-        FocusCase{"general settings: Height before Width, though it sits below",
+        FocusCase{"general settings: Height before Width, though it sits below; the world's "
+                  "columns and rows beside them",
                   "tsGeneral",
-                  {"edtRegionName", "edtRegionHeight", "edtRegionWidth", "edtRegionDescription"}},
+                  {"edtRegionName", "edtRegionHeight", "edtRegionWidth", "edtWorldColumns",
+                   "edtWorldRows", "edtRegionDescription"}},
         FocusCase{"trees: coverage, types, then the buttons",
                   "tsTrees",
                   {"edtTreeCoverage", "lbTreeTypes", "btnTreesSelectAll", "btnTreesSelectNone",

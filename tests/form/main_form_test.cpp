@@ -172,12 +172,11 @@ TEST_P(EditorKeyTest, StartUpTextsComeFromTheEditorKey) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, EditorKeyTest,
-    testing::Values(
-        EditorKeyCase{"saved values are taken as they are", true, "Ann Example", "(c) Ann",
-                      "Ann Example", "(c) Ann"},
-        EditorKeyCase{"a key that can be neither read nor made gives the fallbacks", false, "",
-                      "", "Your Name", "Copyright 2002"},
-        EditorKeyCase{"a new empty key gives empty texts", true, "", "", "", ""}));
+    testing::Values(EditorKeyCase{"saved values are taken as they are", true, "Ann Example",
+                                  "(c) Ann", "Ann Example", "(c) Ann"},
+                    EditorKeyCase{"a key that can be neither read nor made gives the fallbacks",
+                                  false, "", "", "Your Name", "Copyright 2002"},
+                    EditorKeyCase{"a new empty key gives empty texts", true, "", "", "", ""}));
 
 TEST_F(MainFormTest, BrokenAuthorSettingIsReportedAndTheFormStillWorks) {
     Settings.SetRaw(EditorSaveKeyPath, "Author", SettingsType::DWord, std::string(4, '\x2a'));
@@ -276,8 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
     Coverages, CoverageTest,
     testing::Values(
         CoverageCase{"trees", &MemoryFormControls::edtTreeCoverage, &TRegion::TreeCoverage},
-        CoverageCase{"foliage", &MemoryFormControls::edtFoliageCoverage,
-                     &TRegion::FoliageCoverage},
+        CoverageCase{"foliage", &MemoryFormControls::edtFoliageCoverage, &TRegion::FoliageCoverage},
         CoverageCase{"rocks", &MemoryFormControls::edtRockCoverage, &TRegion::RockCoverage}));
 
 TEST_F(MainFormTest, RegionPanelWritesIntoTheSelectedRegionOnly) {
@@ -354,20 +352,20 @@ TEST_P(SelectionTest, ButtonsWorkOnTheirOwnList) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pages, SelectionTest,
-    testing::Values(SelectionCase{"trees", &MemoryFormControls::lbTreeTypes,
-                                  &MemoryFormControls::btnTreesSelectAll,
-                                  &MemoryFormControls::btnTreesSelectNone,
-                                  &MemoryFormControls::btnTreesSelectInvert},
-                    SelectionCase{"foliage", &MemoryFormControls::lbFoliageTypes,
-                                  &MemoryFormControls::btnFoilageSelectAll,
-                                  &MemoryFormControls::btnFoilageSelectNone,
-                                  &MemoryFormControls::btnFoilageSelectInvert},
-                    SelectionCase{"rocks", &MemoryFormControls::lbRockTypes,
-                                  &MemoryFormControls::btnRocksSelectAll,
-                                  &MemoryFormControls::btnRocksSelectNone,
-                                  &MemoryFormControls::btnRocksSelectInvert}));
+INSTANTIATE_TEST_SUITE_P(Pages, SelectionTest,
+                         testing::Values(SelectionCase{"trees", &MemoryFormControls::lbTreeTypes,
+                                                       &MemoryFormControls::btnTreesSelectAll,
+                                                       &MemoryFormControls::btnTreesSelectNone,
+                                                       &MemoryFormControls::btnTreesSelectInvert},
+                                         SelectionCase{"foliage",
+                                                       &MemoryFormControls::lbFoliageTypes,
+                                                       &MemoryFormControls::btnFoilageSelectAll,
+                                                       &MemoryFormControls::btnFoilageSelectNone,
+                                                       &MemoryFormControls::btnFoilageSelectInvert},
+                                         SelectionCase{"rocks", &MemoryFormControls::lbRockTypes,
+                                                       &MemoryFormControls::btnRocksSelectAll,
+                                                       &MemoryFormControls::btnRocksSelectNone,
+                                                       &MemoryFormControls::btnRocksSelectInvert}));
 
 TEST_F(MainFormTest, GenerateWritesTheTreeAndShowsTheSummary) {
     Start();
@@ -381,6 +379,58 @@ TEST_F(MainFormTest, GenerateWritesTheTreeAndShowsTheSummary) {
     EXPECT_EQ(ListFiles(folder).size(), 28u);
     EXPECT_NE(ReadFile(fs::path(folder) / "main.gas").find("\"First line\r\nsecond line\""),
               std::string::npos);
+}
+
+// The region list follows the world's size as it is typed; each region
+// keeps its own settings, and Generate writes one stitched world.
+TEST_F(MainFormTest, WorldSizeRebuildsTheRegionListAndGenerateWritesTheWorld) {
+    Start();
+    EXPECT_EQ(Controls.edtWorldColumns.Text(), "1");
+    EXPECT_EQ(Controls.edtWorldRows.Text(), "1");
+    Controls.edtRegionName.SetText("home");
+    Controls.edtRockCoverage.SetText("5");
+
+    Controls.edtWorldColumns.SetText("");
+    EXPECT_EQ(Controls.lstRegions.RowCount(), 1) << "no number yet: the list stays";
+    TypeKeys(Controls.edtWorldColumns, "3");
+    TypeKeys(Controls.edtWorldRows, "");
+    Controls.edtWorldRows.SetText("2");
+    ASSERT_EQ(Controls.lstRegions.RowCount(), 6);
+    EXPECT_EQ(Controls.lstRegions.Cell(0, 0), "home");
+    EXPECT_EQ(Controls.lstRegions.Cell(5, 0), "region_6");
+    EXPECT_EQ(Form->CurrentMap->WorldColumns, 3);
+    EXPECT_EQ(Region().RockCoverage, 5) << "the first region keeps its settings";
+
+    Controls.lstRegions.SelectRow(4);
+    Controls.edtTreeCoverage.SetText("0");
+    EXPECT_EQ(Form->CurrentMap->Regions.GetRegion(4).TreeCoverage, 0);
+    EXPECT_EQ(Controls.edtRegionName.Text(), "region_5");
+
+    Controls.edtWorldRows.SetText("1");
+    EXPECT_EQ(Controls.lstRegions.RowCount(), 3);
+    EXPECT_EQ(Controls.lstRegions.SelectedRow(), 2) << "the selection moves to the last row left";
+    Controls.edtWorldRows.SetText("2");
+    EXPECT_EQ(Form->CurrentMap->Regions.GetRegion(4).TreeCoverage, 40)
+        << "a region dropped and made again is new";
+
+    const std::string folder = WriteIntoTemporaryFolder();
+    Controls.edtRegionWidth.SetText("4");
+    Controls.edtRegionHeight.SetText("4");
+    Controls.btnGenerate.Click();
+    ASSERT_EQ(Host.Calls.size(), 3u) << Host.Calls.back();
+    EXPECT_NE(Host.Calls[2].find("Regions: 6\r"), std::string::npos) << Host.Calls[2];
+    EXPECT_TRUE(fs::exists(fs::path(folder) / "regions/region_6/terrain_nodes/nodes.gas"));
+
+    Controls.edtWorldColumns.SetText("4096");
+    Controls.btnGenerate.Click();
+    EXPECT_EQ(Host.Calls.back(),
+              "failure: A world may hold at most 4095 regions; 4096 x 2 regions make 8192.");
+    EXPECT_EQ(Controls.lstRegions.RowCount(), 6) << "the list kept the last size that fits";
+
+    Controls.btnReset.Click();
+    EXPECT_EQ(Controls.lstRegions.RowCount(), 1);
+    EXPECT_EQ(Controls.edtWorldColumns.Text(), "1");
+    EXPECT_EQ(Form->CurrentMap->WorldColumns, 1);
 }
 
 TEST_F(MainFormTest, GenerateWithoutRockTypesFailsAndWritesNothing) {

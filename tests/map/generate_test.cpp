@@ -109,6 +109,35 @@ TEST_F(GenerateTest, ReplaysTheDrawOrder) {
         EXPECT_EQ(rock.TemplateName, "rock_grs_01");
 }
 
+// A natural layout reaches the objects whole: where they stand, their turn,
+// their size and their type, and how many found no room.
+TEST_F(GenerateTest, ObjectsStandWhereTheLayoutPutsThem) {
+    Sized(6, 4, 30, 300, 30);
+    sources.Layout = {40, 4, 5, 20};
+    random.State = 4242;
+    RandomSource before = random;
+    LayoutSources layoutSources{before, rocks, trees, foliage, sources.Layout};
+    const RegionLayout layout = LayOut(region, layoutSources);
+
+    EXPECT_EQ(Generate(region, sources), layout.NotPlaced);
+    EXPECT_GT(layout.NotPlaced, 0) << "300 trees 4 m apart do not fit on 24 x 16 m";
+    EXPECT_EQ(random.State, before.State);
+    ASSERT_EQ(region.Objects.size(), layout.Objects.size());
+    const TypeSelection* lists[] = {&rocks, &trees, &foliage};
+    const TCatalog* catalogs[] = {&RockTypes(), &TreeTypes(), &FoliageTypes()};
+    for (std::size_t k = 0; k < layout.Objects.size(); ++k) {
+        const LaidObject& laid = layout.Objects[k];
+        const TNodeObject& object = region.Objects[k];
+        const auto kind = static_cast<std::size_t>(laid.Kind);
+        EXPECT_EQ(object.TemplateName, catalogs[kind]->TemplateFor(lists[kind]->RowText(laid.Row)));
+        EXPECT_EQ(object.NodeGuidText, NodeGuidText(region.Nodes(laid.I, laid.J))) << k;
+        EXPECT_EQ(object.X, laid.X);
+        EXPECT_EQ(object.Z, laid.Z);
+        EXPECT_EQ(object.Orientation, laid.Orientation);
+        EXPECT_EQ(object.Scale, laid.Scale);
+    }
+}
+
 TEST_F(GenerateTest, DoorsOfAThreeByTwoGrid) {
     Sized(3, 2);
     Generate(region, sources);

@@ -185,6 +185,8 @@ void MainWindowTest::focusStartsInThePathAndVisitsHeightBeforeWidth() {
         window.Find<QWidget>("edtRegionName"),
         window.Find<QWidget>("edtRegionHeight"),
         window.Find<QWidget>("edtRegionWidth"),
+        window.Find<QWidget>("edtWorldColumns"),
+        window.Find<QWidget>("edtWorldRows"),
         window.Find<QWidget>("edtRegionDescription")};
     for (QWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

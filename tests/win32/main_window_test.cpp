@@ -57,7 +57,8 @@ TEST(MainWindow, FocusStartsInThePathAndTabVisitsHeightBeforeWidth) {
         "edtMapName",     "edtDisplayName",       "edtDescription", "edtAuthor",
         "edtCopyright",   "btnGenerate",          "btnReset",       "btnQuit",
         "lstRegions",     "pcSettings",           "edtRegionName",  "edtRegionHeight",
-        "edtRegionWidth", "edtRegionDescription", "edtPath"};
+        "edtRegionWidth", "edtWorldColumns",      "edtWorldRows",   "edtRegionDescription",
+        "edtPath"};
     for (const char* next : order) {
         window.Key(WM_KEYDOWN, VK_TAB);
         ASSERT_EQ(window.NameOf(GetFocus()), next);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/file_system.h"
+#include "preview/preview_image.h"
+
+#include <string>
+
+// The picture as the bytes of a PNG file, 8 bits a channel with opacity.
+// Fails with std::runtime_error when the encoder runs out of memory.
+std::string PngBytes(const PreviewImage& image);
+
+// Writes the picture as a PNG file at path through files, replacing any file
+// there only once it is written whole. Fails with std::runtime_error
+// "could not write the preview <path>: <reason>".
+void WritePng(const PreviewImage& image, const std::string& path, FileSystem& files);

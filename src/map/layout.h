@@ -1,0 +1,102 @@
+#pragma once
+
+#include "map/layout_settings.h"
+#include "map/random_source.h"
+#include "map/region.h"
+#include "map/type_list.h"
+
+#include <cstdint>
+#include <vector>
+
+// Where a region's objects stand, before any node has an identifier: what
+// Generate turns into the region's objects and what the preview draws.
+
+// A node is a square of NodeSize metres whose origin is its centre.
+inline constexpr double NodeSize = 4;
+
+// Which grid index an object's X offset runs along; Z runs along the other.
+// The grid links door 2 to the next first index and door 3 to the next
+// second index; with the ground mesh's door 2 on its +x side and door 3 on
+// its +z side, x follows the first index. Every conversion between node
+// offsets and places in the region goes through this one choice, so a mesh
+// that faces otherwise changes only this line.
+enum class GridAxis { First, Second };
+inline constexpr GridAxis NodeXAxis = GridAxis::First;
+
+// A place in the region's ground plane, in metres from the corner of node
+// (0, 0): Along the first grid index, Across the second.
+struct GridPoint {
+    double Along = 0;
+    double Across = 0;
+};
+
+enum class ObjectKind : std::uint8_t { Rock, Tree, Foliage };
+
+struct LaidObject {
+    ObjectKind Kind = ObjectKind::Rock;
+    int Row = 0;            // the type's row in its kind's list
+    std::int32_t I = 0;     // the node, first grid index
+    std::int32_t J = 0;     // the node, second grid index
+    double X = 0;           // offset from the node's centre along its x axis, metres
+    double Z = 0;           // along its z axis
+    double Orientation = 0; // as TNodeObject::Orientation
+    double Scale = 1;       // as TNodeObject::Scale
+};
+
+struct RegionLayout {
+    std::int32_t Width = 0; // nodes along the first grid index
+    std::int32_t Height = 0;
+    LayoutSettings Settings;
+    std::vector<LaidObject> Objects; // rocks, then trees, then foliage
+    // Objects that found no free spot within their tries: the spacing and
+    // the clearing left no room for them. Always 0 in the plain scatter.
+    std::int64_t NotPlaced = 0;
+};
+
+// Where in the region an object stands.
+GridPoint PointOf(const LaidObject& object);
+// The start position: the centre of node (Width / 2, Height / 2), the node
+// the map's start position and the region's camera name.
+GridPoint StartPoint(std::int32_t width, std::int32_t height);
+
+// What laying out a region draws on besides the region itself.
+struct LayoutSources {
+    RandomSource& Random;    // the program's one sequence; carries over between calls
+    const TypeList& Rocks;   // rows are RockTypes display names
+    const TypeList& Trees;   // rows are TreeTypes display names
+    const TypeList& Foliage; // rows are FoliageTypes display names
+    LayoutSettings Settings;
+};
+
+// Lays out RockCoverage rocks, TreeCoverage trees and FoliageCoverage
+// foliage objects (see ObjectCount) of the selected types on the region's
+// Width x Height nodes, as the settings ask. Reads only the region's size
+// and coverages. The same region, selections, settings and random state
+// give the same layout on every system.
+//
+// Without any setting, each object takes three real draws (X, Z and
+// Orientation, each 0 <= v < 1), one integer draw per try of its type pick
+// and two for its node, exactly as the map has always been scattered.
+// Otherwise each object takes tries at a spot anywhere in the region until
+// one suits the density of its kind and keeps its distances, at most
+// TriesPerObject per object of its pass on average. A pass ends early once
+// CrowdedTries spots in a row where its kind grows best are too near another
+// object: those places are full, and what is left would only spill over into
+// the places the kind shuns. What finds no spot is counted in NotPlaced.
+//
+// Fails, before anything is drawn, as Generate does (map/generate.h) on a
+// bad size, an empty selection with something to place, too many objects or
+// a setting out of its range; and with "Not enough memory for the <n>
+// objects of region '<name>'" when the objects do not fit in memory.
+RegionLayout LayOut(const TRegion& region, LayoutSources& sources);
+
+// Fails as LayOut would, without drawing or making anything.
+void CheckCanLayOut(const TRegion& region, const LayoutSources& sources);
+
+// The bounds of a natural layout's search, above.
+inline constexpr int TriesPerObject = 64;
+inline constexpr int CrowdedTries = 64;
+
+// An object's identifier is "0x001" and its index in five hexadecimal digits,
+// so a region numbers at most 16^5 objects.
+inline constexpr std::int64_t MaxRegionObjects = 1048576;

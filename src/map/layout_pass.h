@@ -1,0 +1,25 @@
+#pragma once
+
+#include "map/layout.h"
+
+#include <array>
+#include <cstdint>
+
+// The parts of laying out a region that its two ways share.
+
+// One kind's objects: how many, of which types.
+struct LayoutPass {
+    ObjectKind Kind;
+    const TypeList& List;
+    std::int32_t Count; // 0 or less places nothing
+};
+using LayoutPasses = std::array<LayoutPass, 3>; // rocks, trees, foliage
+
+// A row drawn with the same chance for every selected row: draws below the
+// row count until one is selected. The list must have a selected row.
+int PickRow(const TypeList& list, RandomSource& random);
+
+// Adds the passes' objects to layout.Objects, whose room is reserved, spread
+// over the whole region by layout.Settings, counting in layout.NotPlaced what
+// finds no room.
+void LayOutNaturally(RegionLayout& layout, const LayoutPasses& passes, RandomSource& random);

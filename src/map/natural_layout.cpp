@@ -1,0 +1,136 @@
+#include "map/density_field.h"
+#include "map/layout_pass.h"
+#include "map/spacing_grid.h"
+
+#include <optional>
+
+namespace {
+
+// The distance each kind keeps, from the spacing asked for trees: a trunk
+// needs all of it; rocks are smaller, and foliage smaller still, so they may
+// sit closer together (and closer to a tree) without passing through it.
+double ReachOf(ObjectKind kind, double spacing) {
+    switch (kind) {
+    case ObjectKind::Tree:
+        return spacing;
+    case ObjectKind::Rock:
+        return spacing / 2;
+    case ObjectKind::Foliage:
+        return spacing / 4;
+    }
+    return spacing;
+}
+
+// From -2 to 1.999 metres, in whole millimetres, so that positions read
+// plainly in the files ("-1.234").
+double DrawOffset(RandomSource& random) {
+    constexpr int HalfNode = static_cast<int>(NodeSize / 2 * 1000);
+    return (static_cast<int>(random.NextBelow(2 * HalfNode)) - HalfNode) / 1000.0;
+}
+
+// From 1 - v to 1 + v in steps of 0.01 for a variation of v percent.
+double DrawScale(int percent, RandomSource& random) {
+    const auto step = random.NextBelow(static_cast<std::uint32_t>(2 * percent + 1));
+    return (100 - percent + static_cast<int>(step)) / 100.0;
+}
+
+// Where one pass may put its objects: the region outside the clearing, at
+// spots drawn in proportion to the density of its kind, kept apart.
+class Ground {
+public:
+    Ground(const RegionLayout& layout, RandomSource& random)
+        : Settings(layout.Settings), Width(static_cast<std::uint32_t>(layout.Width)),
+          Height(static_cast<std::uint32_t>(layout.Height)), Random(random),
+          // The fields' seed comes from the sequence, so the seed the user
+          // gives decides the forests as it decides everything else.
+          Density(static_cast<std::uint32_t>(random.NextReal() * 4294967296.0),
+                  layout.Settings.Clumping),
+          Start(StartPoint(layout.Width, layout.Height)) {
+        if (Settings.Spacing > 0)
+            Placed.emplace(layout.Width, layout.Height, Settings.Spacing,
+                           layout.Objects.capacity());
+    }
+
+    void BeginPass(ObjectKind kind) {
+        Kind = kind;
+        Reach = ReachOf(kind, Settings.Spacing);
+        // Against the region's own peak, so that a region with little forest
+        // still fills quickly, its trees where the forest field is highest.
+        Peak = Settings.Clumping > 0 ? Density.PeakOver(kind, static_cast<std::int32_t>(Width),
+                                                        static_cast<std::int32_t>(Height))
+                                     : 1;
+    }
+
+    // How a try went: refused by the clearing or the density, or free or
+    // taken by another object, at a spot where the kind grows best (at
+    // least half its peak density) or elsewhere.
+    enum class Try { Refused, FreeAtBest, Free, TakenAtBest, Taken };
+
+    // One try at a spot for the object; a free spot is its place from then on.
+    Try At(LaidObject& object) {
+        object.I = static_cast<std::int32_t>(Random.NextBelow(Width));
+        object.J = static_cast<std::int32_t>(Random.NextBelow(Height));
+        object.X = DrawOffset(Random);
+        object.Z = DrawOffset(Random);
+        const GridPoint point = PointOf(object);
+        const double da = point.Along - Start.Along;
+        const double dc = point.Across - Start.Across;
+        if (da * da + dc * dc < Settings.Clearing * Settings.Clearing)
+            return Try::Refused;
+        const double here = Settings.Clumping > 0 ? Density.At(Kind, point) : 1;
+        if (Settings.Clumping > 0 && Random.NextReal() * Peak >= here)
+            return Try::Refused;
+        const bool best = here * 2 >= Peak;
+        if (Placed && Placed->Crowds(point, Reach))
+            return best ? Try::TakenAtBest : Try::Taken;
+        if (Placed)
+            Placed->Add(point, Reach);
+        return best ? Try::FreeAtBest : Try::Free;
+    }
+
+private:
+    const LayoutSettings& Settings;
+    std::uint32_t Width;
+    std::uint32_t Height;
+    RandomSource& Random;
+    DensityField Density;
+    GridPoint Start;
+    std::optional<SpacingGrid> Placed;
+    ObjectKind Kind = ObjectKind::Rock;
+    double Reach = 0;
+    double Peak = 1;
+};
+
+} // namespace
+
+void LayOutNaturally(RegionLayout& layout, const LayoutPasses& passes, RandomSource& random) {
+    Ground ground(layout, random);
+    for (const LayoutPass& pass : passes) {
+        if (pass.Count <= 0)
+            continue;
+        ground.BeginPass(pass.Kind);
+        // Tries are shared by the whole pass: early objects that find a spot
+        // at once leave tries to the later ones, which find less room.
+        const std::int64_t tries = std::int64_t{pass.Count} * TriesPerObject;
+        std::int32_t count = 0;
+        int crowded = 0; // where the kind grows best, spots taken in a row
+        for (std::int64_t t = 0; t < tries && count < pass.Count && crowded < CrowdedTries; ++t) {
+            LaidObject object;
+            object.Kind = pass.Kind;
+            const Ground::Try result = ground.At(object);
+            if (result == Ground::Try::TakenAtBest)
+                ++crowded;
+            if (result == Ground::Try::FreeAtBest)
+                crowded = 0;
+            if (result != Ground::Try::FreeAtBest && result != Ground::Try::Free)
+                continue;
+            object.Orientation = random.NextReal();
+            object.Row = PickRow(pass.List, random);
+            if (layout.Settings.SizeVariation > 0)
+                object.Scale = DrawScale(layout.Settings.SizeVariation, random);
+            layout.Objects.push_back(object);
+            ++count;
+        }
+        layout.NotPlaced += pass.Count - count;
+    }
+}

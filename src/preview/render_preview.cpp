@@ -1,0 +1,192 @@
+#include "preview/render_preview.h"
+
+#include "preview/preview_font.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// A picture with a clipping pen: drawing outside it does nothing.
+class Canvas {
+public:
+    explicit Canvas(PreviewImage& image) : Image(image) {}
+
+    void Dot(int x, int y, Rgba colour) {
+        if (x >= 0 && y >= 0 && x < Image.Width && y < Image.Height)
+            Image.Set(x, y, colour);
+    }
+
+    void Box(int left, int top, int right, int bottom, Rgba colour) {
+        left = std::max(left, 0);
+        top = std::max(top, 0);
+        right = std::min(right, Image.Width);
+        bottom = std::min(bottom, Image.Height);
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                Image.Set(x, y, colour);
+    }
+
+    // Every pixel whose centre lies within r of (cx, cy).
+    void Disc(double cx, double cy, double r, Rgba colour) {
+        const int top = std::max(0, static_cast<int>(std::floor(cy - r)));
+        const int bottom = std::min(Image.Height - 1, static_cast<int>(std::floor(cy + r)));
+        const int left = std::max(0, static_cast<int>(std::floor(cx - r)));
+        const int right = std::min(Image.Width - 1, static_cast<int>(std::floor(cx + r)));
+        const double r2 = r * r;
+        for (int y = top; y <= bottom; ++y) {
+            const double dy = y + 0.5 - cy;
+            for (int x = left; x <= right; ++x) {
+                const double dx = x + 0.5 - cx;
+                if (dx * dx + dy * dy <= r2)
+                    Image.Set(x, y, colour);
+            }
+        }
+    }
+
+    // A line one pixel wide, found row by row and column by column so that
+    // it has no gaps however large it is.
+    void Circle(double cx, double cy, double r, Rgba colour) {
+        const int reach = static_cast<int>(std::ceil(r));
+        for (int d = -reach; d <= reach; ++d) {
+            const double rest = r * r - static_cast<double>(d) * d;
+            if (rest < 0)
+                continue;
+            const double s = std::sqrt(rest);
+            for (const double side : {-s, s}) {
+                Dot(static_cast<int>(std::floor(cx + side)), static_cast<int>(std::floor(cy + d)),
+                    colour);
+                Dot(static_cast<int>(std::floor(cx + d)), static_cast<int>(std::floor(cy + side)),
+                    colour);
+            }
+        }
+    }
+
+private:
+    PreviewImage& Image;
+};
+
+int PixelsOver(std::int32_t nodes, double scale) {
+    return std::max(1, static_cast<int>(std::ceil(nodes * NodeSize * scale)));
+}
+
+void FillGround(PreviewImage& image) {
+    const std::size_t row = static_cast<std::size_t>(image.Width) * 4;
+    for (int x = 0; x < image.Width; ++x)
+        image.Set(x, 0, PreviewColours::Ground);
+    for (int y = 1; y < image.Height; ++y)
+        std::memcpy(&image.Bytes[static_cast<std::size_t>(y) * row], image.Bytes.data(), row);
+}
+
+// A line along every node's edge, or every second, fourth... node's where
+// nodes are too small for each to show.
+void DrawGrid(Canvas& canvas, const PreviewImage& image, const RegionLayout& layout, double scale) {
+    const double nodePixels = NodeSize * scale;
+    std::int64_t step = 1;
+    while (static_cast<double>(step) * nodePixels < 6)
+        step *= 2;
+    for (std::int64_t i = step; i < layout.Width; i += step) {
+        const int x = static_cast<int>(std::floor(static_cast<double>(i) * nodePixels));
+        canvas.Box(x, 0, x + 1, image.Height, PreviewColours::GridLine);
+    }
+    for (std::int64_t j = step; j < layout.Height; j += step) {
+        const int y = static_cast<int>(std::floor(static_cast<double>(j) * nodePixels));
+        canvas.Box(0, y, image.Width, y + 1, PreviewColours::GridLine);
+    }
+}
+
+void DrawObjects(Canvas& canvas, const RegionLayout& layout, double scale) {
+    const struct {
+        ObjectKind Kind;
+        double Radius;
+        Rgba Colour;
+    } layers[] = {
+        {ObjectKind::Foliage, FoliageRadius, PreviewColours::Foliage},
+        {ObjectKind::Rock, RockRadius, PreviewColours::Rock},
+        {ObjectKind::Tree, TreeRadius, PreviewColours::Tree},
+    };
+    for (const auto& layer : layers) {
+        for (const LaidObject& object : layout.Objects) {
+            if (object.Kind != layer.Kind)
+                continue;
+            const GridPoint point = PointOf(object);
+            canvas.Disc(point.Along * scale, point.Across * scale,
+                        std::max(1.0, layer.Radius * object.Scale * scale), layer.Colour);
+        }
+    }
+}
+
+// A ring with a cross through it, large enough to find at any scale.
+void DrawStart(Canvas& canvas, const RegionLayout& layout, double scale) {
+    const GridPoint start = StartPoint(layout.Width, layout.Height);
+    const double cx = start.Along * scale;
+    const double cy = start.Across * scale;
+    if (layout.Settings.Clearing > 0)
+        canvas.Circle(cx, cy, layout.Settings.Clearing * scale, PreviewColours::Clearing);
+    const double r = std::max(6.0, 1.5 * scale);
+    canvas.Circle(cx, cy, r, PreviewColours::Start);
+    canvas.Circle(cx, cy, r - 1, PreviewColours::Start);
+    const int x = static_cast<int>(std::floor(cx));
+    const int y = static_cast<int>(std::floor(cy));
+    const int arm = static_cast<int>(r);
+    canvas.Box(x - arm, y, x + arm + 1, y + 1, PreviewColours::Start);
+    canvas.Box(x, y - arm, x + 1, y + arm + 1, PreviewColours::Start);
+}
+
+// The longest of 1, 2, 5, 10, 20, 50... metres that takes at most a quarter
+// of the picture's width; 1 metre in the smallest pictures.
+double ScaleBarMetres(const PreviewImage& image, double scale) {
+    const double most = image.Width / 4.0 / scale;
+    double metres = 1;
+    for (double decade = 1; decade <= most; decade *= 10)
+        for (const double step : {1.0, 2.0, 5.0})
+            if (decade * step <= most)
+                metres = decade * step;
+    return metres;
+}
+
+void DrawScaleBar(Canvas& canvas, PreviewImage& image, double scale) {
+    const double metres = ScaleBarMetres(image, scale);
+    const std::string label = std::to_string(static_cast<long long>(metres)) + " m";
+    // The label grows with the picture, from 5 to 20 pixels high.
+    const int cell = std::clamp(image.Width / 400, 1, 4);
+    const int margin = 4 * cell;
+    const int length = std::max(1, static_cast<int>(std::lround(metres * scale)));
+    const int barHeight = 2 * cell;
+    const int left = margin;
+    const int bottom = image.Height - margin;
+    const int barTop = bottom - barHeight;
+    const int labelTop = barTop - cell - TextHeight(cell);
+    canvas.Box(left - cell, labelTop - cell, left + std::max(length, TextWidth(label, cell)) + cell,
+               bottom + cell, PreviewColours::ScaleBack);
+    canvas.Box(left, barTop, left + length, bottom, PreviewColours::ScaleBar);
+    DrawText(image, left, labelTop, label, cell, PreviewColours::ScaleBar);
+}
+
+} // namespace
+
+double PreviewScale(int width, int height, int maxSide) {
+    const double longest = std::max(std::max(width, height), 1) * NodeSize;
+    double scale = 8;
+    while (longest * scale > maxSide && scale > 0x1p-40)
+        scale /= 2;
+    return scale;
+}
+
+PreviewImage RenderPreview(const RegionLayout& layout, int maxSide) {
+    const double scale = PreviewScale(layout.Width, layout.Height, maxSide);
+    PreviewImage image;
+    image.Width = PixelsOver(layout.Width, scale);
+    image.Height = PixelsOver(layout.Height, scale);
+    image.Bytes.resize(static_cast<std::size_t>(image.Width) *
+                       static_cast<std::size_t>(image.Height) * 4);
+    FillGround(image);
+    Canvas canvas(image);
+    DrawGrid(canvas, image, layout, scale);
+    DrawObjects(canvas, layout, scale);
+    DrawStart(canvas, layout, scale);
+    DrawScaleBar(canvas, image, scale);
+    return image;
+}

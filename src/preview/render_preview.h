@@ -1,0 +1,42 @@
+#pragma once
+
+#include "map/layout.h"
+#include "preview/preview_image.h"
+
+// A region's layout seen from above, as both windows and the command line
+// show it: the ground with the node grid, every object as a disc of its
+// kind's colour and size, the start position and its clearing, and a scale
+// bar in the lower left corner. The first grid index runs to the right, the
+// second downwards; node (0, 0) is in the upper left corner.
+
+namespace PreviewColours {
+inline constexpr Rgba Ground{176, 178, 128, 255};
+inline constexpr Rgba GridLine{156, 158, 110, 255};
+inline constexpr Rgba Rock{120, 120, 132, 255};
+inline constexpr Rgba Tree{28, 84, 36, 255};
+inline constexpr Rgba Foliage{132, 196, 56, 255};
+inline constexpr Rgba Start{220, 32, 32, 255};
+inline constexpr Rgba Clearing{250, 250, 240, 255};
+inline constexpr Rgba ScaleBar{0, 0, 0, 255};
+inline constexpr Rgba ScaleBack{255, 255, 255, 255};
+} // namespace PreviewColours
+
+// The discs' radii in metres at size factor 1: a tree's crown, a rock, a bush.
+inline constexpr double TreeRadius = 1.5;
+inline constexpr double RockRadius = 0.6;
+inline constexpr double FoliageRadius = 0.5;
+
+// The default bound of the picture's longer side, in pixels.
+inline constexpr int MaxPreviewSide = 2048;
+
+// Pixels per metre for a region of width x height nodes: the largest power
+// of two up to 8 whose picture fits in maxSide pixels both ways. Regions up
+// to maxSide / 8 nodes long get 2 or more; longer ones fewer.
+double PreviewScale(int width, int height, int maxSide = MaxPreviewSide);
+
+// The picture of the layout at PreviewScale: Width x Height nodes of 4 m
+// make a picture 4 * scale times as many pixels (at least one each way).
+// Trees are drawn over rocks, rocks over foliage; a disc is never less than
+// a pixel in radius, so the pixel under any object's centre has its colour
+// unless another object covers it.
+PreviewImage RenderPreview(const RegionLayout& layout, int maxSide = MaxPreviewSide);

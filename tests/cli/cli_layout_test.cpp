@@ -1,0 +1,255 @@
+#include "cli/cli_app.h"
+
+#include "platform/file_system.h"
+#include "platform/guid.h"
+#include "platform/settings_store.h"
+#include "preview/render_preview.h"
+
+#include "cli_run.h"
+#include "fixed_clock.h"
+#include "run_cli.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#include <stb_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <regex>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Natural layouts and their preview from the command line.
+class CliLayoutTest : public ::testing::Test {
+protected:
+    CliRun Run(std::vector<std::string> args) {
+        CountingGuidSource guids;
+        const std::string documents = Documents;
+        return RunCliWith(std::move(args), {Settings, guids, Time, SystemFiles(),
+                                            [documents] { return documents; }});
+    }
+
+    TempFolder Temp;
+    std::string Documents = Temp / "docs";
+    std::string Map = Temp / "map";
+    std::string Picture = Temp / "layout.png";
+    MemorySettingsStore Settings;
+    FixedClock Time;
+};
+
+// A small, crowded map with every setting on.
+const std::vector<std::string> Natural = {
+    "--seed",     "11", "--width",          "8",  "--height",   "8",  "--rocks",   "20",
+    "--trees",    "60", "--foliage",        "40", "--clumping", "60", "--spacing", "2.5",
+    "--clearing", "6",  "--size-variation", "25"};
+
+std::vector<std::string> With(std::vector<std::string> args,
+                              std::initializer_list<std::string> more) {
+    args.insert(args.end(), more);
+    return args;
+}
+
+// A decoded PNG file: its size and its pixels.
+struct Decoded {
+    int Width = 0;
+    int Height = 0;
+    std::vector<Rgba> Pixels;
+
+    Rgba At(int x, int y) const { return Pixels[static_cast<std::size_t>(y * Width + x)]; }
+};
+
+Decoded DecodePng(const std::string& path) {
+    const std::string bytes = ReadFile(path);
+    Decoded image;
+    int channels = 0;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                              static_cast<int>(bytes.size()), &image.Width, &image.Height,
+                              &channels, 4),
+        stbi_image_free);
+    if (!pixels)
+        throw std::runtime_error(path + " is no PNG file: " + stbi_failure_reason());
+    for (int k = 0; k < image.Width * image.Height; ++k)
+        image.Pixels.push_back({pixels.get()[4 * k], pixels.get()[4 * k + 1],
+                                pixels.get()[4 * k + 2], pixels.get()[4 * k + 3]});
+    return image;
+}
+
+// One object block of non_interactive.gas as the world editor writes it: the
+// [aspect] block, when there is one, comes before [placement].
+const std::regex
+    ObjectBlock("\\[t:([a-z_0-9]+),n:0x[0-9A-F]{8}\\]\r\n\\{\r\n"
+                "(\t\\[aspect\\]\r\n\t\\{\r\n\t\tf scale_multiplier = ([0-9.]+);\r\n\t\\}\r\n)?"
+                "\t\\[placement\\]\r\n\t\\{\r\n\t\tq orientation = [-0-9.E,]+;\r\n"
+                "\t\tp position = (-?[0-9.]+),0,(-?[0-9.]+),(0x[0-9A-F]{8});\r\n\t\\}\r\n\\}\r\n");
+
+struct WrittenObject {
+    std::string Template;
+    std::string Scale; // empty without an [aspect] block
+    double X = 0, Z = 0;
+    std::string Node;
+};
+
+// Every object block, checked whole: any text between blocks fails.
+std::vector<WrittenObject> ReadObjects(const std::string& text) {
+    std::vector<WrittenObject> objects;
+    auto at = text.cbegin();
+    std::smatch m;
+    while (at != text.cend()) {
+        if (!std::regex_search(at, text.cend(), m, ObjectBlock,
+                               std::regex_constants::match_continuous))
+            throw std::runtime_error("not an object block: " + std::string(at, at + 80));
+        objects.push_back({m[1], m[3], std::stod(m[4]), std::stod(m[5]), m[6]});
+        at = m[0].second;
+    }
+    return objects;
+}
+
+// The grid position of every node, from the node list's order: the first
+// index outermost.
+std::map<std::string, std::pair<int, int>> NodePlaces(const std::string& nodes, int height) {
+    static const std::regex node("\\[t:snode,n:(0x[0-9A-F]{8})\\]");
+    std::map<std::string, std::pair<int, int>> places;
+    int k = 0;
+    for (auto it = std::sregex_iterator(nodes.begin(), nodes.end(), node);
+         it != std::sregex_iterator(); ++it, ++k)
+        places[(*it)[1]] = {k / height, k % height};
+    return places;
+}
+
+TEST_F(CliLayoutTest, PreviewShowsTheMapThatIsWritten) {
+    const CliRun run = Run(With(Natural, {"--output", Map, "--preview", Picture}));
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_TRUE(run.Out.ends_with("\nOutput: " + Map + "\nPreview: " + Picture + "\n")) << run.Out;
+
+    const Decoded image = DecodePng(Picture);
+    ASSERT_EQ(image.Width, 256) << "8 nodes of 4 m at 8 pixels a metre";
+    ASSERT_EQ(image.Height, 256);
+
+    const std::vector<WrittenObject> objects =
+        ReadObjects(ReadFile(Map + "/regions/region_1/objects/non_interactive.gas"));
+    EXPECT_NE(run.Out.find("\nObjects: " + std::to_string(objects.size()) + "\n"),
+              std::string::npos);
+    const auto places = NodePlaces(ReadFile(Map + "/regions/region_1/terrain_nodes/nodes.gas"), 8);
+    ASSERT_EQ(places.size(), 64u);
+
+    // What may show at an object's centre: its own colour, a kind drawn over
+    // it, or the marks drawn over everything.
+    const std::map<std::string, std::vector<Rgba>> kinds = {
+        {"bush_", {PreviewColours::Foliage, PreviewColours::Rock, PreviewColours::Tree}},
+        {"rock_", {PreviewColours::Rock, PreviewColours::Tree}},
+        {"tree_", {PreviewColours::Tree}},
+    };
+    const std::vector<Rgba> marks = {PreviewColours::Start, PreviewColours::Clearing,
+                                     PreviewColours::ScaleBar, PreviewColours::ScaleBack};
+    std::size_t scaled = 0;
+    for (const WrittenObject& object : objects) {
+        const auto [i, j] = places.at(object.Node);
+        const int x = static_cast<int>(std::floor((i * 4 + 2 + object.X) * 8));
+        const int y = static_cast<int>(std::floor((j * 4 + 2 + object.Z) * 8));
+        std::vector<Rgba> allowed = marks;
+        for (const auto& [prefix, colours] : kinds)
+            if (object.Template.starts_with(prefix))
+                allowed.insert(allowed.end(), colours.begin(), colours.end());
+        EXPECT_NE(std::find(allowed.begin(), allowed.end(), image.At(x, y)), allowed.end())
+            << object.Template << " at " << x << "," << y;
+
+        if (object.Scale.empty())
+            continue;
+        ++scaled;
+        const double scale = std::stod(object.Scale);
+        EXPECT_GE(scale, 0.75) << object.Scale;
+        EXPECT_LE(scale, 1.25) << object.Scale;
+        EXPECT_LE(object.Scale.size(), 4u) << object.Scale << ": hundredths at most";
+    }
+    EXPECT_GT(scaled, objects.size() * 9 / 10) << "all but the objects of their own size";
+
+    const CliRun check = Run({"check", Map});
+    EXPECT_EQ(check.Out, "The map is sound.\n");
+}
+
+TEST_F(CliLayoutTest, PreviewOnlyDrawsTheSamePictureAndWritesNoMap) {
+    const CliRun full = Run(With(Natural, {"--output", Map, "--preview", Picture}));
+    ASSERT_EQ(full.Status, 0) << full.Err;
+    std::smatch figures;
+    ASSERT_TRUE(std::regex_search(full.Out, figures,
+                                  std::regex("Objects: [0-9]+\n"
+                                             "(Objects not placed for lack of room: [0-9]+\n)?")));
+
+    const std::string alone = Temp / "alone.png";
+    const CliRun run = Run(With(Natural, {"--preview", alone, "--preview-only"}));
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, figures.str() + "Seed: 11\nPreview: " + alone + "\n");
+    EXPECT_EQ(ReadFile(alone), ReadFile(Picture)) << "the picture of the map a run writes";
+    EXPECT_FALSE(fs::exists(Documents)) << "no map";
+
+    Documents.clear();
+    EXPECT_EQ(Run({"--preview", alone, "--preview-only"}).Status, 0)
+        << "without a map no folder for it is needed";
+}
+
+TEST_F(CliLayoutTest, SummarySaysHowManyFoundNoRoom) {
+    const CliRun run = Run({"--width", "2", "--height", "2", "--spacing", "4", "--output", Map});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(run.Out, m,
+                                  std::regex("\nObjects: ([0-9]+)\n"
+                                             "Objects not placed for lack of room: ([0-9]+)\n")))
+        << run.Out;
+    EXPECT_EQ(std::stoi(m[1]) + std::stoi(m[2]), 170) << "the default coverages";
+
+    const CliRun plain = Run({"--width", "2", "--height", "2", "--output", Temp / "plain"});
+    EXPECT_EQ(plain.Out.find("not placed"), std::string::npos) << "the line shows only when needed";
+}
+
+TEST_F(CliLayoutTest, BadSettingsAreRefusedNamingTheOption) {
+    const struct {
+        std::vector<std::string> Args;
+        std::string Err;
+    } cases[] = {
+        {{"--clumping", "101"}, "The clumping must be from 0 to 100, not 101."},
+        {{"--clumping", "lots"},
+         "'lots' is not a valid clumping: give a whole number from 0 to 100"},
+        {{"--spacing", "2,5"}, "'2,5' is not a valid spacing: give a number of metres such as 2.5"},
+        {{"--spacing", "101"}, "The spacing must be from 0 to 100 metres, not 101."},
+        {{"--clearing", "-3"}, "'-3' is not a valid clearing: give a number of metres such as 12"},
+        {{"--size-variation", "$33"}, "The size variation must be from 0 to 50 %, not 51."},
+        {{"--size-variation", "half"},
+         "'half' is not a valid size variation: give a whole number of percent from 0 to 50"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = Run(With(c.Args, {"--output", Map, "--preview", Picture}));
+        EXPECT_EQ(run.Status, 1) << c.Err;
+        EXPECT_EQ(run.Err, "terrasow-cli: " + c.Err + "\n");
+        EXPECT_EQ(run.Out, "");
+        EXPECT_FALSE(fs::exists(Map)) << c.Err;
+        EXPECT_FALSE(fs::exists(Picture)) << c.Err;
+    }
+}
+
+TEST_F(CliLayoutTest, PreviewThatCannotBeWrittenFailsTheRun) {
+    const std::string nowhere = Temp / "missing/layout.png";
+    const CliRun run =
+        Run({"--width", "2", "--height", "2", "--preview", nowhere, "--preview-only"});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_TRUE(run.Err.starts_with("terrasow-cli: could not write the preview " + nowhere + ": "))
+        << run.Err;
+    EXPECT_GT(run.Err.size(),
+              ("terrasow-cli: could not write the preview " + nowhere + ": \n").size())
+        << "the system's reason";
+    EXPECT_EQ(run.Out, "");
+
+    const CliRun lone = Run({"--preview-only"});
+    EXPECT_NE(lone.Status, 0) << "--preview-only needs --preview";
+    EXPECT_NE(lone.Status, 1) << "a usage error, not a failed run";
+}
+
+} // namespace
