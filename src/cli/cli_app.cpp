@@ -3,6 +3,7 @@
 #include "cli/check_command.h"
 #include "cli/cli_form_host.h"
 #include "cli/png_file.h"
+#include "form/form_preview.h"
 #include "form/main_form.h"
 #include "form/memory_controls.h"
 #include "map/catalog.h"
@@ -214,28 +215,11 @@ LayoutSettings ReadLayout(const Arguments& a) {
     return layout;
 }
 
-// The layout Generate is about to make: the form's region at the size typed
-// in, laid out from the random state the run will start from.
-RegionLayout PreviewLayout(const TMainForm& form) {
-    TRegion region = form.CurrentMap->Regions.GetRegion(0);
-    region.Height = ParseWholeNumber(form.edtRegionHeight.Text());
-    region.Width = ParseWholeNumber(form.edtRegionWidth.Text());
-    RandomSource random = form.Random;
-    LayoutSources sources{random, form.lbRockTypes, form.lbTreeTypes, form.lbFoliageTypes,
-                          form.Layout};
-    return LayOut(region, sources);
-}
-
 // The preview and the figures of its layout.
-struct Picture {
-    PreviewImage Image;
-    std::size_t Objects = 0;
-    std::int64_t NotPlaced = 0;
-};
+using Picture = FormPreview;
 
 Picture DrawPreview(const TMainForm& form) {
-    const RegionLayout layout = PreviewLayout(form);
-    return {RenderPreview(layout), layout.Objects.size(), layout.NotPlaced};
+    return DrawFormPreview(form, MaxPreviewSide);
 }
 
 // After a map's summary, the picture's file; without a map, the figures the

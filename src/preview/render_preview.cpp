@@ -82,22 +82,31 @@ void FillGround(PreviewImage& image) {
 
 // A line along every node's edge, or every second, fourth... node's where
 // nodes are too small for each to show.
-void DrawGrid(Canvas& canvas, const PreviewImage& image, const RegionLayout& layout, double scale) {
+// In a world the lines run on through every region: regions are all of one
+// size, so their nodes line up.
+void DrawGrid(Canvas& canvas, const PreviewImage& image, std::int64_t width, std::int64_t height,
+              double scale) {
     const double nodePixels = NodeSize * scale;
     std::int64_t step = 1;
     while (static_cast<double>(step) * nodePixels < 6)
         step *= 2;
-    for (std::int64_t i = step; i < layout.Width; i += step) {
+    for (std::int64_t i = step; i < width; i += step) {
         const int x = static_cast<int>(std::floor(static_cast<double>(i) * nodePixels));
         canvas.Box(x, 0, x + 1, image.Height, PreviewColours::GridLine);
     }
-    for (std::int64_t j = step; j < layout.Height; j += step) {
+    for (std::int64_t j = step; j < height; j += step) {
         const int y = static_cast<int>(std::floor(static_cast<double>(j) * nodePixels));
         canvas.Box(0, y, image.Width, y + 1, PreviewColours::GridLine);
     }
 }
 
-void DrawObjects(Canvas& canvas, const RegionLayout& layout, double scale) {
+// Where a region's corner lies in the picture, in metres from the world's.
+struct Origin {
+    double Along = 0;
+    double Across = 0;
+};
+
+void DrawObjects(Canvas& canvas, const RegionLayout& layout, Origin origin, double scale) {
     const struct {
         ObjectKind Kind;
         double Radius;
@@ -112,10 +121,18 @@ void DrawObjects(Canvas& canvas, const RegionLayout& layout, double scale) {
             if (object.Kind != layer.Kind)
                 continue;
             const GridPoint point = PointOf(object);
-            canvas.Disc(point.Along * scale, point.Across * scale,
+            canvas.Disc((origin.Along + point.Along) * scale, (origin.Across + point.Across) * scale,
                         std::max(1.0, layer.Radius * object.Scale * scale), layer.Colour);
         }
     }
+}
+
+// Every region keeps its centre clear; the first one's is the start.
+void DrawClearing(Canvas& canvas, const RegionLayout& layout, Origin origin, double scale) {
+    const GridPoint centre = StartPoint(layout.Width, layout.Height);
+    if (layout.Settings.Clearing > 0)
+        canvas.Circle((origin.Along + centre.Along) * scale, (origin.Across + centre.Across) * scale,
+                      layout.Settings.Clearing * scale, PreviewColours::Clearing);
 }
 
 // A ring with a cross through it, large enough to find at any scale.
@@ -123,8 +140,6 @@ void DrawStart(Canvas& canvas, const RegionLayout& layout, double scale) {
     const GridPoint start = StartPoint(layout.Width, layout.Height);
     const double cx = start.Along * scale;
     const double cy = start.Across * scale;
-    if (layout.Settings.Clearing > 0)
-        canvas.Circle(cx, cy, layout.Settings.Clearing * scale, PreviewColours::Clearing);
     const double r = std::max(6.0, 1.5 * scale);
     canvas.Circle(cx, cy, r, PreviewColours::Start);
     canvas.Circle(cx, cy, r - 1, PreviewColours::Start);
@@ -176,17 +191,49 @@ double PreviewScale(int width, int height, int maxSide) {
 }
 
 PreviewImage RenderPreview(const RegionLayout& layout, int maxSide) {
-    const double scale = PreviewScale(layout.Width, layout.Height, maxSide);
+    return RenderPreview(std::span(&layout, 1), 1, maxSide);
+}
+
+PreviewImage RenderPreview(std::span<const RegionLayout> world, int columns, int maxSide) {
+    const RegionLayout& first = world.front();
+    const auto count = static_cast<std::int64_t>(world.size());
+    const std::int64_t across = std::min<std::int64_t>(columns, count);
+    const std::int64_t down = (count + columns - 1) / columns;
+    const std::int64_t width = across * first.Width;
+    const std::int64_t height = down * first.Height;
+    const double scale = PreviewScale(static_cast<int>(std::min<std::int64_t>(width, 1 << 30)),
+                                      static_cast<int>(std::min<std::int64_t>(height, 1 << 30)),
+                                      maxSide);
     PreviewImage image;
-    image.Width = PixelsOver(layout.Width, scale);
-    image.Height = PixelsOver(layout.Height, scale);
+    image.Width = PixelsOver(static_cast<std::int32_t>(width), scale);
+    image.Height = PixelsOver(static_cast<std::int32_t>(height), scale);
     image.Bytes.resize(static_cast<std::size_t>(image.Width) *
                        static_cast<std::size_t>(image.Height) * 4);
     FillGround(image);
     Canvas canvas(image);
-    DrawGrid(canvas, image, layout, scale);
-    DrawObjects(canvas, layout, scale);
-    DrawStart(canvas, layout, scale);
+    DrawGrid(canvas, image, width, height, scale);
+    const auto originOf = [&](std::int64_t k) {
+        return Origin{static_cast<double>(k % columns * first.Width) * NodeSize,
+                      static_cast<double>(k / columns * first.Height) * NodeSize};
+    };
+    for (std::int64_t k = 0; k < count; ++k)
+        DrawObjects(canvas, world[static_cast<std::size_t>(k)], originOf(k), scale);
+    // The borders where the regions are stitched, over what grows on them.
+    for (std::int64_t k = 0; k < count; ++k) {
+        const Origin origin = originOf(k);
+        const int left = static_cast<int>(std::floor(origin.Along * scale));
+        const int top = static_cast<int>(std::floor(origin.Across * scale));
+        const int right = static_cast<int>(std::floor((origin.Along + first.Width * NodeSize) * scale));
+        const int bottom =
+            static_cast<int>(std::floor((origin.Across + first.Height * NodeSize) * scale));
+        if (left > 0)
+            canvas.Box(left - 1, top, left + 1, bottom, PreviewColours::Border);
+        if (top > 0)
+            canvas.Box(left, top - 1, right, top + 1, PreviewColours::Border);
+    }
+    for (std::int64_t k = 0; k < count; ++k)
+        DrawClearing(canvas, world[static_cast<std::size_t>(k)], originOf(k), scale);
+    DrawStart(canvas, first, scale);
     DrawScaleBar(canvas, image, scale);
     return image;
 }

@@ -3,6 +3,8 @@
 #include "map/layout.h"
 #include "preview/preview_image.h"
 
+#include <span>
+
 // A region's layout seen from above, as both windows and the command line
 // show it: the ground with the node grid, every object as a disc of its
 // kind's colour and size, the start position and its clearing, and a scale
@@ -19,6 +21,7 @@ inline constexpr Rgba Start{220, 32, 32, 255};
 inline constexpr Rgba Clearing{250, 250, 240, 255};
 inline constexpr Rgba ScaleBar{0, 0, 0, 255};
 inline constexpr Rgba ScaleBack{255, 255, 255, 255};
+inline constexpr Rgba Border{96, 56, 24, 255};
 } // namespace PreviewColours
 
 // The discs' radii in metres at size factor 1: a tree's crown, a rock, a bush.
@@ -40,3 +43,11 @@ double PreviewScale(int width, int height, int maxSide = MaxPreviewSide);
 // a pixel in radius, so the pixel under any object's centre has its colour
 // unless another object covers it.
 PreviewImage RenderPreview(const RegionLayout& layout, int maxSide = MaxPreviewSide);
+
+// A world's regions (map/world.h) side by side, region k at column k mod
+// columns and row k div columns, the whole at the scale of one region as
+// large as the world, with a line two pixels wide along every border. The
+// start is the first region's centre; every region shows its clearing. The
+// regions must all be of one size; there must be at least one.
+PreviewImage RenderPreview(std::span<const RegionLayout> world, int columns,
+                           int maxSide = MaxPreviewSide);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -194,6 +195,26 @@ std::uint64_t Fnv1a(const std::vector<std::uint8_t>& bytes) {
 
 // Every system draws the same picture from the same seed: the value was
 // taken on Linux, and the Windows build must meet it under Wine.
+// Three regions of 4 x 2 nodes in two columns: the last row is short, the
+// borders are drawn where the regions meet, and each region's objects stand
+// in their own region.
+TEST(RenderPreview, AWorldShowsEveryRegionWithItsBorders) {
+    std::vector<RegionLayout> world(3, Empty(4, 2));
+    world[2].Objects.push_back(Object(ObjectKind::Tree, 1, 0, 0, 0));
+    const PreviewImage image = RenderPreview(world, 2);
+    const double scale = PreviewScale(8, 4);
+    ASSERT_EQ(image.Width, 8 * 4 * 8);
+    ASSERT_EQ(image.Height, 4 * 4 * 8);
+    const int border = 4 * 4 * 8; // pixels across one region
+    EXPECT_EQ(image.At(border - 1, 5), PreviewColours::Border) << "between regions 1 and 2";
+    EXPECT_EQ(image.At(border, 5), PreviewColours::Border);
+    EXPECT_EQ(image.At(5, 2 * 4 * 8), PreviewColours::Border) << "between regions 1 and 3";
+    EXPECT_NE(image.At(border + 5, 2 * 4 * 8), PreviewColours::Border)
+        << "no region below the second";
+    // Region 3 sits below region 1: its node (1, 0) centre is 6 m across, 10 m down.
+    EXPECT_EQ(PixelAt(image, 6, 8 + 2, scale), PreviewColours::Tree);
+}
+
 TEST(RenderPreview, SamePixelsOnEverySystem) {
     TRegion region;
     region.Width = 24;

@@ -1,0 +1,41 @@
+#include "form/form_preview.h"
+
+#include "form/main_form.h"
+#include "map/layout.h"
+#include "map/whole_number.h"
+#include "preview/render_preview.h"
+
+#include <vector>
+
+FormPreview DrawFormPreview(const TMainForm& form, int maxSide) {
+    const TRegionList& regions = form.CurrentMap->Regions;
+    const std::int32_t height = ParseWholeNumber(form.edtRegionHeight.Text());
+    const std::int32_t width = ParseWholeNumber(form.edtRegionWidth.Text());
+    RandomSource random = form.Random;
+    LayoutSources sources{random, form.lbRockTypes, form.lbTreeTypes, form.lbFoliageTypes,
+                          form.Layout};
+    // Every region is checked before the first is laid out, as Generate does.
+    std::vector<TRegion> sized;
+    sized.reserve(static_cast<std::size_t>(regions.Count()));
+    for (int r = 0; r < regions.Count(); ++r) {
+        const TRegion& region = regions.GetRegion(r);
+        TRegion& copy = sized.emplace_back();
+        copy.Name = region.Name;
+        copy.RockCoverage = region.RockCoverage;
+        copy.TreeCoverage = region.TreeCoverage;
+        copy.FoliageCoverage = region.FoliageCoverage;
+        copy.Height = height;
+        copy.Width = width;
+        CheckCanLayOut(copy, sources);
+    }
+    FormPreview preview;
+    std::vector<RegionLayout> world;
+    world.reserve(sized.size());
+    for (const TRegion& region : sized) {
+        world.push_back(LayOut(region, sources));
+        preview.Objects += static_cast<std::int64_t>(world.back().Objects.size());
+        preview.NotPlaced += world.back().NotPlaced;
+    }
+    preview.Image = RenderPreview(world, form.CurrentMap->WorldColumns, maxSide);
+    return preview;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "preview/preview_image.h"
+
+#include <cstdint>
+
+class TMainForm;
+
+// The map the next Generate will write, seen from above: every region of the
+// world at the size typed in, laid out from the random state the run will
+// start from, with the layout settings and type selections as they stand.
+// Draws nothing from the form's own random source.
+struct FormPreview {
+    PreviewImage Image;
+    std::int64_t Objects = 0;
+    std::int64_t NotPlaced = 0; // objects the spacing and clearing left no room for
+};
+
+// Fails as Generate would, before anything is laid out, on a size that is no
+// whole number, a bad size, an empty selection with something to place, or
+// a setting out of its range.
+FormPreview DrawFormPreview(const TMainForm& form, int maxSide);
