@@ -13,7 +13,7 @@ set -euo pipefail
 
 if [ -z "${TERRASOW_WINE_DISPLAY_UP:-}" ]; then
     export TERRASOW_WINE_DISPLAY_UP=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+    exec xvfb-run -a -s "-screen 0 1920x1200x24" "$0" "$@"
 fi
 
 home=$1

@@ -175,44 +175,16 @@ TypeSelection SelectTypes(const CatalogInfo& info, const std::optional<std::stri
     return selection;
 }
 
-std::uint32_t ParseSeed(const std::string& text) {
-    try {
-        return ParseUnsignedWholeNumber(text);
-    } catch (const std::invalid_argument&) {
-        throw std::runtime_error("'" + text +
-                                 "' is not a valid seed: give a whole number from 0 to "
-                                 "4294967295");
-    }
-}
-
-// A layout option's value; a text that is no number fails naming the option
-// and what it takes.
-template <class Number>
-Number ParseSetting(const std::string& text, Number (*parse)(const std::string&), const char* name,
-                    const char* takes) {
-    try {
-        return parse(text);
-    } catch (const std::invalid_argument&) {
-        throw std::runtime_error("'" + text + "' is not a valid " + name + ": give " + takes);
-    }
-}
-
-LayoutSettings ReadLayout(const Arguments& a) {
-    LayoutSettings layout;
-    if (a.Clumping)
-        layout.Clumping =
-            ParseSetting(*a.Clumping, ParseWholeNumber, "clumping", "a whole number from 0 to 100");
-    if (a.Spacing)
-        layout.Spacing =
-            ParseSetting(*a.Spacing, ParseMetres, "spacing", "a number of metres such as 2.5");
-    if (a.Clearing)
-        layout.Clearing =
-            ParseSetting(*a.Clearing, ParseMetres, "clearing", "a number of metres such as 12");
-    if (a.SizeVariation)
-        layout.SizeVariation = ParseSetting(*a.SizeVariation, ParseWholeNumber, "size variation",
-                                            "a whole number of percent from 0 to 50");
-    CheckLayoutSettings(layout);
-    return layout;
+// The layout options as the window's edits would hold them.
+LayoutTexts LayoutOptions(const Arguments& a) {
+    LayoutTexts texts;
+    for (const auto& [option, text] :
+         {std::pair{&a.Clumping, &texts.Clumping}, std::pair{&a.Spacing, &texts.Spacing},
+          std::pair{&a.Clearing, &texts.Clearing},
+          std::pair{&a.SizeVariation, &texts.SizeVariation}})
+        if (*option)
+            *text = **option;
+    return texts;
 }
 
 // The preview and the figures of its layout.
@@ -307,10 +279,9 @@ void SetOutputFolder(const Arguments& a, TMainForm& form, const CliServices& ser
             "cannot find your documents folder; give the map folder with --output");
 }
 
-void PrintSummary(std::ostream& out, std::string summary, std::uint32_t seed,
-                  const std::string& folder) {
+void PrintSummary(std::ostream& out, std::string summary, const std::string& folder) {
     std::ranges::replace(summary, '\r', '\n');
-    out << summary << "Seed: " << seed << '\n' << "Output: " << folder << '\n';
+    out << summary << "Output: " << folder << '\n';
 }
 
 // The window's run, without a window: its reset, the options typed into its
@@ -318,27 +289,31 @@ void PrintSummary(std::ostream& out, std::string summary, std::uint32_t seed,
 int Generate(const Arguments& a, std::ostream& out, std::ostream& err,
              const CliServices& services) {
     // Whatever can be checked alone is, before the reset reads the settings.
-    const std::uint32_t seed = a.Seed ? ParseSeed(*a.Seed) : 0;
+    if (a.Seed)
+        ParseSeed(*a.Seed);
     const std::vector<CatalogInfo> catalogs = Catalogs();
     const TypeSelection rocks = SelectTypes(catalogs[0], a.RockList);
     const TypeSelection trees = SelectTypes(catalogs[1], a.TreeList);
     const TypeSelection foliage = SelectTypes(catalogs[2], a.FoliageList);
     const std::optional<WorldSize> world =
         a.World ? std::optional(ParseWorld(*a.World)) : std::nullopt;
-    const LayoutSettings layout = ReadLayout(a);
+    const LayoutTexts layout = LayoutOptions(a);
+    ParseLayoutTexts(layout);
 
     MemoryFormControls controls;
     CliFormHost host;
     TMainForm form(controls.Controls(), host,
                    {services.Settings, services.Guids, services.Time, services.Files,
-                    services.DocumentsFolder, services.StopRequested});
+                    services.DocumentsFolder, services.StopRequested, false});
     for (const std::string& warning : host.Warnings)
         err << ProgramName << ": warning: " << warning << '\n';
     host.FailuresEndTheRun = true;
-    if (a.Seed)
-        form.Random.State = seed;
+    Type(form.edtSeed, a.Seed);
     const std::uint32_t usedSeed = form.Random.State;
-    form.Layout = layout;
+    form.edtClumping.SetText(layout.Clumping);
+    form.edtSpacing.SetText(layout.Spacing);
+    form.edtClearing.SetText(layout.Clearing);
+    form.edtSizeVariation.SetText(layout.SizeVariation);
 
     Type(form.edtMapName, a.MapName);
     Type(form.edtDisplayName, a.DisplayName);
@@ -380,7 +355,7 @@ int Generate(const Arguments& a, std::ostream& out, std::ostream& err,
     if (!a.PreviewOnly) {
         form.btnGenerate.Click();
         if (!a.Quiet)
-            PrintSummary(out, host.Summary, usedSeed, form.edtPath.Text());
+            PrintSummary(out, host.Summary, form.edtPath.Text());
     }
     if (picture) {
         WritePng(picture->Image, *a.Preview, services.Files);

@@ -11,6 +11,7 @@ std::string SummaryText(const GenerateSummary& summary) {
            (summary.NotPlaced == 0 ? ""
                                    : "Objects not placed for lack of room: " +
                                          std::to_string(summary.NotPlaced) + "\r") +
+           (summary.Seed ? "Seed: " + std::to_string(*summary.Seed) + "\r" : "") +
            (summary.Backup.empty() ? ""
                                    : "\rThe previous map was moved to " + summary.Backup + "\r");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The figures of a finished run.
@@ -11,11 +12,13 @@ struct GenerateSummary {
     std::int64_t NotPlaced = 0; // objects the layout found no room for
     std::int64_t ElapsedMilliseconds = 0;
     std::string Backup; // where the map the run replaced went; empty when there was none
+    std::optional<std::uint32_t> Seed; // the random state the run started from, when told
 };
 
 // The text both front ends show, lines ended by CR:
 // "Map Created Successfully!\r\rBelow is a summary of your map:\r\r"
 // "Time to generate: <ms>ms\rRegions: <n>\rNodes: <n>\rObjects: <n>\r",
 // when some objects found no room "Objects not placed for lack of room: <n>\r",
+// when the seed is told "Seed: <n>\r",
 // and, when the run replaced a map, "\rThe previous map was moved to <path>\r".
 std::string SummaryText(const GenerateSummary& summary);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "map/type_list.h"
+#include "preview/preview_image.h"
 
 #include <functional>
 #include <string>
@@ -49,7 +50,9 @@ public:
 };
 
 // A list box of object types with extended selection: what generation reads
-// (TypeList), and what the form does to it. It has no event the form hears.
+// (TypeList), and what the form does to it. OnChange runs for every change
+// of the selection the user makes (click, Ctrl+click, Shift+click, keys);
+// the calls below run nothing.
 class ListBoxControl : public TypeList {
 public:
     // The rows replace every row there was; none is selected.
@@ -57,6 +60,26 @@ public:
     virtual void SelectAll() = 0;
     virtual void SelectNone() = 0;
     virtual void SetSelected(int row, bool selected) = 0;
+
+    std::function<void()> OnChange;
+
+protected:
+    void RaiseChange() const {
+        if (OnChange)
+            OnChange();
+    }
+};
+
+// A picture the form draws: the preview. It shows the image pixel for pixel,
+// centred on the window's colour; an empty image shows nothing but that
+// colour. The user cannot act on it.
+class PictureControl {
+public:
+    virtual ~PictureControl() = default;
+    virtual void SetImage(const PreviewImage& image) = 0;
+    // The longest side an image may have to be shown whole: the control's
+    // smaller side, in the screen's pixels.
+    virtual int Side() const = 0;
 };
 
 // A list in report style with two columns, a caption and one detail, where

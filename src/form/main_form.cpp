@@ -4,6 +4,7 @@
 #include "command/output_path.h"
 #include "command/summary.h"
 #include "form/form_host.h"
+#include "form/form_preview.h"
 #include "map/catalog.h"
 #include "map/whole_number.h"
 #include "map/world.h"
@@ -74,6 +75,17 @@ std::vector<TMainForm::Binding> TMainForm::Bindings() {
         {&edtRegionName.OnChange, &TMainForm::edtRegionNameChange},
         {&edtWorldColumns.OnChange, &TMainForm::edtWorldSizeChange},
         {&edtWorldRows.OnChange, &TMainForm::edtWorldSizeChange},
+        {&edtRegionWidth.OnChange, &TMainForm::MapChange},
+        {&edtRegionHeight.OnChange, &TMainForm::MapChange},
+        {&lbRockTypes.OnChange, &TMainForm::MapChange},
+        {&lbTreeTypes.OnChange, &TMainForm::MapChange},
+        {&lbFoliageTypes.OnChange, &TMainForm::MapChange},
+        {&edtSeed.OnChange, &TMainForm::edtSeedChange},
+        {&btnNewSeed.OnClick, &TMainForm::btnNewSeedClick},
+        {&edtClumping.OnChange, &TMainForm::edtLayoutChange},
+        {&edtSpacing.OnChange, &TMainForm::edtLayoutChange},
+        {&edtClearing.OnChange, &TMainForm::edtLayoutChange},
+        {&edtSizeVariation.OnChange, &TMainForm::edtLayoutChange},
         {&edtRegionDescription.OnChange, &TMainForm::edtRegionDescriptionChange},
         {&edtRockCoverage.OnChange, &TMainForm::edtRockCoverageChange},
         {&edtTreeCoverage.OnChange, &TMainForm::edtTreeCoverageChange},
@@ -98,6 +110,7 @@ void TMainForm::FormCreate() {
 }
 
 void TMainForm::ResetForm() {
+    PreviewHeld = true;
     Random.State = Services.Time.UtcMillisecondsOfDay();
 
     CurrentMap = std::make_unique<TMap>();
@@ -131,6 +144,15 @@ void TMainForm::ResetForm() {
     FillTypeList(lbTreeTypes, TreeTypes());
     pcSettings.SetPage(0);
 
+    edtSeed.SetText(std::to_string(Random.State));
+    const LayoutTexts plain;
+    edtClumping.SetText(plain.Clumping);
+    edtSpacing.SetText(plain.Spacing);
+    edtClearing.SetText(plain.Clearing);
+    edtSizeVariation.SetText(plain.SizeVariation);
+    PreviewHeld = false;
+    RefreshPreview();
+
     if (settingsFailure)
         Host.ShowFailure(*settingsFailure);
 }
@@ -154,9 +176,14 @@ void TMainForm::btnGenerateClick() {
     inputs.Rocks = &lbRockTypes;
     inputs.Trees = &lbTreeTypes;
     inputs.Foliage = &lbFoliageTypes;
-    // The list follows valid texts as they are typed; what it could not
-    // follow fails here, before anything is generated.
+    // The list, the seed and the layout follow valid texts as they are
+    // typed; what they could not follow fails here, before anything is
+    // generated.
     CheckWorldSize(ParseWholeNumber(edtWorldColumns.Text()), ParseWholeNumber(edtWorldRows.Text()));
+    Random.State = ParseSeed(edtSeed.Text());
+    const std::uint32_t seed = Random.State;
+    Layout = ParseLayoutTexts(
+        {edtClumping.Text(), edtSpacing.Text(), edtClearing.Text(), edtSizeVariation.Text()});
     inputs.Layout = Layout;
     GenerateServices services{Random, Services.Guids, Services.Time, Services.Files,
                               Services.StopRequested};
@@ -177,7 +204,49 @@ void TMainForm::btnGenerateClick() {
             Services.Settings.DescribeValue(EditorSaveKeyPath, EditorAuthorValue) +
             "; change it there or type another author.");
     }
+    summary.Seed = seed;
+    // The next run starts where this one left off; the preview shows it.
+    edtSeed.SetText(std::to_string(Random.State));
     Host.ShowInfo(SummaryText(summary));
+}
+
+void TMainForm::edtSeedChange() {
+    try {
+        Random.State = ParseSeed(edtSeed.Text());
+    } catch (const std::invalid_argument&) {
+        imgPreview.SetImage({});
+        return;
+    }
+    RefreshPreview();
+}
+
+void TMainForm::btnNewSeedClick() {
+    edtSeed.SetText(std::to_string(Services.Guids.NewGuid().Data1));
+}
+
+void TMainForm::edtLayoutChange() {
+    try {
+        Layout = ParseLayoutTexts(
+            {edtClumping.Text(), edtSpacing.Text(), edtClearing.Text(), edtSizeVariation.Text()});
+    } catch (const std::invalid_argument&) {
+        imgPreview.SetImage({});
+        return;
+    }
+    RefreshPreview();
+}
+
+void TMainForm::MapChange() {
+    RefreshPreview();
+}
+
+void TMainForm::RefreshPreview() {
+    if (PreviewHeld || !Services.LivePreview)
+        return;
+    try {
+        imgPreview.SetImage(DrawFormPreview(*this, imgPreview.Side()).Image);
+    } catch (const std::exception&) {
+        imgPreview.SetImage({});
+    }
 }
 
 void TMainForm::btnResetClick() {
@@ -250,6 +319,7 @@ void TMainForm::edtWorldSizeChange() {
         map.Regions.Add().Name = "region_" + std::to_string(number);
     }
     ShowRegionRows(std::max(lstRegions.SelectedRow(), 0));
+    RefreshPreview();
 }
 
 void TMainForm::edtRegionDescriptionChange() {
@@ -265,6 +335,7 @@ void TMainForm::StoreCoverage(const EditControl& edit, std::int32_t TRegion::*fi
     if (!region)
         return;
     region->*field = ParseWholeNumber(edit.Text());
+    RefreshPreview();
 }
 
 void TMainForm::edtRockCoverageChange() {
@@ -281,36 +352,45 @@ void TMainForm::edtFoliageCoverageChange() {
 
 void TMainForm::btnRocksSelectAllClick() {
     lbRockTypes.SelectAll();
+    RefreshPreview();
 }
 
 void TMainForm::btnRocksSelectNoneClick() {
     lbRockTypes.SelectNone();
+    RefreshPreview();
 }
 
 void TMainForm::btnRocksSelectInvertClick() {
     InvertSelection(lbRockTypes);
+    RefreshPreview();
 }
 
 void TMainForm::btnTreesSelectAllClick() {
     lbTreeTypes.SelectAll();
+    RefreshPreview();
 }
 
 void TMainForm::btnTreesSelectNoneClick() {
     lbTreeTypes.SelectNone();
+    RefreshPreview();
 }
 
 void TMainForm::btnTreesSelectInvertClick() {
     InvertSelection(lbTreeTypes);
+    RefreshPreview();
 }
 
 void TMainForm::btnFoilageSelectAllClick() {
     lbFoliageTypes.SelectAll();
+    RefreshPreview();
 }
 
 void TMainForm::btnFoilageSelectNoneClick() {
     lbFoliageTypes.SelectNone();
+    RefreshPreview();
 }
 
 void TMainForm::btnFoilageSelectInvertClick() {
     InvertSelection(lbFoliageTypes);
+    RefreshPreview();
 }

@@ -28,6 +28,9 @@ struct MainFormServices {
     std::function<std::string()> DocumentsFolder;
     // Whether the user has asked a run to stop (the command line's Ctrl+C).
     std::function<bool()> StopRequested = [] { return false; };
+    // Whether the preview follows every change; a form nobody looks at
+    // spares itself the work.
+    bool LivePreview = true;
 };
 
 // The program's one window, without its toolkit: its state and its handlers,
@@ -65,6 +68,14 @@ public:
     // whole number, or a world too large, leave the list as it is until
     // Generate reports them.
     void edtWorldSizeChange();
+    // The seed edit sets the random state the next run starts from; after a
+    // run it shows the state the run left, so two runs give two maps.
+    void edtSeedChange();
+    void btnNewSeedClick(); // a fresh seed from the system's random source
+    void edtLayoutChange(); // any of the four layout settings
+    // What changes the map but has no handler of its own redraws the preview:
+    // the size, the type lists.
+    void MapChange();
     void edtRegionDescriptionChange();
     void edtRockCoverageChange();
     void edtTreeCoverageChange();
@@ -87,7 +98,7 @@ public:
 
     std::unique_ptr<TMap> CurrentMap;
     RandomSource Random;   // reseeded by every reset, drawn on by every run
-    LayoutSettings Layout; // how every run lays its objects out
+    LayoutSettings Layout; // the settings as last typed in whole, for the preview
 
 private:
     using Handler = void (TMainForm::*)();
@@ -100,6 +111,10 @@ private:
     TRegion* SelectedRegion();
     void StoreCoverage(const EditControl& edit, std::int32_t TRegion::*field);
     void ShowRegionRows(int selected);
+    // Draws the map the next Generate will make into the preview, or clears
+    // it while a text cannot be read.
+    void RefreshPreview();
+    bool PreviewHeld = false; // while a reset refills every control
 
     FormHost& Host;
     MainFormServices Services;

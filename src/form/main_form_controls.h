@@ -26,6 +26,14 @@ struct MainFormControls {
     EditControl& edtWorldColumns;      // the world's regions across
     EditControl& edtWorldRows;         // and down
 
+    PictureControl& imgPreview; // the next map, laid out as Generate will lay it out
+    EditControl& edtSeed;       // the random state the next Generate starts from
+    ButtonControl& btnNewSeed;
+    EditControl& edtClumping;      // 0 to 100
+    EditControl& edtSpacing;       // metres between objects
+    EditControl& edtClearing;      // metres kept clear round the start
+    EditControl& edtSizeVariation; // percent, 0 to 50
+
     EditControl& edtTreeCoverage;
     ListBoxControl& lbTreeTypes;
     ButtonControl& btnTreesSelectAll;
@@ -66,6 +74,13 @@ template <class Owner> MainFormControls ControlsOf(Owner& owner) {
         .edtRegionDescription = owner.edtRegionDescription,
         .edtWorldColumns = owner.edtWorldColumns,
         .edtWorldRows = owner.edtWorldRows,
+        .imgPreview = owner.imgPreview,
+        .edtSeed = owner.edtSeed,
+        .btnNewSeed = owner.btnNewSeed,
+        .edtClumping = owner.edtClumping,
+        .edtSpacing = owner.edtSpacing,
+        .edtClearing = owner.edtClearing,
+        .edtSizeVariation = owner.edtSizeVariation,
         .edtTreeCoverage = owner.edtTreeCoverage,
         .lbTreeTypes = owner.lbTreeTypes,
         .btnTreesSelectAll = owner.btnTreesSelectAll,

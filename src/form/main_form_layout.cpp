@@ -39,9 +39,29 @@ constexpr ControlLayout Controls[] = {
     {"btnReset", Button, "", {496, 136, 75, 25}, "&Reset", 7},
     {"btnQuit", Button, "", {576, 136, 75, 25}, "&Quit", 8},
     {"GroupBox2", GroupBox, "", {0, 168, 657, 329}, "Regions", 9},
+    // The layout beside everything else, so that its preview stays in sight
+    // whichever page is in front.
+    {"GroupBox3", GroupBox, "", {665, 0, 264, 497}, "Layout", 10},
 
     {"lstRegions", ReportList, "GroupBox2", {16, 24, 305, 289}, "", 0},
     {"pcSettings", PageControl, "GroupBox2", {336, 24, 305, 289}, "", 1},
+
+    {"imgPreview", Picture, "GroupBox3", {8, 20, 248, 248}, "", NoTabStop},
+    {"Label19", Label, "GroupBox3", {8, 276, 96, 21}, "Seed:", NoTabStop, Right},
+    {"edtSeed", Edit, "GroupBox3", {108, 276, 77, 21}, "", 0},
+    {"btnNewSeed", Button, "GroupBox3", {190, 274, 66, 25}, "&New seed", 1},
+    {"Label20", Label, "GroupBox3", {8, 308, 96, 21}, "Clumping:", NoTabStop, Right},
+    {"edtClumping", Edit, "GroupBox3", {108, 308, 41, 21}, "", 2},
+    {"Label21", Label, "GroupBox3", {156, 308, 40, 21}, "0-100", NoTabStop},
+    {"Label22", Label, "GroupBox3", {8, 340, 96, 21}, "Spacing:", NoTabStop, Right},
+    {"edtSpacing", Edit, "GroupBox3", {108, 340, 41, 21}, "", 3},
+    {"Label23", Label, "GroupBox3", {156, 340, 16, 21}, "m", NoTabStop},
+    {"Label24", Label, "GroupBox3", {8, 372, 96, 21}, "Clearing:", NoTabStop, Right},
+    {"edtClearing", Edit, "GroupBox3", {108, 372, 41, 21}, "", 4},
+    {"Label25", Label, "GroupBox3", {156, 372, 16, 21}, "m", NoTabStop},
+    {"Label26", Label, "GroupBox3", {8, 404, 96, 21}, "Size variation:", NoTabStop, Right},
+    {"edtSizeVariation", Edit, "GroupBox3", {108, 404, 41, 21}, "", 5},
+    {"Label27", Label, "GroupBox3", {156, 404, 16, 21}, "%", NoTabStop},
 
     // Height comes before Width in the focus order although it sits below it.
     {"Label8", Label, "tsGeneral", {0, 8, 50, 21}, "Name:", NoTabStop, Right},

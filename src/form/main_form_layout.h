@@ -10,7 +10,7 @@
 inline constexpr const char* MainFormCaption = "Terrasow 1.0.0";
 // The window sizes itself to its controls: this area inside a margin on
 // every side. It cannot be resized or maximised; it can be minimised.
-inline constexpr int MainFormClientWidth = 657;
+inline constexpr int MainFormClientWidth = 929;
 inline constexpr int MainFormClientHeight = 497;
 inline constexpr int MainFormMargin = 8;
 // The system's user-interface font at this size, whatever size the desktop
@@ -26,6 +26,7 @@ enum class ControlKind {
     ReportList, // whole rows, one at a time, captions not edited in place
     PageControl,
     ListBox, // extended selection: click, Ctrl+click, Shift+click
+    Picture, // an image the program draws; takes no focus
 };
 
 struct ControlPlace {

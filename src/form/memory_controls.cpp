@@ -34,6 +34,11 @@ void MemoryListBox::SetSelected(int row, bool selected) {
     Items.Selected.at(Index(row)) = selected;
 }
 
+void MemoryListBox::UserSelect(int row, bool selected) {
+    SetSelected(row, selected);
+    RaiseChange();
+}
+
 void MemoryReportList::Clear() {
     Rows.clear();
     Selected = -1;

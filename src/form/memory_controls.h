@@ -30,9 +30,21 @@ public:
     void SelectAll() override;
     void SelectNone() override;
     void SetSelected(int row, bool selected) override;
+    // A click of the user's on a row: it changes the selection and runs
+    // OnChange, as the window's list does.
+    void UserSelect(int row, bool selected);
 
 private:
     TypeSelection Items;
+};
+
+// Keeps the last image it was given, for those who look at it.
+class MemoryPicture final : public PictureControl {
+public:
+    void SetImage(const PreviewImage& image) override { Image = image; }
+    int Side() const override { return 248; }
+
+    PreviewImage Image;
 };
 
 class MemoryReportList final : public ReportListControl {
@@ -75,6 +87,9 @@ struct MemoryFormControls {
     MemoryPageControl pcSettings;
     MemoryEdit edtRegionName, edtRegionWidth, edtRegionHeight, edtRegionDescription;
     MemoryEdit edtWorldColumns, edtWorldRows;
+    MemoryPicture imgPreview;
+    MemoryEdit edtSeed, edtClumping, edtSpacing, edtClearing, edtSizeVariation;
+    ButtonControl btnNewSeed;
     MemoryEdit edtTreeCoverage, edtFoliageCoverage, edtRockCoverage;
     MemoryListBox lbTreeTypes, lbFoliageTypes, lbRockTypes;
     ButtonControl btnTreesSelectAll, btnTreesSelectNone, btnTreesSelectInvert;

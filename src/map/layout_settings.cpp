@@ -1,5 +1,7 @@
 #include "map/layout_settings.h"
 
+#include "map/whole_number.h"
+
 #include <charconv>
 #include <stdexcept>
 #include <string_view>
@@ -47,4 +49,33 @@ double ParseMetres(const std::string& text) {
             return value;
     }
     throw std::invalid_argument("'" + text + "' is not a number of metres");
+}
+
+namespace {
+
+// A text that is no number fails naming the setting and what it takes.
+template <class Number>
+Number ParseSetting(const std::string& text, Number (*parse)(const std::string&), const char* name,
+                    const char* takes) {
+    try {
+        return parse(text);
+    } catch (const std::invalid_argument&) {
+        throw std::invalid_argument("'" + text + "' is not a valid " + name + ": give " + takes);
+    }
+}
+
+} // namespace
+
+LayoutSettings ParseLayoutTexts(const LayoutTexts& texts) {
+    LayoutSettings layout;
+    layout.Clumping =
+        ParseSetting(texts.Clumping, ParseWholeNumber, "clumping", "a whole number from 0 to 100");
+    layout.Spacing =
+        ParseSetting(texts.Spacing, ParseMetres, "spacing", "a number of metres such as 2.5");
+    layout.Clearing =
+        ParseSetting(texts.Clearing, ParseMetres, "clearing", "a number of metres such as 12");
+    layout.SizeVariation = ParseSetting(texts.SizeVariation, ParseWholeNumber, "size variation",
+                                        "a whole number of percent from 0 to 50");
+    CheckLayoutSettings(layout);
+    return layout;
 }

@@ -42,3 +42,16 @@ void CheckLayoutSettings(const LayoutSettings& settings);
 // Anything else fails with std::invalid_argument "'<text>' is not a number
 // of metres".
 double ParseMetres(const std::string& text);
+
+// The four settings as typed into the window's edits.
+struct LayoutTexts {
+    std::string Clumping = "0";
+    std::string Spacing = "0";
+    std::string Clearing = "0";
+    std::string SizeVariation = "0";
+};
+
+// Reads and checks the typed settings. A text that is no number fails naming
+// the setting and what it takes ("'x' is not a valid spacing: give a number
+// of metres such as 2.5"); a number out of range as CheckLayoutSettings.
+LayoutSettings ParseLayoutTexts(const LayoutTexts& texts);

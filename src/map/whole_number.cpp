@@ -78,3 +78,13 @@ std::uint32_t ParseUnsignedWholeNumber(const std::string& text) {
         FailNotANumber(text);
     return number->Magnitude;
 }
+
+std::uint32_t ParseSeed(const std::string& text) {
+    try {
+        return ParseUnsignedWholeNumber(text);
+    } catch (const std::invalid_argument&) {
+        throw std::invalid_argument("'" + text +
+                                    "' is not a valid seed: give a whole number from 0 to "
+                                    "4294967295");
+    }
+}

@@ -16,3 +16,8 @@ std::int32_t ParseWholeNumber(const std::string& text);
 // digits ("$FFFFFFFF" is 4294967295). Anything else, "-" included, fails with
 // the same message.
 std::uint32_t ParseUnsignedWholeNumber(const std::string& text);
+
+// A seed for the random source as typed: ParseUnsignedWholeNumber, failing
+// with "'<text>' is not a valid seed: give a whole number from 0 to
+// 4294967295".
+std::uint32_t ParseSeed(const std::string& text);

@@ -121,7 +121,8 @@ void DrawObjects(Canvas& canvas, const RegionLayout& layout, Origin origin, doub
             if (object.Kind != layer.Kind)
                 continue;
             const GridPoint point = PointOf(object);
-            canvas.Disc((origin.Along + point.Along) * scale, (origin.Across + point.Across) * scale,
+            canvas.Disc((origin.Along + point.Along) * scale,
+                        (origin.Across + point.Across) * scale,
                         std::max(1.0, layer.Radius * object.Scale * scale), layer.Colour);
         }
     }
@@ -131,8 +132,9 @@ void DrawObjects(Canvas& canvas, const RegionLayout& layout, Origin origin, doub
 void DrawClearing(Canvas& canvas, const RegionLayout& layout, Origin origin, double scale) {
     const GridPoint centre = StartPoint(layout.Width, layout.Height);
     if (layout.Settings.Clearing > 0)
-        canvas.Circle((origin.Along + centre.Along) * scale, (origin.Across + centre.Across) * scale,
-                      layout.Settings.Clearing * scale, PreviewColours::Clearing);
+        canvas.Circle((origin.Along + centre.Along) * scale,
+                      (origin.Across + centre.Across) * scale, layout.Settings.Clearing * scale,
+                      PreviewColours::Clearing);
 }
 
 // A ring with a cross through it, large enough to find at any scale.
@@ -201,9 +203,9 @@ PreviewImage RenderPreview(std::span<const RegionLayout> world, int columns, int
     const std::int64_t down = (count + columns - 1) / columns;
     const std::int64_t width = across * first.Width;
     const std::int64_t height = down * first.Height;
-    const double scale = PreviewScale(static_cast<int>(std::min<std::int64_t>(width, 1 << 30)),
-                                      static_cast<int>(std::min<std::int64_t>(height, 1 << 30)),
-                                      maxSide);
+    const double scale =
+        PreviewScale(static_cast<int>(std::min<std::int64_t>(width, 1 << 30)),
+                     static_cast<int>(std::min<std::int64_t>(height, 1 << 30)), maxSide);
     PreviewImage image;
     image.Width = PixelsOver(static_cast<std::int32_t>(width), scale);
     image.Height = PixelsOver(static_cast<std::int32_t>(height), scale);
@@ -223,7 +225,8 @@ PreviewImage RenderPreview(std::span<const RegionLayout> world, int columns, int
         const Origin origin = originOf(k);
         const int left = static_cast<int>(std::floor(origin.Along * scale));
         const int top = static_cast<int>(std::floor(origin.Across * scale));
-        const int right = static_cast<int>(std::floor((origin.Along + first.Width * NodeSize) * scale));
+        const int right =
+            static_cast<int>(std::floor((origin.Along + first.Width * NodeSize) * scale));
         const int bottom =
             static_cast<int>(std::floor((origin.Across + first.Height * NodeSize) * scale));
         if (left > 0)

@@ -2,13 +2,18 @@
 
 #include "qt/engine_text.h"
 
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 QtEdit::QtEdit(QLineEdit* edit) : QObject(edit), Edit(edit) {
     connect(edit, &QLineEdit::textChanged, this, [this] { RaiseChange(); });
@@ -42,7 +47,9 @@ QtButton::QtButton(QPushButton* button) : QObject(button) {
     connect(button, &QPushButton::clicked, this, [this] { Click(); });
 }
 
-QtListBox::QtListBox(QListWidget* list) : QObject(list), List(list) {}
+QtListBox::QtListBox(QListWidget* list) : QObject(list), List(list) {
+    connect(list, &QListWidget::itemSelectionChanged, this, [this] { RaiseChange(); });
+}
 
 int QtListBox::RowCount() const {
     return List->count();
@@ -57,21 +64,44 @@ std::string QtListBox::RowText(int row) const {
 }
 
 void QtListBox::SetRows(const std::vector<std::string>& rows) {
+    const QSignalBlocker quiet(List);
     List->clear();
     for (const std::string& row : rows)
         List->addItem(FromEngineText(row));
 }
 
 void QtListBox::SelectAll() {
+    const QSignalBlocker quiet(List);
     List->selectAll();
 }
 
 void QtListBox::SelectNone() {
+    const QSignalBlocker quiet(List);
     List->clearSelection();
 }
 
 void QtListBox::SetSelected(int row, bool selected) {
+    const QSignalBlocker quiet(List);
     List->item(row)->setSelected(selected);
+}
+
+QtPicture::QtPicture(QLabel* label) : QObject(label), Label(label) {}
+
+void QtPicture::SetImage(const PreviewImage& image) {
+    if (image.Width <= 0 || image.Height <= 0) {
+        Label->clear();
+        return;
+    }
+    // A copy, since the form's bytes go with its image.
+    const QImage bytes(image.Bytes.data(), image.Width, image.Height, image.Width * 4,
+                       QImage::Format_RGBA8888);
+    QPixmap pixmap = QPixmap::fromImage(bytes.copy());
+    pixmap.setDevicePixelRatio(Label->devicePixelRatioF());
+    Label->setPixmap(pixmap);
+}
+
+int QtPicture::Side() const {
+    return static_cast<int>(std::min(Label->width(), Label->height()) * Label->devicePixelRatioF());
 }
 
 QtReportList::QtReportList(QTreeWidget* list) : QObject(list), List(list) {

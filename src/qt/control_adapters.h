@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
@@ -46,6 +47,8 @@ public:
     explicit QtButton(QPushButton* button);
 };
 
+// Qt reports the program's selection changes as it does the user's; the
+// adapter silences the list while it changes the selection itself.
 class QtListBox final : public QObject, public ListBoxControl {
 public:
     using Widget = QListWidget;
@@ -60,6 +63,19 @@ public:
 
 private:
     QListWidget* List;
+};
+
+// Shows each image at one image pixel a screen pixel, whatever the screen's
+// scale, so that Side() tells the form how large to draw.
+class QtPicture final : public QObject, public PictureControl {
+public:
+    using Widget = QLabel;
+    explicit QtPicture(QLabel* label);
+    void SetImage(const PreviewImage& image) override;
+    int Side() const override;
+
+private:
+    QLabel* Label;
 };
 
 // Cells show line breaks as the memos do.

@@ -122,12 +122,18 @@ QWidget* MakeWidget(const ControlLayout& layout, QWidget* parent, WidgetsByName&
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
         return list;
     }
+    case ControlKind::Picture: {
+        // A label takes no focus, and its ground is the window's.
+        auto* picture = new QLabel(parent);
+        picture->setAlignment(Qt::AlignCenter);
+        return picture;
+    }
     }
     return nullptr;
 }
 
 // The focusable controls of one parent in their focus order, with a group
-// box's own controls in its place.
+// box's own controls in its place, and every page's after the page control.
 std::vector<QWidget*> FocusOrder(const QString& parent, const WidgetsByName& widgets) {
     std::vector<const ControlLayout*> layouts;
     for (const ControlLayout& layout : MainFormLayout())
@@ -136,11 +142,16 @@ std::vector<QWidget*> FocusOrder(const QString& parent, const WidgetsByName& wid
     std::ranges::sort(layouts, {}, &ControlLayout::TabOrder);
     std::vector<QWidget*> order;
     for (const ControlLayout* layout : layouts) {
-        if (layout->Kind == ControlKind::GroupBox)
+        if (layout->Kind == ControlKind::GroupBox) {
             std::ranges::copy(FocusOrder(QLatin1String(layout->Name), widgets),
                               std::back_inserter(order));
-        else
-            order.push_back(widgets.at(QLatin1String(layout->Name)));
+            continue;
+        }
+        order.push_back(widgets.at(QLatin1String(layout->Name)));
+        if (layout->Kind == ControlKind::PageControl)
+            for (const PageLayout& page : SettingsPages())
+                std::ranges::copy(FocusOrder(QLatin1String(page.Name), widgets),
+                                  std::back_inserter(order));
     }
     return order;
 }
@@ -161,13 +172,11 @@ WidgetsByName MakeLayoutWidgets(QWidget* client) {
         widget->setGeometry(Place(layout.Place));
         widgets[widget->objectName()] = widget;
     }
-    // The window's controls form one chain and each page's another. Qt
-    // starts from the order the widgets were made in, and a page's controls
-    // come after the page control, so Tab goes on from it into the page.
+    // One chain through every page: Tab skips the hidden pages' controls, so
+    // it goes from the page control into the page in front and on from its
+    // last control to the controls after the page control.
     const std::vector<QWidget*> window = FocusOrder({}, widgets);
     ChainFocus(window);
     window.front()->setFocus();
-    for (const PageLayout& page : SettingsPages())
-        ChainFocus(FocusOrder(QLatin1String(page.Name), widgets));
     return widgets;
 }

@@ -8,6 +8,7 @@
 #include "qt/message_boxes.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -44,6 +45,13 @@ MainFormControls Adapt(const WidgetsByName& w) {
         .edtRegionDescription = Adapted<QtMemo>(w, "edtRegionDescription"),
         .edtWorldColumns = Adapted<QtEdit>(w, "edtWorldColumns"),
         .edtWorldRows = Adapted<QtEdit>(w, "edtWorldRows"),
+        .imgPreview = Adapted<QtPicture>(w, "imgPreview"),
+        .edtSeed = Adapted<QtEdit>(w, "edtSeed"),
+        .btnNewSeed = Adapted<QtButton>(w, "btnNewSeed"),
+        .edtClumping = Adapted<QtEdit>(w, "edtClumping"),
+        .edtSpacing = Adapted<QtEdit>(w, "edtSpacing"),
+        .edtClearing = Adapted<QtEdit>(w, "edtClearing"),
+        .edtSizeVariation = Adapted<QtEdit>(w, "edtSizeVariation"),
         .edtTreeCoverage = Adapted<QtEdit>(w, "edtTreeCoverage"),
         .lbTreeTypes = Adapted<QtListBox>(w, "lbTreeTypes"),
         .btnTreesSelectAll = Adapted<QtButton>(w, "btnTreesSelectAll"),

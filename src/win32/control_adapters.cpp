@@ -1,7 +1,10 @@
 #include "win32/control_adapters.h"
 
+#include "win32/picture_window.h"
+
 #include <commctrl.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -77,6 +80,7 @@ std::string Win32ListBox::RowText(int row) const {
 }
 
 void Win32ListBox::SetRows(const std::vector<std::string>& rows) {
+    const QuietWhile quiet(Quiet);
     SendMessageA(Window, LB_RESETCONTENT, 0, 0);
     for (const std::string& row : rows)
         SendMessageA(Window, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.c_str()));
@@ -84,16 +88,36 @@ void Win32ListBox::SetRows(const std::vector<std::string>& rows) {
 
 // Row -1 stands for every row.
 void Win32ListBox::SelectAll() {
+    const QuietWhile quiet(Quiet);
     SendMessageA(Window, LB_SETSEL, TRUE, -1);
 }
 
 void Win32ListBox::SelectNone() {
+    const QuietWhile quiet(Quiet);
     SendMessageA(Window, LB_SETSEL, FALSE, -1);
 }
 
 void Win32ListBox::SetSelected(int row, bool selected) {
     CheckRow(row, RowCount(), "select");
+    const QuietWhile quiet(Quiet);
     SendMessageA(Window, LB_SETSEL, selected ? TRUE : FALSE, row);
+}
+
+// The list box reports the user's clicks and keys, even one that leaves the
+// selection as it was, which costs the form no more than a redraw.
+void Win32ListBox::Command(WORD code) {
+    if (code == LBN_SELCHANGE && !Quiet)
+        RaiseChange();
+}
+
+void Win32Picture::SetImage(const PreviewImage& image) {
+    ShowPicture(Window, image);
+}
+
+int Win32Picture::Side() const {
+    RECT client;
+    GetClientRect(Window, &client);
+    return static_cast<int>(std::min(client.right, client.bottom));
 }
 
 int Win32ReportList::RowCount() const {

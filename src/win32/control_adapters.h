@@ -47,6 +47,21 @@ public:
     void SelectAll() override;
     void SelectNone() override;
     void SetSelected(int row, bool selected) override;
+    void Command(WORD code) override;
+
+private:
+    bool Quiet = false; // the program is changing the rows or the selection
+};
+
+// The user cannot act on a picture, so it hears nothing.
+class Win32Picture final : public PictureControl {
+public:
+    explicit Win32Picture(HWND picture) : Window(picture) {}
+    void SetImage(const PreviewImage& image) override;
+    int Side() const override;
+
+private:
+    HWND Window;
 };
 
 class Win32ReportList final : public ReportListControl, public NotifiedControl {

@@ -20,6 +20,9 @@ struct Win32FormControls {
     Win32PageControl pcSettings;
     Win32Edit edtRegionName, edtRegionWidth, edtRegionHeight, edtRegionDescription;
     Win32Edit edtWorldColumns, edtWorldRows;
+    Win32Picture imgPreview;
+    Win32Edit edtSeed, edtClumping, edtSpacing, edtClearing, edtSizeVariation;
+    Win32Button btnNewSeed;
     Win32Edit edtTreeCoverage, edtFoliageCoverage, edtRockCoverage;
     Win32ListBox lbTreeTypes, lbFoliageTypes, lbRockTypes;
     Win32Button btnTreesSelectAll, btnTreesSelectNone, btnTreesSelectInvert;

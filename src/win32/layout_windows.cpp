@@ -2,6 +2,7 @@
 
 #include "form/main_form_layout.h"
 #include "win32/notified_control.h"
+#include "win32/picture_window.h"
 #include "win32/tab_icons.h"
 
 #include <commctrl.h>
@@ -34,7 +35,7 @@ void RegisterPageClass() {
     RegisterClassExA(&page);
 }
 
-// The group box holds its controls, but a button hands its children's
+// A group box holds its controls, but a button hands its children's
 // notifications to no one.
 LRESULT CALLBACK GroupBoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                    DWORD_PTR) {
@@ -87,8 +88,12 @@ Look LookOf(const ControlLayout& layout) {
     case ControlKind::PageControl:
         return {WC_TABCONTROLA, WS_TABSTOP | TCS_HOTTRACK | TCS_MULTILINE, 0};
     case ControlKind::ListBox:
-        return {"ListBox", WS_TABSTOP | WS_VSCROLL | LBS_EXTENDEDSEL | LBS_NOINTEGRALHEIGHT,
+        // LBS_NOTIFY: the user's changes of the selection reach the form.
+        return {"ListBox",
+                WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_EXTENDEDSEL | LBS_NOINTEGRALHEIGHT,
                 WS_EX_CLIENTEDGE};
+    case ControlKind::Picture:
+        return {PictureClass, 0, 0};
     }
     throw std::logic_error("A control of no known kind");
 }
@@ -210,6 +215,7 @@ int Scaled(int length, int dpi) {
 
 WindowsByName MakeLayoutWindows(HWND window) {
     RegisterPageClass();
+    RegisterPictureClass();
     WindowsByName windows;
     int id = FirstControlId;
     for (const ControlLayout& layout : MainFormLayout()) {

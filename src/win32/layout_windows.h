@@ -14,7 +14,7 @@ int Scaled(int length, int dpi);
 
 // Makes every control and page of the table inside window, the main window,
 // with its class, styles, caption and focus order; only the first page
-// shows. The group box and the pages hold their controls as child windows
+// shows. The group boxes and the pages hold their controls as child windows
 // and hand their notifications on (RouteNotification). Nothing is placed
 // yet: PlaceLayoutWindows does that.
 WindowsByName MakeLayoutWindows(HWND window);

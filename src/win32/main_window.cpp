@@ -17,7 +17,7 @@ namespace {
 constexpr const char* MainClass = "TerrasowMainForm";
 // A fixed border: no sizing frame and no maximise box, but a minimise box.
 constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-// The dialog keys (IsDialogMessage) go on into the group box and the pages.
+// The dialog keys (IsDialogMessage) go on into the group boxes and the pages.
 constexpr DWORD ExStyle = WS_EX_CONTROLPARENT;
 
 HICON ProgramIcon(int size) {

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 // A control's window hands its notifications to its parent, which may be the
-// main window, the group box or a page. Each control's adapter is tied to its
+// main window, a group box or a page. Each control's adapter is tied to its
 // window instead, so every parent hands them on the same way and none needs
 // to know which adapter is whose.
 class NotifiedControl {

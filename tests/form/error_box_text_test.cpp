@@ -21,17 +21,16 @@ TEST_P(ErrorBoxTextTest, EndsWithAFullStopUnlessTheMessageEndsLow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, ErrorBoxTextTest,
-    testing::Values(
-        BoxTextCase{"a letter gets its full stop", "'7O' is not a valid integer value",
-                    "'7O' is not a valid integer value."},
-        BoxTextCase{"a full stop is not doubled", "Select at least one rock type.",
-                    "Select at least one rock type."},
-        BoxTextCase{"a quote mark sorts before the full stop", "Invalid data type for 'Author'",
-                    "Invalid data type for 'Author'"},
-        BoxTextCase{"so do \"!\", \")\", \",\" and \"-\"", "Done!", "Done!"},
-        BoxTextCase{"a closing bracket", "(see above)", "(see above)"},
-        BoxTextCase{"a slash sorts after the full stop", "C:/maps/", "C:/maps/."},
-        BoxTextCase{"a byte above 127 sorts after it too", "caf\xe9", "caf\xe9."},
-        BoxTextCase{"an empty message stays empty", "", ""}));
+    testing::Values(BoxTextCase{"a letter gets its full stop", "'7O' is not a valid integer value",
+                                "'7O' is not a valid integer value."},
+                    BoxTextCase{"a full stop is not doubled", "Select at least one rock type.",
+                                "Select at least one rock type."},
+                    BoxTextCase{"a quote mark sorts before the full stop",
+                                "Invalid data type for 'Author'", "Invalid data type for 'Author'"},
+                    BoxTextCase{"so do \"!\", \")\", \",\" and \"-\"", "Done!", "Done!"},
+                    BoxTextCase{"a closing bracket", "(see above)", "(see above)"},
+                    BoxTextCase{"a slash sorts after the full stop", "C:/maps/", "C:/maps/."},
+                    BoxTextCase{"a byte above 127 sorts after it too", "caf\xe9", "caf\xe9."},
+                    BoxTextCase{"an empty message stays empty", "", ""}));
 
 } // namespace

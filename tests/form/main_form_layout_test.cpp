@@ -49,13 +49,14 @@ void PrintTo(const FocusCase& row, std::ostream* out) {
 
 class FocusOrderTest : public testing::TestWithParam<FocusCase> {};
 
-TEST_P(FocusOrderTest, VisitsEveryControlButTheLabelsOnce) {
+TEST_P(FocusOrderTest, VisitsEveryControlButTheLabelsAndPicturesOnce) {
     const FocusCase& row = GetParam();
     std::vector<const ControlLayout*> stops;
     for (const ControlLayout& layout : MainFormLayout())
         if (row.Parent == std::string(layout.Parent)) {
-            EXPECT_EQ(layout.Kind == ControlKind::Label, layout.TabOrder == NoTabStop)
-                << layout.Name;
+            const bool shownOnly =
+                layout.Kind == ControlKind::Label || layout.Kind == ControlKind::Picture;
+            EXPECT_EQ(shownOnly, layout.TabOrder == NoTabStop) << layout.Name;
             if (layout.TabOrder != NoTabStop)
                 stops.push_back(&layout);
         }
@@ -71,11 +72,16 @@ TEST_P(FocusOrderTest, VisitsEveryControlButTheLabelsOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Parents, FocusOrderTest,
     testing::Values(
-        FocusCase{"the window: the path first, the regions last",
+        FocusCase{"the window: the path first, then the regions, the layout last",
                   "",
                   {"edtPath", "edtMapName", "edtDisplayName", "edtDescription", "edtAuthor",
-                   "edtCopyright", "btnGenerate", "btnReset", "btnQuit", "GroupBox2"}},
-        FocusCase{"the regions: the list, then the pages", "GroupBox2", {"lstRegions", "pcSettings"}},
+                   "edtCopyright", "btnGenerate", "btnReset", "btnQuit", "GroupBox2", "GroupBox3"}},
+        FocusCase{
+            "the regions: the list, then the pages", "GroupBox2", {"lstRegions", "pcSettings"}},
+        FocusCase{"the layout: the seed, then the settings; the preview takes no focus",
+                  "GroupBox3",
+                  {"edtSeed", "btnNewSeed", "edtClumping", "edtSpacing", "edtClearing",
+                   "edtSizeVariation"}},
         FocusCase{"general settings: Height before Width, though it sits below; the world's "
                   "columns and rows beside them",
                   "tsGeneral",

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,7 +65,8 @@ void TypeKeys(EditControl& edit, const std::string& text) {
 }
 
 const std::string Summary = "Map Created Successfully!\r\rBelow is a summary of your map:\r\r"
-                            "Time to generate: 0ms\rRegions: 1\rNodes: 1024\rObjects: 170\r";
+                            "Time to generate: 0ms\rRegions: 1\rNodes: 1024\rObjects: 170\r"
+                            "Seed: 12345\r";
 
 // One form over controls in memory, with doubles for everything outside it.
 // Tests prepare the settings, then start the form.
@@ -431,6 +433,80 @@ TEST_F(MainFormTest, WorldSizeRebuildsTheRegionListAndGenerateWritesTheWorld) {
     EXPECT_EQ(Controls.lstRegions.RowCount(), 1);
     EXPECT_EQ(Controls.edtWorldColumns.Text(), "1");
     EXPECT_EQ(Form->CurrentMap->WorldColumns, 1);
+}
+
+// The preview follows whatever changes the map, shows nothing while a text
+// cannot be read, and Generate writes the map it shows.
+TEST_F(MainFormTest, PreviewFollowsEveryChangeThatShapesTheMap) {
+    Start();
+    const PreviewImage& shown = Controls.imgPreview.Image;
+    EXPECT_EQ(shown.Width, 128) << "32 nodes of 4 m at the largest scale that fits 248 pixels";
+    PreviewImage last = shown;
+    const auto changed = [&] {
+        const bool differs = shown.Bytes != last.Bytes;
+        last = shown;
+        return differs;
+    };
+    const struct {
+        const char* Why;
+        std::function<void()> Change;
+        bool Blank;
+    } steps[] = {
+        {"a coverage", [&] { Controls.edtTreeCoverage.SetText("200"); }, false},
+        {"the size", [&] { Controls.edtRegionWidth.SetText("40"); }, false},
+        {"a click in a type list", [&] { Controls.lbTreeTypes.UserSelect(0, false); }, false},
+        {"a selection button", [&] { Controls.btnRocksSelectNone.Click(); }, true},
+        {"back to something to place", [&] { Controls.edtRockCoverage.SetText("0"); }, false},
+        {"the clumping", [&] { Controls.edtClumping.SetText("80"); }, false},
+        {"a spacing that is no number", [&] { Controls.edtSpacing.SetText("far"); }, true},
+        {"a spacing again", [&] { Controls.edtSpacing.SetText("2.5"); }, false},
+        {"the seed", [&] { Controls.edtSeed.SetText("7"); }, false},
+        {"a new seed", [&] { Controls.btnNewSeed.Click(); }, false},
+        {"a second region, whose rocks have no type to take",
+         [&] { Controls.edtWorldColumns.SetText("2"); }, true},
+        {"rock types again", [&] { Controls.btnRocksSelectAll.Click(); }, false},
+    };
+    for (const auto& step : steps) {
+        step.Change();
+        EXPECT_TRUE(changed()) << step.Why;
+        EXPECT_EQ(shown.Bytes.empty(), step.Blank) << step.Why;
+    }
+    EXPECT_EQ(Host.Calls, Calls{}) << "no text the preview cannot read reaches the error box";
+}
+
+// Generate starts from the seed shown and leaves the next one there, so the
+// preview shows each next map and two runs give two maps.
+TEST_F(MainFormTest, GenerateUsesTheSeedShownAndShowsTheNext) {
+    Start();
+    EXPECT_EQ(Controls.edtSeed.Text(), "12345") << "a reset seeds from the clock";
+    WriteIntoTemporaryFolder();
+    Controls.edtSeed.SetText("$1F");
+    Controls.btnGenerate.Click();
+    ASSERT_EQ(Host.Calls.size(), 3u) << Host.Calls.back();
+    EXPECT_NE(Host.Calls[2].find("\rSeed: 31\r"), std::string::npos) << Host.Calls[2];
+    EXPECT_EQ(Controls.edtSeed.Text(), std::to_string(Form->Random.State));
+    EXPECT_NE(Form->Random.State, 31u);
+
+    const struct {
+        MemoryEdit MemoryFormControls::*Edit;
+        const char* Text;
+        const char* Message;
+    } refused[] = {
+        {&MemoryFormControls::edtSeed, "-1",
+         "'-1' is not a valid seed: give a whole number from 0 to 4294967295"},
+        {&MemoryFormControls::edtSizeVariation, "x",
+         "'x' is not a valid size variation: give a whole number of percent from 0 to 50"},
+        {&MemoryFormControls::edtClumping, "101", "The clumping must be from 0 to 100, not 101."},
+    };
+    for (const auto& c : refused) {
+        Host.Calls.clear();
+        EditControl& edit = Controls.*c.Edit;
+        const std::string before = edit.Text();
+        edit.SetText(c.Text);
+        Controls.btnGenerate.Click();
+        EXPECT_EQ(Host.Calls, Calls{"failure: " + std::string(c.Message)});
+        edit.SetText(before);
+    }
 }
 
 TEST_F(MainFormTest, GenerateWithoutRockTypesFailsAndWritesNothing) {

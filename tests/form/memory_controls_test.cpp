@@ -26,8 +26,9 @@ TEST(MemoryEdit, ASetTextThatChangesTheTextRunsOnChangeInsideTheCall) {
         std::string Text;
         int Count;
     };
-    for (const Step& step : {Step{"a new text", "a\r\nb", 1}, Step{"the same text again", "a\r\nb", 1},
-                             Step{"back to empty", "", 2}, Step{"still empty", "", 2}}) {
+    for (const Step& step :
+         {Step{"a new text", "a\r\nb", 1}, Step{"the same text again", "a\r\nb", 1},
+          Step{"back to empty", "", 2}, Step{"still empty", "", 2}}) {
         edit.SetText(step.Text);
         EXPECT_EQ(events.Count, step.Count) << step.Why;
         EXPECT_EQ(events.Seen, step.Text) << step.Why << ": the text is in place first";

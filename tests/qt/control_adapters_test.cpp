@@ -1,6 +1,7 @@
 #include "qt/control_adapters.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 #include <QtTest>
@@ -17,6 +18,7 @@ private slots:
     void aChangedTextRunsOnChangeOnceAndTheSameTextNothing_data();
     void aChangedTextRunsOnChangeOnceAndTheSameTextNothing();
     void onlyAChangedRowSelectionRunsOnChange();
+    void onlyTheUsersTypeSelectionRunsOnChange();
 };
 
 void ControlAdaptersTest::aChangedTextRunsOnChangeOnceAndTheSameTextNothing_data() {
@@ -84,6 +86,48 @@ void ControlAdaptersTest::onlyAChangedRowSelectionRunsOnChange() {
     QCOMPARE(changes, 4);
     QCOMPARE(list->SelectedRow(), -1);
     QCOMPARE(tree.topLevelItemCount(), 0);
+}
+
+void ControlAdaptersTest::onlyTheUsersTypeSelectionRunsOnChange() {
+    QListWidget widget;
+    widget.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    auto* list = new QtListBox(&widget);
+    int changes = 0;
+    list->OnChange = [&] { ++changes; };
+    list->SetRows({"oak", "pine", "birch", "yew"});
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    const auto click = [&](int row, Qt::KeyboardModifiers keys = {}) {
+        QTest::mouseClick(widget.viewport(), Qt::LeftButton, keys,
+                          widget.visualItemRect(widget.item(row)).center());
+    };
+
+    struct Step {
+        const char* Why;
+        std::function<void()> Act;
+        int Changes;
+        int Selected;
+    };
+    const Step steps[] = {
+        {"a click selects one row", [&] { click(1); }, 1, 1},
+        {"Ctrl+click adds a row", [&] { click(2, Qt::ControlModifier); }, 2, 2},
+        {"Shift+click selects up to the row", [&] { click(0, Qt::ShiftModifier); }, 3, 3},
+        {"a key moves the selection", [&] { QTest::keyClick(&widget, Qt::Key_Down); }, 4, 1},
+        {"the program's SetSelected", [&] { list->SetSelected(3, true); }, 4, 2},
+        {"the program's SelectAll", [&] { list->SelectAll(); }, 4, 4},
+        {"the program's SelectNone", [&] { list->SelectNone(); }, 4, 0},
+        {"the program's SetRows over a selection",
+         [&] {
+             list->SelectAll();
+             list->SetRows({"ash"});
+         },
+         4, 0},
+    };
+    for (const Step& step : steps) {
+        step.Act();
+        QVERIFY2(changes == step.Changes, step.Why);
+        QVERIFY2(widget.selectedItems().size() == step.Selected, step.Why);
+    }
 }
 
 int RunControlAdaptersTests(int argc, char** argv) {

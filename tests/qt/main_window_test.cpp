@@ -2,6 +2,7 @@
 #include "platform/file_system.h"
 #include "platform/guid.h"
 #include "platform/settings_store.h"
+#include "preview/preview_image.h"
 #include "qt/engine_text.h"
 #include "qt/main_window.h"
 #include "qt/message_boxes.h"
@@ -20,6 +21,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -115,11 +118,12 @@ class MainWindowTest : public QObject {
 private slots:
     void theWindowIsFixedAndCaptioned();
     void everyControlIsMadeFromTheLayoutTable();
-    void focusStartsInThePathAndVisitsHeightBeforeWidth();
+    void focusStartsInThePathVisitsHeightBeforeWidthAndTheLayoutLast();
     void keysInAnEditReachItsHandler();
     void anAltAcceleratorPressesItsButton();
     void clicksReachTheButtonsAndTheLists();
     void memoLineBreaksBecomeCrLf();
+    void thePreviewShowsItsImageCentredPixelForPixel();
     void generateShowsTheSummaryWithLineFeedsOnceNoLongerBusy();
     void aFailureShowsTheErrorBoxWithItsFullStop();
     void quitClosesTheWindow();
@@ -168,7 +172,7 @@ void MainWindowTest::everyControlIsMadeFromTheLayoutTable() {
     }
 }
 
-void MainWindowTest::focusStartsInThePathAndVisitsHeightBeforeWidth() {
+void MainWindowTest::focusStartsInThePathVisitsHeightBeforeWidthAndTheLayoutLast() {
     Window window;
     QCOMPARE(QApplication::focusWidget(), window.Find<QWidget>("edtPath"));
     const std::vector<QWidget*> order{
@@ -187,7 +191,16 @@ void MainWindowTest::focusStartsInThePathAndVisitsHeightBeforeWidth() {
         window.Find<QWidget>("edtRegionWidth"),
         window.Find<QWidget>("edtWorldColumns"),
         window.Find<QWidget>("edtWorldRows"),
-        window.Find<QWidget>("edtRegionDescription")};
+        window.Find<QWidget>("edtRegionDescription"),
+        // The hidden pages' controls are passed over on the way to the
+        // layout's, which come after every region's.
+        window.Find<QWidget>("edtSeed"),
+        window.Find<QWidget>("btnNewSeed"),
+        window.Find<QWidget>("edtClumping"),
+        window.Find<QWidget>("edtSpacing"),
+        window.Find<QWidget>("edtClearing"),
+        window.Find<QWidget>("edtSizeVariation"),
+        window.Find<QWidget>("edtPath")};
     for (QWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
@@ -258,13 +271,41 @@ void MainWindowTest::memoLineBreaksBecomeCrLf() {
              QStringLiteral("First\nSecond"));
 }
 
+void MainWindowTest::thePreviewShowsItsImageCentredPixelForPixel() {
+    Window window;
+    auto* label = window.Find<QLabel>("imgPreview");
+    PictureControl& picture = window.Main->Form().imgPreview;
+    QCOMPARE(picture.Side(), std::min(label->width(), label->height()));
+
+    const Rgba red{255, 0, 0, 255};
+    const Rgba blue{0, 0, 255, 255};
+    // Even sides, so that centring leaves no odd pixel to round.
+    PreviewImage image{2, 2, std::vector<std::uint8_t>(16)};
+    image.Set(0, 0, red);
+    image.Set(1, 0, blue);
+    picture.SetImage(image);
+    QCOMPARE(label->pixmap().size(), QSize(2, 2));
+    const QPoint origin((label->width() - 2) / 2, (label->height() - 2) / 2);
+    const QColor ground = label->palette().color(QPalette::Window);
+    QImage shown = label->grab().toImage();
+    QCOMPARE(shown.pixelColor(origin), QColor(Qt::red));
+    QCOMPARE(shown.pixelColor(origin + QPoint(1, 0)), QColor(Qt::blue));
+    QCOMPARE(shown.pixelColor(0, 0), ground);
+
+    picture.SetImage({});
+    QVERIFY(label->pixmap().isNull());
+    shown = label->grab().toImage();
+    QCOMPARE(shown.pixelColor(origin), ground);
+}
+
 void MainWindowTest::generateShowsTheSummaryWithLineFeedsOnceNoLongerBusy() {
     Window window;
     Click(window.Find<QPushButton>("btnGenerate"));
     const std::vector<BoxCall> summary{
         {"info", "Terrasow",
          "Map Created Successfully!\n\nBelow is a summary of your map:\n\n"
-         "Time to generate: 0ms\nRegions: 1\nNodes: 1024\nObjects: 170\n",
+         "Time to generate: 0ms\nRegions: 1\nNodes: 1024\nObjects: 170\nSeed: " +
+             QString::number(window.Time.Utc) + "\n",
          false}};
     QCOMPARE(window.Boxes.Calls, summary);
     QCOMPARE(QApplication::overrideCursor(), nullptr);

@@ -54,8 +54,10 @@ const KindLook Looks[] = {
      WC_LISTVIEWA, WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, LVS_EDITLABELS, 0},
     {ControlKind::PageControl, "tabs that wrap and light up under the mouse", WC_TABCONTROLA,
      WS_TABSTOP | TCS_MULTILINE | TCS_HOTTRACK, 0, 0},
-    {ControlKind::ListBox, "click, Ctrl+click and Shift+click select", "ListBox",
-     WS_TABSTOP | LBS_EXTENDEDSEL, LBS_MULTIPLESEL, WS_EX_CLIENTEDGE},
+    {ControlKind::ListBox, "click, Ctrl+click and Shift+click select, and the form hears them",
+     "ListBox", WS_TABSTOP | LBS_EXTENDEDSEL | LBS_NOTIFY, LBS_MULTIPLESEL, WS_EX_CLIENTEDGE},
+    {ControlKind::Picture, "an image the program draws, which takes no focus", "TerrasowPicture", 0,
+     WS_TABSTOP, 0},
 };
 
 const KindLook& LookOf(ControlKind kind) {

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 // What reaches the form through the system's controls and keys: the form's
 // own behaviour is tested once, in tests/form.
@@ -38,14 +40,31 @@ void ClickTab(Window& window, const char* page) {
     window.Pump();
 }
 
-// Counts the runs of a control's handler and still runs it.
+// Counts the runs of a control's handler and still runs it, if it has one.
 std::shared_ptr<int> CountRuns(std::function<void()>& event) {
     auto runs = std::make_shared<int>(0);
     event = [runs, bound = std::move(event)] {
         ++*runs;
-        bound();
+        if (bound)
+            bound();
     };
     return runs;
+}
+
+std::vector<bool> Selection(const ListBoxControl& list) {
+    std::vector<bool> selected;
+    for (int row = 0; row < list.RowCount(); ++row)
+        selected.push_back(list.IsSelected(row));
+    return selected;
+}
+
+// A click on a row of a list box, with the keys held that keys says.
+void ClickRow(HWND list, int row, WPARAM keys = 0) {
+    RECT item;
+    SendMessageA(list, LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+    const LPARAM at = MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2);
+    SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON | keys, at);
+    SendMessageA(list, WM_LBUTTONUP, keys, at);
 }
 
 } // namespace
@@ -54,11 +73,12 @@ TEST(MainWindow, FocusStartsInThePathAndTabVisitsHeightBeforeWidth) {
     Window window;
     EXPECT_EQ(window.NameOf(GetFocus()), "edtPath");
     const char* order[] = {
-        "edtMapName",     "edtDisplayName",       "edtDescription", "edtAuthor",
-        "edtCopyright",   "btnGenerate",          "btnReset",       "btnQuit",
-        "lstRegions",     "pcSettings",           "edtRegionName",  "edtRegionHeight",
-        "edtRegionWidth", "edtWorldColumns",      "edtWorldRows",   "edtRegionDescription",
-        "edtPath"};
+        "edtMapName",     "edtDisplayName",   "edtDescription", "edtAuthor",
+        "edtCopyright",   "btnGenerate",      "btnReset",       "btnQuit",
+        "lstRegions",     "pcSettings",       "edtRegionName",  "edtRegionHeight",
+        "edtRegionWidth", "edtWorldColumns",  "edtWorldRows",   "edtRegionDescription",
+        "edtSeed",        "btnNewSeed",       "edtClumping",    "edtSpacing",
+        "edtClearing",    "edtSizeVariation", "edtPath"};
     for (const char* next : order) {
         window.Key(WM_KEYDOWN, VK_TAB);
         ASSERT_EQ(window.NameOf(GetFocus()), next);
@@ -203,6 +223,63 @@ TEST(MainWindow, ARowSelectedByTheProgramRunsTheListsHandlerOnce) {
     EXPECT_EQ(*runs, 2) << "a new caption is no new selection";
 }
 
+struct TypeListCase {
+    const char* Name;
+    const char* Why;
+    std::function<void(Window&, ListBoxControl&)> Change;
+    int Runs; // the user's changes run the handler once each, the program's never
+};
+
+void PrintTo(const TypeListCase& row, std::ostream* out) {
+    *out << row.Why;
+}
+
+class TypeListChangeTest : public testing::TestWithParam<TypeListCase> {};
+
+TEST_P(TypeListChangeTest, RunsTheHandlerForTheUsersChangesOnly) {
+    Window window;
+    ClickTab(window, "tsTrees");
+    ListBoxControl& trees = window.Main.Form().lbTreeTypes;
+    // Every other row, so that every case changes the selection.
+    for (int row = 0; row < trees.RowCount(); ++row)
+        trees.SetSelected(row, row % 2 == 0);
+    const auto runs = CountRuns(trees.OnChange);
+    const std::vector<bool> before = Selection(trees);
+    GetParam().Change(window, trees);
+    EXPECT_NE(Selection(trees), before) << "each case changes the list";
+    EXPECT_EQ(*runs, GetParam().Runs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, TypeListChangeTest,
+    testing::Values(
+        TypeListCase{"Click", "a click selects its row alone",
+                     [](Window& w, ListBoxControl&) { ClickRow(w["lbTreeTypes"], 1); }, 1},
+        TypeListCase{"CtrlClick", "Ctrl+click adds its row and keeps the others",
+                     [](Window& w, ListBoxControl&) { ClickRow(w["lbTreeTypes"], 1, MK_CONTROL); },
+                     1},
+        TypeListCase{"ShiftClick", "Shift+click selects from the anchor to its row",
+                     [](Window& w, ListBoxControl&) { ClickRow(w["lbTreeTypes"], 3, MK_SHIFT); },
+                     1},
+        TypeListCase{"ArrowKey", "the arrow key moves the selection to the next row",
+                     [](Window& w, ListBoxControl&) {
+                         SetFocus(w["lbTreeTypes"]);
+                         w.Key(WM_KEYDOWN, VK_DOWN);
+                     },
+                     1},
+        TypeListCase{"SelectAll", "the program selects every row",
+                     [](Window&, ListBoxControl& list) { list.SelectAll(); }, 0},
+        TypeListCase{"SelectNone", "the program drops every row",
+                     [](Window&, ListBoxControl& list) { list.SelectNone(); }, 0},
+        TypeListCase{"SetSelected", "the program drops one row",
+                     [](Window&, ListBoxControl& list) { list.SetSelected(0, false); }, 0},
+        TypeListCase{"SetRows", "the program gives new rows, none selected",
+                     [](Window&, ListBoxControl& list) {
+                         list.SetRows({"oak", "pine"});
+                     },
+                     0}),
+    [](const testing::TestParamInfo<TypeListCase>& row) { return std::string(row.param.Name); });
+
 TEST(MainWindow, ListsAndButtonsReachTheForm) {
     Window window;
     ClickTab(window, "tsRocks");
@@ -248,7 +325,8 @@ TEST(MainWindow, GenerateWritesTheMapThenShowsTheSummaryWithLineBreaksOnceNoLong
     const std::vector<BoxCall> summary{
         {"info", "Terrasow",
          "Map Created Successfully!\r\n\r\nBelow is a summary of your map:\r\n\r\n"
-         "Time to generate: 0ms\r\nRegions: 1\r\nNodes: 1024\r\nObjects: 170\r\n",
+         "Time to generate: 0ms\r\nRegions: 1\r\nNodes: 1024\r\nObjects: 170\r\nSeed: " +
+             std::to_string(window.Time.Utc) + "\r\n",
          false}};
     EXPECT_EQ(window.Boxes.Calls, summary);
     EXPECT_TRUE(std::filesystem::is_regular_file(folder + "\\main.gas"));
