@@ -187,16 +187,9 @@ LayoutTexts LayoutOptions(const Arguments& a) {
     return texts;
 }
 
-// The preview and the figures of its layout.
-using Picture = FormPreview;
-
-Picture DrawPreview(const TMainForm& form) {
-    return DrawFormPreview(form, MaxPreviewSide);
-}
-
 // After a map's summary, the picture's file; without a map, the figures the
 // summary would have given too.
-void PrintPreview(std::ostream& out, const Picture& picture, bool alone, std::uint32_t seed,
+void PrintPreview(std::ostream& out, const FormPreview& picture, bool alone, std::uint32_t seed,
                   const std::string& path) {
     if (alone) {
         out << "Objects: " << picture.Objects << '\n';
@@ -349,9 +342,9 @@ int Generate(const Arguments& a, std::ostream& out, std::ostream& err,
 
     // Drawn from the state the run starts from, the picture shows the very
     // map the run writes.
-    std::optional<Picture> picture;
+    std::optional<FormPreview> picture;
     if (a.Preview)
-        picture = DrawPreview(form);
+        picture = DrawFormPreview(form, MaxPreviewSide);
     if (!a.PreviewOnly) {
         form.btnGenerate.Click();
         if (!a.Quiet)

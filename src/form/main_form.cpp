@@ -182,8 +182,7 @@ void TMainForm::btnGenerateClick() {
     CheckWorldSize(ParseWholeNumber(edtWorldColumns.Text()), ParseWholeNumber(edtWorldRows.Text()));
     Random.State = ParseSeed(edtSeed.Text());
     const std::uint32_t seed = Random.State;
-    Layout = ParseLayoutTexts(
-        {edtClumping.Text(), edtSpacing.Text(), edtClearing.Text(), edtSizeVariation.Text()});
+    Layout = TypedLayout();
     inputs.Layout = Layout;
     GenerateServices services{Random, Services.Guids, Services.Time, Services.Files,
                               Services.StopRequested};
@@ -226,13 +225,17 @@ void TMainForm::btnNewSeedClick() {
 
 void TMainForm::edtLayoutChange() {
     try {
-        Layout = ParseLayoutTexts(
-            {edtClumping.Text(), edtSpacing.Text(), edtClearing.Text(), edtSizeVariation.Text()});
+        Layout = TypedLayout();
     } catch (const std::invalid_argument&) {
         imgPreview.SetImage({});
         return;
     }
     RefreshPreview();
+}
+
+LayoutSettings TMainForm::TypedLayout() const {
+    return ParseLayoutTexts(
+        {edtClumping.Text(), edtSpacing.Text(), edtClearing.Text(), edtSizeVariation.Text()});
 }
 
 void TMainForm::MapChange() {

@@ -114,6 +114,8 @@ private:
     // Draws the map the next Generate will make into the preview, or clears
     // it while a text cannot be read.
     void RefreshPreview();
+    // The four layout edits read and checked (ParseLayoutTexts).
+    LayoutSettings TypedLayout() const;
     bool PreviewHeld = false; // while a reset refills every control
 
     FormHost& Host;

@@ -1,5 +1,7 @@
 #include "win32/picture_window.h"
 
+#include "win32/dib_section.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -26,21 +28,14 @@ std::uint8_t Over(std::uint8_t colour, std::uint8_t ground, std::uint8_t opacity
     return static_cast<std::uint8_t>((colour * opacity + ground * (255 - opacity) + 127) / 255);
 }
 
-// A top-down 32-bit bitmap, its pixels blue, green, red and a byte unused.
+// The image over the window's colour, where it is not opaque.
 HBITMAP Bitmap(const PreviewImage& image) {
     const std::size_t pixels =
         static_cast<std::size_t>(image.Width) * static_cast<std::size_t>(image.Height);
     if (image.Width < 0 || image.Height < 0 || image.Bytes.size() != pixels * 4)
         throw std::invalid_argument("A picture's bytes do not match its size");
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = image.Width;
-    info.bmiHeader.biHeight = -image.Height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    const HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HBITMAP bitmap = TopDownBitmap(image.Width, image.Height, bits);
     if (!bitmap)
         throw std::runtime_error("Cannot make a picture of " + std::to_string(image.Width) + " x " +
                                  std::to_string(image.Height) + " pixels");

@@ -1,6 +1,7 @@
 #include "win32/tab_icons.h"
 
 #include "form/main_form_layout.h"
+#include "win32/dib_section.h"
 #include "win32/tab_pictures.h"
 
 #include <commctrl.h>
@@ -14,17 +15,10 @@ namespace {
 
 constexpr TabIcon Icons[] = {TabIcon::Rock, TabIcon::Tree, TabIcon::Grass};
 
-// A top-down 32-bit bitmap with the picture's own alpha.
+// The picture with its own alpha.
 HBITMAP Bitmap(TabIcon icon, int size) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = size;
-    info.bmiHeader.biHeight = -size;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    const HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HBITMAP bitmap = TopDownBitmap(size, size, bits);
     if (!bitmap)
         return nullptr;
     const std::vector<std::uint32_t> pixels = TabPicture(icon, size);

@@ -1,16 +1,6 @@
-#include "cli/cli_app.h"
-
-#include "platform/file_system.h"
-#include "platform/guid.h"
-#include "platform/settings_store.h"
 #include "preview/render_preview.h"
 
-#include "cli_run.h"
-#include "fixed_clock.h"
-#include "run_cli.h"
-#include "temp_folder.h"
-
-#include <gtest/gtest.h>
+#include "cli_folder_test.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
@@ -28,21 +18,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // Natural layouts and their preview from the command line.
-class CliLayoutTest : public ::testing::Test {
+class CliLayoutTest : public CliFolderTest {
 protected:
-    CliRun Run(std::vector<std::string> args) {
-        CountingGuidSource guids;
-        const std::string documents = Documents;
-        return RunCliWith(std::move(args), {Settings, guids, Time, SystemFiles(),
-                                            [documents] { return documents; }});
-    }
-
-    TempFolder Temp;
-    std::string Documents = Temp / "docs";
-    std::string Map = Temp / "map";
     std::string Picture = Temp / "layout.png";
-    MemorySettingsStore Settings;
-    FixedClock Time;
 };
 
 // A small, crowded map with every setting on.

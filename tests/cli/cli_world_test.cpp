@@ -1,15 +1,4 @@
-#include "cli/cli_app.h"
-
-#include "platform/file_system.h"
-#include "platform/guid.h"
-#include "platform/settings_store.h"
-
-#include "cli_run.h"
-#include "fixed_clock.h"
-#include "run_cli.h"
-#include "temp_folder.h"
-
-#include <gtest/gtest.h>
+#include "cli_folder_test.h"
 
 #include <filesystem>
 
@@ -18,20 +7,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // A world from the command line, and the check of what it wrote.
-class CliWorldTest : public ::testing::Test {
-protected:
-    CliRun Run(std::vector<std::string> args) {
-        CountingGuidSource guids;
-        const std::string documents = (Temp.Path() / "docs").string();
-        return RunCliWith(std::move(args), {Settings, guids, Time, SystemFiles(),
-                                            [documents] { return documents; }});
-    }
-
-    TempFolder Temp;
-    std::string Map = Temp / "world";
-    MemorySettingsStore Settings;
-    FixedClock Time;
-};
+using CliWorldTest = CliFolderTest;
 
 TEST_F(CliWorldTest, WritesAStitchedWorldThatTheCheckFindsSound) {
     const CliRun run = Run({"--world", "3x3", "--width", "16", "--height", "16", "--output", Map});

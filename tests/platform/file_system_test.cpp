@@ -1,5 +1,6 @@
 #include "platform/file_system.h"
 
+#include "split_path_cases.h"
 #include "system_reasons.h"
 #include "temp_folder.h"
 
@@ -34,12 +35,7 @@ TEST(JoinPath, TailPartsGetTheSystemsSeparatorAndTheBaseStaysAsGiven) {
 // Each system's own forms (drives, a second separator) are tested beside
 // its implementation.
 TEST(SplitPath, GivesTheFolderAndTheLastName) {
-    const struct {
-        const char* Reason;
-        std::string Path;
-        std::string Parent;
-        std::string Name;
-    } cases[] = {
+    const SplitPathCase cases[] = {
         {"a path of three names", "a" + Sep + "b" + Sep + "my_map", "a" + Sep + "b", "my_map"},
         {"one name", "my_map", ".", "my_map"},
         {"separators at the end", "a" + Sep + "b" + Sep + Sep, "a", "b"},
@@ -48,11 +44,7 @@ TEST(SplitPath, GivesTheFolderAndTheLastName) {
         {"a name below the root", Sep + "my_map", Sep, "my_map"},
         {"the root", Sep, Sep, ""},
     };
-    for (const auto& c : cases) {
-        const PathParts parts = SplitPath(c.Path);
-        EXPECT_EQ(parts.Parent, c.Parent) << c.Reason;
-        EXPECT_EQ(parts.Name, c.Name) << c.Reason;
-    }
+    ExpectSplits(cases);
 }
 
 class FileSystemTest : public testing::Test {

@@ -1,5 +1,6 @@
 #include "platform/file_system.h"
 
+#include "split_path_cases.h"
 #include "system_reasons.h"
 #include "temp_folder.h"
 
@@ -67,22 +68,13 @@ TEST(PosixFileSystem, WriteTheSystemRefusesKeepsTheOldFile) {
 }
 
 TEST(PosixSplitPath, RootsAndBackslashes) {
-    const struct {
-        const char* Reason;
-        std::string Path;
-        std::string Parent;
-        std::string Name;
-    } cases[] = {
+    const SplitPathCase cases[] = {
         {"the root written twice", "//", "/", ""},
         {"a name below a doubled root", "//my_map", "/", "my_map"},
         {"a backslash is part of a name", "maps\\my_map", ".", "maps\\my_map"},
         {"a name of dots", "a/..", "a", ".."},
     };
-    for (const auto& c : cases) {
-        const PathParts parts = SplitPath(c.Path);
-        EXPECT_EQ(parts.Parent, c.Parent) << c.Reason;
-        EXPECT_EQ(parts.Name, c.Name) << c.Reason;
-    }
+    ExpectSplits(cases);
 }
 
 TEST(PosixFileSystem, KindOfFollowsLinks) {

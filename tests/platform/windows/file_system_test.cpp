@@ -1,5 +1,6 @@
 #include "platform/file_system.h"
 
+#include "split_path_cases.h"
 #include "system_reasons.h"
 #include "temp_folder.h"
 
@@ -44,12 +45,7 @@ protected:
 };
 
 TEST(WindowsSplitPath, DrivesSharesAndBothSeparators) {
-    const struct {
-        const char* Reason;
-        std::string Path;
-        std::string Parent;
-        std::string Name;
-    } cases[] = {
+    const SplitPathCase cases[] = {
         {"a folder on a drive", "C:\\maps\\my_map", "C:\\maps", "my_map"},
         {"a name in a drive's root keeps the root's separator", "C:\\my_map", "C:\\", "my_map"},
         {"a drive's root", "C:\\", "C:\\", ""},
@@ -62,11 +58,7 @@ TEST(WindowsSplitPath, DrivesSharesAndBothSeparators) {
         {"a share and a separator", "\\\\server\\share\\", "\\\\server\\share", ""},
         {"a name on a share", "\\\\server\\share\\my_map", "\\\\server\\share", "my_map"},
     };
-    for (const auto& c : cases) {
-        const PathParts parts = SplitPath(c.Path);
-        EXPECT_EQ(parts.Parent, c.Parent) << c.Reason;
-        EXPECT_EQ(parts.Name, c.Name) << c.Reason;
-    }
+    ExpectSplits(cases);
 }
 
 TEST_F(WindowsFileSystemTest, PathsUseBackslashes) {
