@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
 # Compares writing a map with copying the finished tree, at several sizes:
 # prints the median time of each, their ratio, the CLI's peak memory and the
-# cost per node (or per object). Usage: bench/compare.sh [pairs] (default 5).
+# cost per node (or per object).
+# Usage: bench/compare.sh [pairs] [program...]: pairs defaults to 5, the
+# program to build/terrasow-cli. Given several programs (an older build kept
+# aside, say), each size is measured for each of them in turn, so that their
+# figures come from the same machine in the same minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 pairs=${1:-5}
-cli=build/terrasow-cli
-[ -x "$cli" ] || { echo "build first: bash scripts/build" >&2; exit 1; }
+shift $(($# > 0 ? 1 : 0))
+programs=("$@")
+[ ${#programs[@]} -gt 0 ] || programs=(build/terrasow-cli)
+for cli in "${programs[@]}"; do
+    [ -x "$cli" ] || { echo "$cli: not found; build first: bash scripts/build" >&2; exit 1; }
+done
 [ -x /usr/bin/time ] || { echo "needs /usr/bin/time (apt-get install time)" >&2; exit 1; }
 
 work=$(mktemp -d /var/tmp/terrasow-bench-XXXXXX)
@@ -19,7 +27,7 @@ median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2
 # so the per-node figures show how the cost grows.
 baseline_us=0
 
-run_size() {
+run_one() {
     local label=$1 count=$2 unit=$3
     shift 3
     local gen=() copy=() mem
@@ -52,12 +60,30 @@ run_size() {
             l, b / 1e6, g / 1000, c / 1000, g / c, m / 1024, (g - base) * 1000 / n, u }'
 }
 
+declare -A baselines
+
+# Each size for each program; the label names the program when there are several.
+run_size() {
+    local label=$1
+    shift
+    for cli in "${programs[@]}"; do
+        baseline_us=${baselines[$cli]:-0}
+        if [ ${#programs[@]} -gt 1 ]; then
+            echo "$cli:"
+        fi
+        run_one "$label" "$@"
+        [ -n "${baselines[$cli]:-}" ] || baselines[$cli]=$last_us
+    done
+}
+
 run_size "1 x 1, no objects" 0 node --width 1 --height 1 --rocks 0 --trees 0 --foliage 0
-baseline_us=$last_us
-echo "fixed cost of a run: $(awk -v b="$baseline_us" 'BEGIN { printf "%.1f", b / 1000 }') ms"
+for cli in "${programs[@]}"; do
+    echo "fixed cost of a run of $cli: $(awk -v b="${baselines[$cli]}" 'BEGIN { printf "%.1f", b / 1000 }') ms"
+done
 run_size "32 x 32" 1024 node --width 32 --height 32
 run_size "256 x 256" 65536 node --width 256 --height 256
 run_size "256 x 256, natural" 65536 node --width 256 --height 256 --clumping 60 --spacing 3 \
     --clearing 20 --size-variation 30
 run_size "1024 x 64" 65536 node --width 1024 --height 64
+run_size "world 8 x 8 of 32 x 32" 65536 node --world 8x8 --width 32 --height 32
 run_size "100000 objects, 4 x 4" 100000 object --width 4 --height 4 --rocks 100000 --trees 0 --foliage 0

@@ -1,9 +1,11 @@
 #include "cli/cli_app.h"
+#include "platform/heap_pages.h"
 #include "platform/interrupt.h"
 
 #include <iostream>
 
 int main(int argc, char** argv) {
+    UseLargePagesForHeap();
     IgnoreFileSizeLimitSignal();
     WatchInterrupts();
     const int status = RunCli(argc, argv, std::cout, std::cerr);

@@ -13,6 +13,7 @@
 #include "writer/object_files.h"
 #include "writer/region_files.h"
 #include "writer/write_log.h"
+#include "writer/write_queue.h"
 
 #include <algorithm>
 
@@ -25,14 +26,14 @@ std::string AsPlaced(const std::string& path, const std::string& build,
 }
 
 void WriteTree(const MapTexts& texts, const TRegionList& regions,
-               const std::vector<TBorder>& borders, FileSystem& files, WriteLog& log) {
-    WriteMapFiles(texts, regions, borders, files, log);
+               const std::vector<TBorder>& borders, WriteQueue& out) {
+    WriteMapFiles(texts, regions, borders, out);
     for (int r = 0; r < regions.Count(); ++r) {
         const TRegion& region = regions.GetRegion(r);
-        WriteRegionFiles(texts, region, r + 1, borders, files, log);
+        WriteRegionFiles(texts, region, r + 1, borders, out);
         const std::string folder = RegionFolder(texts, region);
-        WriteObjectFiles(region, r + 1, folder, files, log);
-        WriteNodeList(region, folder, files, log);
+        WriteObjectFiles(region, r + 1, folder, out);
+        WriteNodeList(region, folder, out);
     }
 }
 
@@ -80,7 +81,13 @@ GenerateSummary RunGenerate(TMap& map, const GenerateInputs& inputs, GenerateSer
     MapTexts texts = inputs.Texts;
     texts.MapFolder = staged.Folder();
     WriteLog log;
-    WriteTree(texts, regions, WorldBorders(regions, columns), files, log);
+    {
+        // Formatting here while the queue's thread writes; the queue is done
+        // with the files before the map is put in place or removed.
+        WriteQueue out(files, log);
+        WriteTree(texts, regions, WorldBorders(regions, columns), out);
+        out.Finish();
+    }
     if (!log.Ok()) {
         log.FirstPath = AsPlaced(log.FirstPath, staged.Folder(), place.MapFolder);
         throw WriteFailure(log.Message());

@@ -2,6 +2,7 @@
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/guid.h"
+#include "platform/heap_pages.h"
 #include "platform/interrupt.h"
 #include "platform/settings_store.h"
 #include "platform/special_folder.h"
@@ -13,6 +14,7 @@
 #include <memory>
 
 int main(int argc, char* argv[]) {
+    UseLargePagesForHeap();
     IgnoreFileSizeLimitSignal();
     QApplication app(argc, argv);
     // The display name follows the application name; setting it as well

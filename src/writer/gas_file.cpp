@@ -1,50 +1,44 @@
 #include "writer/gas_file.h"
 
 #include <exception>
+#include <utility>
 
-GasFile::GasFile(std::string path, FileSystem& files, WriteLog& log)
-    : Path(std::move(path)), Log(log), Data(new char[FlushSize + 65536]),
-      Capacity(FlushSize + 65536), ExceptionsAtStart(std::uncaught_exceptions()) {
-    std::string reason;
-    File = files.Create(Path, reason);
-    if (!File)
-        Fail(reason);
-}
+GasFile::GasFile(std::string path, WriteQueue& out)
+    : Out(out), File(out.Create(std::move(path))), Block(out.Spare(FlushSize + Slack)),
+      ExceptionsAtStart(std::uncaught_exceptions()) {}
 
 GasFile::~GasFile() {
+    if (Closed)
+        return;
     // Leaving the scope closes the file, unless an exception cut the writing
     // short: then the unfinished file is dropped and the old one stays.
-    if (!Closed && std::uncaught_exceptions() == ExceptionsAtStart)
+    if (std::uncaught_exceptions() == ExceptionsAtStart) {
         Close();
-}
-
-void GasFile::Fail(const std::string& reason) {
-    Failed = true;
-    Log.FileFailed(Path, reason);
+        return;
+    }
+    Out.Discard(File);
+    Out.Return(std::move(Block));
 }
 
 void GasFile::MakeRoom(std::size_t size) {
-    Flush();
-    if (size > Capacity) {
-        Data.reset(new char[size]);
-        Capacity = size;
-    }
+    Flush(size > FlushSize + Slack ? size : FlushSize + Slack);
 }
 
-void GasFile::Flush() {
-    if (!Failed && Used > 0)
-        if (std::string reason = File->Write(Data.get(), Used); !reason.empty())
-            Fail(reason);
-    Used = 0;
+void GasFile::Flush(std::size_t nextCapacity) {
+    // The block goes whole and formatting goes on in another, while the
+    // queue's thread writes this one.
+    if (Block.Size > 0)
+        Out.Write(File, std::exchange(Block, TextBlock{}));
+    else
+        Out.Return(std::exchange(Block, TextBlock{}));
+    Block = Out.Spare(nextCapacity);
 }
 
 void GasFile::Close() {
     Closed = true;
-    Flush();
-    if (Failed)
-        return;
-    if (std::string reason = File->Commit(); !reason.empty())
-        Fail(reason);
+    if (Block.Size > 0)
+        Out.Write(File, std::move(Block));
     else
-        ++Log.FilesWritten;
+        Out.Return(std::move(Block));
+    Out.Commit(File);
 }

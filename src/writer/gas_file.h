@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/file_system.h"
-#include "writer/write_log.h"
+#include "writer/write_queue.h"
 
 #include <cassert>
 #include <cstddef>
@@ -11,12 +10,12 @@
 #include <string_view>
 
 // One gas file being written: lines end with CR LF and are indented with
-// TABs. Lines collect in a large buffer that goes to the system in big
-// blocks. The first failure is logged and the rest of the file is dropped;
+// TABs. Lines collect in large blocks that go to the queue's writing thread
+// as each fills. The queue logs a failure and drops the rest of the file;
 // the file replaces any old one only when it was written whole.
 class GasFile {
 public:
-    GasFile(std::string path, FileSystem& files, WriteLog& log);
+    GasFile(std::string path, WriteQueue& out);
     GasFile(const GasFile&) = delete;
     GasFile& operator=(const GasFile&) = delete;
     ~GasFile();
@@ -49,37 +48,36 @@ public:
     // the end of what was written to Advance. Formatting past the room asked
     // for would overrun the buffer in some later file: debug builds stop there.
     char* Room(std::size_t size) {
-        if (Capacity - Used < size)
+        if (Block.Capacity - Block.Size < size)
             MakeRoom(size);
-        RoomEnd = Data.get() + Used + size;
-        return Data.get() + Used;
+        RoomEnd = Block.Data.get() + Block.Size + size;
+        return Block.Data.get() + Block.Size;
     }
     void Advance(char* end) {
-        assert(end >= Data.get() + Used && end <= RoomEnd && "a record overran its room");
-        Used = static_cast<std::size_t>(end - Data.get());
-        if (Used >= FlushSize)
-            Flush();
+        assert(end >= Block.Data.get() + Block.Size && end <= RoomEnd &&
+               "a record overran its room");
+        Block.Size = static_cast<std::size_t>(end - Block.Data.get());
+        if (Block.Size >= FlushSize)
+            Flush(FlushSize + Slack);
     }
 
-    // Writes out what is left and puts the file in place.
+    // Hands what is left to the queue and has the file put in place.
     void Close();
 
 private:
+    // A block goes to the queue once this full; the slack takes the record
+    // that fills it.
     static constexpr std::size_t FlushSize = 1 << 18;
+    static constexpr std::size_t Slack = 1 << 16;
 
     void MakeRoom(std::size_t size);
-    void Flush();
-    void Fail(const std::string& reason);
+    void Flush(std::size_t nextCapacity);
 
-    std::string Path;
-    WriteLog& Log;
-    std::unique_ptr<OutputFile> File; // none when it could not be made
-    std::unique_ptr<char[]> Data;
-    std::size_t Capacity = 0;
-    std::size_t Used = 0;
+    WriteQueue& Out;
+    WriteQueue::FileId File;
+    TextBlock Block;
     const char* RoomEnd = nullptr;
     std::string Pieces;
-    bool Failed = false;
     bool Closed = false;
     int ExceptionsAtStart; // a file left by an exception is discarded, never put in place
 };

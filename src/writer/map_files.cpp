@@ -10,15 +10,10 @@ const TNode& CentreNode(const TRegion& region) {
     return region.Nodes(region.Width / 2, region.Height / 2);
 }
 
-void MakeFolder(const std::string& path, FileSystem& files, WriteLog& log) {
-    if (std::string reason = files.MakeFolders(path); !reason.empty())
-        log.FolderFailed(path, reason);
-}
-
 namespace {
 
-void WriteMain(const MapTexts& texts, const std::string& path, FileSystem& files, WriteLog& log) {
-    GasFile f(path, files, log);
+void WriteMain(const MapTexts& texts, const std::string& path, WriteQueue& out) {
+    GasFile f(path, out);
     f.Line(0, "[t:map,n:map]");
     f.Line(0, "{");
     f.Begin(1).append("description = \"").append(texts.Description).append("\";");
@@ -50,8 +45,8 @@ void WriteMain(const MapTexts& texts, const std::string& path, FileSystem& files
 // One block per region with stitched doors, named by the region's guid,
 // each door with the door it leads to in the neighbouring region.
 void WriteStitchIndex(const TRegionList& regions, const std::vector<TBorder>& borders,
-                      const std::string& path, FileSystem& files, WriteLog& log) {
-    GasFile f(path, files, log);
+                      const std::string& path, WriteQueue& out) {
+    GasFile f(path, out);
     f.Line(0, "[stitch_index]");
     f.Line(0, "{");
     for (int number = 1; number <= regions.Count(); ++number) {
@@ -82,8 +77,8 @@ void WriteStitchIndex(const TRegionList& regions, const std::vector<TBorder>& bo
     f.Line(0, "}");
 }
 
-void WriteHotpoints(const std::string& path, FileSystem& files, WriteLog& log) {
-    GasFile f(path, files, log);
+void WriteHotpoints(const std::string& path, WriteQueue& out) {
+    GasFile f(path, out);
     f.Line(0, "[hotpoints]");
     f.Line(0, "{");
     f.Line(1, "[t:hotpoint,n:1]");
@@ -93,8 +88,7 @@ void WriteHotpoints(const std::string& path, FileSystem& files, WriteLog& log) {
     f.Line(0, "}");
 }
 
-void WriteStartPositions(const TNode& start, const std::string& path, FileSystem& files,
-                         WriteLog& log) {
+void WriteStartPositions(const TNode& start, const std::string& path, WriteQueue& out) {
     const auto position = [&](GasFile& f, int tabs) {
         std::string& line = f.Begin(tabs);
         line += "position = 0.000000,0.000000,0.000000,0x";
@@ -102,7 +96,7 @@ void WriteStartPositions(const TNode& start, const std::string& path, FileSystem
         line += ';';
         f.End();
     };
-    GasFile f(path, files, log);
+    GasFile f(path, out);
     f.Line(0, "[start_positions]");
     f.Line(0, "{");
     f.Line(1, "[t:start_group,n:default]");
@@ -134,17 +128,17 @@ void WriteStartPositions(const TNode& start, const std::string& path, FileSystem
 } // namespace
 
 void WriteMapFiles(const MapTexts& texts, const TRegionList& regions,
-                   const std::vector<TBorder>& borders, FileSystem& files, WriteLog& log) {
+                   const std::vector<TBorder>& borders, WriteQueue& out) {
     if (texts.MapFolder.empty())
         throw std::runtime_error("Unable to create directory");
     const std::string& folder = texts.MapFolder;
-    MakeFolder(folder, files, log);
-    MakeFolder(JoinPath(folder, "index"), files, log);
-    MakeFolder(JoinPath(folder, "info"), files, log);
-    MakeFolder(JoinPath(folder, "regions"), files, log);
-    WriteMain(texts, JoinPath(folder, "main.gas"), files, log);
-    WriteStitchIndex(regions, borders, JoinPath(folder, "index/stitch_index.gas"), files, log);
-    WriteHotpoints(JoinPath(folder, "info/hotpoints.gas"), files, log);
+    out.MakeFolders(folder);
+    out.MakeFolders(JoinPath(folder, "index"));
+    out.MakeFolders(JoinPath(folder, "info"));
+    out.MakeFolders(JoinPath(folder, "regions"));
+    WriteMain(texts, JoinPath(folder, "main.gas"), out);
+    WriteStitchIndex(regions, borders, JoinPath(folder, "index/stitch_index.gas"), out);
+    WriteHotpoints(JoinPath(folder, "info/hotpoints.gas"), out);
     WriteStartPositions(CentreNode(regions.GetRegion(0)),
-                        JoinPath(folder, "info/start_positions.gas"), files, log);
+                        JoinPath(folder, "info/start_positions.gas"), out);
 }

@@ -4,19 +4,16 @@
 #include "map/world.h"
 #include "platform/file_system.h"
 #include "writer/map_texts.h"
-#include "writer/write_log.h"
+#include "writer/write_queue.h"
 
 // Makes the map folder with its index, info and regions folders and writes
 // main.gas, index/stitch_index.gas (every stitch of the world's borders, from
 // both sides), info/hotpoints.gas and info/start_positions.gas. The start
 // position is the first region's centre node. An empty map folder fails with
 // "Unable to create directory" before anything is made; every other failure
-// goes to the log.
+// goes to the queue's log.
 void WriteMapFiles(const MapTexts& texts, const TRegionList& regions,
-                   const std::vector<TBorder>& borders, FileSystem& files, WriteLog& log);
+                   const std::vector<TBorder>& borders, WriteQueue& out);
 
 // The node a region's camera and start position look at: Nodes[Width / 2][Height / 2].
 const TNode& CentreNode(const TRegion& region);
-
-// Makes a folder, logging a failure.
-void MakeFolder(const std::string& path, FileSystem& files, WriteLog& log);

@@ -38,9 +38,8 @@ char* PutNodeBlock(char* p, const TNode& node) {
     return Put(p, "\t\t}\r\n");
 }
 
-void WriteNodeList(const TRegion& region, const std::string& regionFolder, FileSystem& files,
-                   WriteLog& log) {
-    GasFile f(JoinPath(regionFolder, "terrain_nodes/nodes.gas"), files, log);
+void WriteNodeList(const TRegion& region, const std::string& regionFolder, WriteQueue& out) {
+    GasFile f(JoinPath(regionFolder, "terrain_nodes/nodes.gas"), out);
     f.Line(0, "[t:terrain_nodes,n:siege_node_list]");
     f.Line(0, "{");
     f.Line(1, "x actor_ambient_color = 0xFFFFFFFF;");

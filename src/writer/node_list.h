@@ -2,7 +2,7 @@
 
 #include "map/region.h"
 #include "platform/file_system.h"
-#include "writer/write_log.h"
+#include "writer/write_queue.h"
 
 #include <cstddef>
 #include <string>
@@ -10,8 +10,7 @@
 // Writes terrain_nodes/nodes.gas in the region folder: the region's lighting,
 // its centre node as target, and one block per node in grid order with a
 // door block for each linked door.
-void WriteNodeList(const TRegion& region, const std::string& regionFolder, FileSystem& files,
-                   WriteLog& log);
+void WriteNodeList(const TRegion& region, const std::string& regionFolder, WriteQueue& out);
 
 // One node's block of nodes.gas, CR LF line ends included, written at out;
 // returns its end. A block takes at most MaxNodeBlockSize bytes.

@@ -15,9 +15,8 @@ std::uint32_t OrientationNumerator(const TNodeObject& object) {
     return static_cast<std::uint32_t>(object.Orientation * 4294967296.0);
 }
 
-void WriteObjects(const TRegion& region, int number, const std::string& path, FileSystem& files,
-                  WriteLog& log) {
-    GasFile f(path, files, log);
+void WriteObjects(const TRegion& region, int number, const std::string& path, WriteQueue& out) {
+    GasFile f(path, out);
     std::uint32_t index = 0;
     for (const TNodeObject& object : region.Objects) {
         char* p = f.Room(320 + object.TemplateName.size() + object.NodeGuidText.size());
@@ -46,13 +45,13 @@ void WriteObjects(const TRegion& region, int number, const std::string& path, Fi
 } // namespace
 
 void WriteObjectFiles(const TRegion& region, int number, const std::string& regionFolder,
-                      FileSystem& files, WriteLog& log) {
+                      WriteQueue& out) {
     const std::string folder = JoinPath(regionFolder, "objects");
     for (const std::string_view name : ObjectFileNames) {
         const std::string path = JoinPath(folder, name);
         if (name == "non_interactive.gas")
-            WriteObjects(region, number, path, files, log);
+            WriteObjects(region, number, path, out);
         else
-            GasFile(path, files, log).Close(); // the editor expects every file, even empty
+            GasFile(path, out).Close(); // the editor expects every file, even empty
     }
 }

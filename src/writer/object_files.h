@@ -2,7 +2,7 @@
 
 #include "map/region.h"
 #include "platform/file_system.h"
-#include "writer/write_log.h"
+#include "writer/write_queue.h"
 
 #include <string>
 
@@ -11,4 +11,4 @@
 // block per object placing it on its node. number counts regions from 1 and
 // begins every object's identifier.
 void WriteObjectFiles(const TRegion& region, int number, const std::string& regionFolder,
-                      FileSystem& files, WriteLog& log);
+                      WriteQueue& out);

@@ -23,9 +23,8 @@ NodeIds GatherNodeIds(const TRegion& region) {
     return ids;
 }
 
-void WriteMain(const MapTexts& texts, int number, const std::string& path, FileSystem& files,
-               WriteLog& log) {
-    GasFile f(path, files, log);
+void WriteMain(const MapTexts& texts, int number, const std::string& path, WriteQueue& out) {
+    GasFile f(path, out);
     f.Line(0, "[t:region,n:region]");
     f.Line(0, "{");
     f.Begin(1).append("created = ").append(texts.Author).append(",Terrasow-0.1.0;");
@@ -48,16 +47,15 @@ void WriteMain(const MapTexts& texts, int number, const std::string& path, FileS
     f.Line(0, "}");
 }
 
-void WriteEmptyBlock(const char* header, const std::string& path, FileSystem& files,
-                     WriteLog& log) {
-    GasFile f(path, files, log);
+void WriteEmptyBlock(const char* header, const std::string& path, WriteQueue& out) {
+    GasFile f(path, out);
     f.Line(0, header);
     f.Line(0, "{");
     f.Line(0, "}");
 }
 
-void WriteEditorHotpoints(const std::string& path, FileSystem& files, WriteLog& log) {
-    GasFile f(path, files, log);
+void WriteEditorHotpoints(const std::string& path, WriteQueue& out) {
+    GasFile f(path, out);
     f.Line(0, "[hotpoints]");
     f.Line(0, "{");
     f.Line(1, "[t:hotpoint_directional,n:0x00000001]");
@@ -68,9 +66,8 @@ void WriteEditorHotpoints(const std::string& path, FileSystem& files, WriteLog& 
     f.Line(0, "}");
 }
 
-void WriteLightLocks(const NodeIds& ids, const std::string& path, FileSystem& files,
-                     WriteLog& log) {
-    GasFile f(path, files, log);
+void WriteLightLocks(const NodeIds& ids, const std::string& path, WriteQueue& out) {
+    GasFile f(path, out);
     f.Line(0, "[light_locks]");
     f.Line(0, "{");
     for (const std::uint32_t id : ids) {
@@ -81,8 +78,7 @@ void WriteLightLocks(const NodeIds& ids, const std::string& path, FileSystem& fi
     f.Line(0, "}");
 }
 
-void WriteLogicalFlags(const NodeIds& ids, const std::string& path, FileSystem& files,
-                       WriteLog& log) {
+void WriteLogicalFlags(const NodeIds& ids, const std::string& path, WriteQueue& out) {
     static constexpr std::string_view flags = "]\r\n"
                                               "\t{\r\n"
                                               "\t\t[t:lf_lnode,n:0]\r\n"
@@ -92,7 +88,7 @@ void WriteLogicalFlags(const NodeIds& ids, const std::string& path, FileSystem& 
                                               "\t\t\t* = lf_dirt;\r\n"
                                               "\t\t}\r\n"
                                               "\t}\r\n";
-    GasFile f(path, files, log);
+    GasFile f(path, out);
     f.Line(0, "[logical_flags]");
     f.Line(0, "{");
     for (const std::uint32_t id : ids) {
@@ -106,8 +102,8 @@ void WriteLogicalFlags(const NodeIds& ids, const std::string& path, FileSystem& 
 // The region's own guid and name, then for each neighbour its doors on the
 // border, each under the identifier the neighbour gives the door facing it.
 void WriteStitchHelper(const TRegion& region, int number, const std::vector<TBorder>& borders,
-                       const std::string& path, FileSystem& files, WriteLog& log) {
-    GasFile f(path, files, log);
+                       const std::string& path, WriteQueue& out) {
+    GasFile f(path, out);
     f.Line(0, "[stitch_helper_data]");
     f.Line(0, "{");
     std::string& guid = f.Begin(1);
@@ -142,17 +138,16 @@ void WriteStitchHelper(const TRegion& region, int number, const std::vector<TBor
     f.Line(0, "}");
 }
 
-void WriteNodeMeshIndex(const std::string& path, FileSystem& files, WriteLog& log) {
-    GasFile f(path, files, log);
+void WriteNodeMeshIndex(const std::string& path, WriteQueue& out) {
+    GasFile f(path, out);
     f.Line(0, "[node_mesh_index]");
     f.Line(0, "{");
     f.Line(1, "0x00000c17 = t_grs02_grs01-04x04-a;");
     f.Line(0, "}");
 }
 
-void WriteStreamerNodeIndex(const NodeIds& ids, const std::string& path, FileSystem& files,
-                            WriteLog& log) {
-    GasFile f(path, files, log);
+void WriteStreamerNodeIndex(const NodeIds& ids, const std::string& path, WriteQueue& out) {
+    GasFile f(path, out);
     f.Line(0, "[streamer_node_index]");
     f.Line(0, "{");
     for (const std::uint32_t id : ids) {
@@ -164,8 +159,8 @@ void WriteStreamerNodeIndex(const NodeIds& ids, const std::string& path, FileSys
 }
 
 void WriteStreamerNodeContentIndex(const TRegion& region, int number, const std::string& path,
-                                   FileSystem& files, WriteLog& log) {
-    GasFile f(path, files, log);
+                                   WriteQueue& out) {
+    GasFile f(path, out);
     f.Line(0, "[streamer_node_content_index]");
     f.Line(0, "{");
     std::uint32_t index = 0;
@@ -185,24 +180,22 @@ std::string RegionFolder(const MapTexts& texts, const TRegion& region) {
 }
 
 void WriteRegionFiles(const MapTexts& texts, const TRegion& region, int number,
-                      const std::vector<TBorder>& borders, FileSystem& files, WriteLog& log) {
+                      const std::vector<TBorder>& borders, WriteQueue& out) {
     const std::string folder = RegionFolder(texts, region);
-    MakeFolder(folder, files, log);
+    out.MakeFolders(folder);
     for (const std::string_view sub : RegionSubfolders)
-        MakeFolder(JoinPath(folder, sub), files, log);
+        out.MakeFolders(JoinPath(folder, sub));
 
-    WriteMain(texts, number, JoinPath(folder, "main.gas"), files, log);
-    WriteEmptyBlock("[decals]", JoinPath(folder, "decals/decals.gas"), files, log);
-    WriteEditorHotpoints(JoinPath(folder, "editor/hotpoints.gas"), files, log);
+    WriteMain(texts, number, JoinPath(folder, "main.gas"), out);
+    WriteEmptyBlock("[decals]", JoinPath(folder, "decals/decals.gas"), out);
+    WriteEditorHotpoints(JoinPath(folder, "editor/hotpoints.gas"), out);
     const NodeIds ids = GatherNodeIds(region);
-    WriteLightLocks(ids, JoinPath(folder, "editor/light_locks.gas"), files, log);
-    WriteLogicalFlags(ids, JoinPath(folder, "editor/logical_flags.gas"), files, log);
-    WriteStitchHelper(region, number, borders, JoinPath(folder, "editor/stitch_helper.gas"), files,
-                      log);
-    WriteNodeMeshIndex(JoinPath(folder, "index/node_mesh_index.gas"), files, log);
-    WriteStreamerNodeIndex(ids, JoinPath(folder, "index/streamer_node_index.gas"), files, log);
+    WriteLightLocks(ids, JoinPath(folder, "editor/light_locks.gas"), out);
+    WriteLogicalFlags(ids, JoinPath(folder, "editor/logical_flags.gas"), out);
+    WriteStitchHelper(region, number, borders, JoinPath(folder, "editor/stitch_helper.gas"), out);
+    WriteNodeMeshIndex(JoinPath(folder, "index/node_mesh_index.gas"), out);
+    WriteStreamerNodeIndex(ids, JoinPath(folder, "index/streamer_node_index.gas"), out);
     WriteStreamerNodeContentIndex(region, number,
-                                  JoinPath(folder, "index/streamer_node_content_index.gas"), files,
-                                  log);
-    WriteEmptyBlock("[lights]", JoinPath(folder, "lights/lights.gas"), files, log);
+                                  JoinPath(folder, "index/streamer_node_content_index.gas"), out);
+    WriteEmptyBlock("[lights]", JoinPath(folder, "lights/lights.gas"), out);
 }

@@ -4,7 +4,7 @@
 #include "map/world.h"
 #include "platform/file_system.h"
 #include "writer/map_texts.h"
-#include "writer/write_log.h"
+#include "writer/write_queue.h"
 
 #include <string>
 #include <vector>
@@ -18,4 +18,4 @@ std::string RegionFolder(const MapTexts& texts, const TRegion& region);
 // guid and scid_range. The stitch helper lists the region's doors on each of
 // the world's borders it lies on.
 void WriteRegionFiles(const MapTexts& texts, const TRegion& region, int number,
-                      const std::vector<TBorder>& borders, FileSystem& files, WriteLog& log);
+                      const std::vector<TBorder>& borders, WriteQueue& out);

@@ -13,10 +13,14 @@ TEST(GasFile, LinesEndWithCrLfAfterTheirTabs) {
     TempFolder temp;
     WriteLog log;
     {
-        GasFile f(temp / "a.gas", SystemFiles(), log);
-        f.Line(0, "[x]");
-        f.Begin(2).append("k = ").append("v;");
-        f.End();
+        WriteQueue out(SystemFiles(), log);
+        {
+            GasFile f(temp / "a.gas", out);
+            f.Line(0, "[x]");
+            f.Begin(2).append("k = ").append("v;");
+            f.End();
+        }
+        out.Finish();
     }
     EXPECT_EQ(ReadFile(temp / "a.gas"), "[x]\r\n\t\tk = v;\r\n");
     EXPECT_EQ(log.FilesWritten, 1);
@@ -29,11 +33,15 @@ TEST(GasFile, FileLeftByAnExceptionKeepsTheOldContent) {
     TempFolder temp;
     WriteFile(temp / "a.gas", "old content");
     WriteLog log;
-    try {
-        GasFile f(temp / "a.gas", SystemFiles(), log);
-        f.Line(0, "[new]");
-        throw std::runtime_error("interrupted");
-    } catch (const std::runtime_error&) {
+    {
+        WriteQueue out(SystemFiles(), log);
+        try {
+            GasFile f(temp / "a.gas", out);
+            f.Line(0, "[new]");
+            throw std::runtime_error("interrupted");
+        } catch (const std::runtime_error&) {
+        }
+        out.Finish();
     }
     EXPECT_EQ(ReadFile(temp / "a.gas"), "old content");
     EXPECT_EQ(log.FilesWritten, 0);
@@ -62,9 +70,13 @@ TEST(GasFile, FailureIsLoggedAndKeepsTheOldFile) {
         files.Reason = "No space left on device";
         WriteLog log;
         {
-            GasFile f(temp / "a.gas", files, log);
-            for (int line = 0; line < 100000; ++line) // more than one block
-                f.Line(1, "b occludes_light = true;");
+            WriteQueue out(files, log);
+            {
+                GasFile f(temp / "a.gas", out);
+                for (int line = 0; line < 100000; ++line) // more than one block
+                    f.Line(1, "b occludes_light = true;");
+            }
+            out.Finish();
         }
         EXPECT_EQ(ReadFile(temp / "a.gas"), "old content") << c.Why;
         EXPECT_EQ(log.FilesWritten, 0) << c.Why;
@@ -80,10 +92,12 @@ TEST(GasFile, FailureIsLoggedAndKeepsTheOldFile) {
 // that runs past its room would overrun the buffer sooner or later.
 TEST(GasFileDeathTest, RecordPastItsRoomStopsADebugBuild) {
     TempFolder temp;
-    WriteLog log;
-    GasFile f(temp / "a.gas", SystemFiles(), log);
+    // The queue's thread lives inside the statement: a death test forks.
     EXPECT_DEBUG_DEATH(
         {
+            WriteLog log;
+            WriteQueue out(SystemFiles(), log);
+            GasFile f(temp / "a.gas", out);
             char* p = f.Room(4);
             f.Advance(Put(p, "more than four"));
         },

@@ -34,10 +34,16 @@ protected:
         Generate(region, sources);
     }
 
+    void WriteThrough(FileSystem& files) {
+        WriteQueue out(files, log);
+        WriteRegionFiles(texts, region, 1, {}, out);
+        WriteObjectFiles(region, 1, RegionFolder(texts, region), out);
+        WriteNodeList(region, RegionFolder(texts, region), out);
+        out.Finish();
+    }
+
     void WriteAll() {
-        WriteRegionFiles(texts, region, 1, {}, SystemFiles(), log);
-        WriteObjectFiles(region, 1, RegionFolder(texts, region), SystemFiles(), log);
-        WriteNodeList(region, RegionFolder(texts, region), SystemFiles(), log);
+        WriteThrough(SystemFiles());
         ASSERT_TRUE(log.Ok()) << log.Message();
     }
 
@@ -123,9 +129,7 @@ TEST_F(RegionWriterTest, FailedFileIsLoggedAndTheOthersAreWritten) {
     files.FailOn = FaultyFileSystem::Operation::Write;
     files.PathPart = "light_locks.gas";
     files.Reason = "No space left on device";
-    WriteRegionFiles(texts, region, 1, {}, files, log);
-    WriteObjectFiles(region, 1, RegionFolder(texts, region), files, log);
-    WriteNodeList(region, RegionFolder(texts, region), files, log);
+    WriteThrough(files);
     EXPECT_EQ(log.Message(), "1 of 24 files could not be written. First failure: " +
                                  JoinPath(RegionFolder(texts, region), "editor/light_locks.gas") +
                                  ": No space left on device");

@@ -1,0 +1,3 @@
+#include "platform/heap_pages.h"
+
+void UseLargePagesForHeap() {}

@@ -1,0 +1,164 @@
+#include "writer/write_queue.h"
+
+#include <utility>
+
+WriteQueue::WriteQueue(FileSystem& files, WriteLog& log, std::size_t depth)
+    : Files(files), Log(log), Depth(depth < 1 ? 1 : depth), Writer([this] { Run(); }) {}
+
+WriteQueue::~WriteQueue() {
+    {
+        std::lock_guard<std::mutex> hold(Lock);
+        Stopping = true;
+    }
+    WorkArrived.notify_one();
+    Writer.join();
+}
+
+void WriteQueue::MakeFolders(std::string path) {
+    Push({Step::MakeFolders, 0, std::move(path), {}});
+}
+
+WriteQueue::FileId WriteQueue::Create(std::string path) {
+    const FileId file = NextFile++;
+    Push({Step::Create, file, std::move(path), {}});
+    return file;
+}
+
+void WriteQueue::Write(FileId file, TextBlock block) {
+    Push({Step::Write, file, {}, std::move(block)});
+}
+
+void WriteQueue::Commit(FileId file) {
+    Push({Step::Commit, file, {}, {}});
+}
+
+void WriteQueue::Discard(FileId file) {
+    Push({Step::Discard, file, {}, {}});
+}
+
+void WriteQueue::Push(Job job) {
+    const bool block = job.What == Step::Write;
+    std::unique_lock<std::mutex> hold(Lock);
+    if (block)
+        WorkDone.wait(hold, [this] { return BlocksOnTheirWay < Depth; });
+    Jobs.push_back(std::move(job));
+    BlocksOnTheirWay += block ? 1 : 0;
+    ++JobsUnfinished;
+    hold.unlock();
+    WorkArrived.notify_one();
+}
+
+TextBlock WriteQueue::Spare(std::size_t capacity) {
+    {
+        std::lock_guard<std::mutex> hold(Lock);
+        for (auto block = Pool.begin(); block != Pool.end(); ++block)
+            if (block->Capacity >= capacity) {
+                TextBlock spare = std::move(*block);
+                Pool.erase(block);
+                spare.Size = 0;
+                return spare;
+            }
+        ++Made;
+    }
+    return {std::make_unique_for_overwrite<char[]>(capacity), capacity, 0};
+}
+
+void WriteQueue::Return(TextBlock block) {
+    if (!block.Data)
+        return;
+    std::lock_guard<std::mutex> hold(Lock);
+    Pool.push_back(std::move(block));
+}
+
+void WriteQueue::Finish() {
+    std::unique_lock<std::mutex> hold(Lock);
+    WorkDone.wait(hold, [this] { return JobsUnfinished == 0; });
+    if (Broken)
+        std::rethrow_exception(std::exchange(Broken, nullptr));
+}
+
+std::size_t WriteQueue::BlocksMade() const {
+    std::lock_guard<std::mutex> hold(Lock);
+    return Made;
+}
+
+void WriteQueue::Run() {
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock<std::mutex> hold(Lock);
+            WorkArrived.wait(hold, [this] { return !Jobs.empty() || Stopping; });
+            if (Jobs.empty())
+                break;
+            job = std::move(Jobs.front());
+            Jobs.pop_front();
+            if (Broken)
+                job.What = Step::Discard;
+        }
+        try {
+            CarryOut(job);
+        } catch (...) {
+            std::lock_guard<std::mutex> hold(Lock);
+            Broken = std::current_exception();
+        }
+        {
+            std::lock_guard<std::mutex> hold(Lock);
+            if (job.Block.Data) {
+                --BlocksOnTheirWay;
+                Pool.push_back(std::move(job.Block));
+            }
+            --JobsUnfinished;
+        }
+        WorkDone.notify_all();
+    }
+    // Files the caller left open are dropped, as their destructors would.
+    Open.clear();
+}
+
+void WriteQueue::Failed(std::unordered_map<FileId, OpenFile>::iterator file,
+                        const std::string& reason) {
+    file->second.Output.reset();
+    Log.FileFailed(file->second.Path, reason);
+}
+
+void WriteQueue::CarryOut(Job& job) {
+    switch (job.What) {
+    case Step::MakeFolders:
+        if (std::string reason = Files.MakeFolders(job.Path); !reason.empty())
+            Log.FolderFailed(job.Path, reason);
+        return;
+    case Step::Create: {
+        std::string reason;
+        const auto file = Open.emplace(job.File, OpenFile{std::move(job.Path), nullptr}).first;
+        file->second.Output = Files.Create(file->second.Path, reason);
+        if (!file->second.Output)
+            Log.FileFailed(file->second.Path, reason);
+        return;
+    }
+    case Step::Write: {
+        const auto file = Open.find(job.File);
+        if (file == Open.end() || !file->second.Output)
+            return;
+        if (std::string reason = file->second.Output->Write(job.Block.Data.get(), job.Block.Size);
+            !reason.empty())
+            Failed(file, reason);
+        return;
+    }
+    case Step::Commit: {
+        const auto file = Open.find(job.File);
+        if (file == Open.end())
+            return;
+        if (file->second.Output) {
+            if (std::string reason = file->second.Output->Commit(); !reason.empty())
+                Failed(file, reason);
+            else
+                ++Log.FilesWritten;
+        }
+        Open.erase(file);
+        return;
+    }
+    case Step::Discard:
+        Open.erase(job.File);
+        return;
+    }
+}
