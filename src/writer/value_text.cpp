@@ -128,6 +128,75 @@ LeadingDigits LeadingDigitsOfFraction(std::uint32_t numerator) {
 
 namespace {
 
+// a * b in two 64-bit halves, from 32-bit parts: standard C++ has no wider integer.
+struct Product {
+    std::uint64_t High;
+    std::uint64_t Low;
+};
+Product Multiply(std::uint64_t a, std::uint64_t b) {
+    constexpr std::uint64_t low32 = 0xFFFFFFFFu;
+    const std::uint64_t ll = (a & low32) * (b & low32);
+    const std::uint64_t lh = (a & low32) * (b >> 32);
+    const std::uint64_t hl = (a >> 32) * (b & low32);
+    const std::uint64_t hh = (a >> 32) * (b >> 32);
+    const std::uint64_t middle = (ll >> 32) + (lh & low32) + (hl & low32);
+    return {hh + (lh >> 32) + (hl >> 32) + (middle >> 32), (middle << 32) | (ll & low32)};
+}
+
+constexpr std::uint64_t PowersOfTen[] = {1u,
+                                         10u,
+                                         100u,
+                                         1000u,
+                                         10000u,
+                                         100000u,
+                                         1000000u,
+                                         10000000u,
+                                         100000000u,
+                                         1000000000u,
+                                         10000000000u,
+                                         100000000000u,
+                                         1000000000000u,
+                                         10000000000000u,
+                                         100000000000000u,
+                                         1000000000000000u,
+                                         10000000000000000u,
+                                         100000000000000000u,
+                                         1000000000000000000u,
+                                         10000000000000000000u};
+
+// The midrange: 2^-10 <= magnitude < 2^50, so value = mantissa * 2^binary
+// with a 53-bit integer mantissa and binary from -62 to -3.
+bool InMidrange(double magnitude) {
+    return magnitude >= 0x1p-10 && magnitude < 0x1p50;
+}
+
+// The first 16 significant digits of a midrange magnitude as one number, cut
+// off; returns the exponent as LeadingDigits has it. value * 10^scale fits
+// in 64 bits for the scale that leaves 16 digits before the point, and the
+// mantissa times 10^scale in 128, so the shift that divides by 2^-binary
+// cuts off exactly.
+int MidrangeDigits(double magnitude, std::uint64_t& sixteen) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &magnitude, sizeof bits);
+    const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int shift = 1075 - static_cast<int>(bits >> 52); // -binary, from 3 to 62
+    // floor(log10(2^(52 - shift))) + 1, the exponent or one less.
+    int exponent = (((52 - shift) * 78913) >> 18) + 1;
+    for (;;) {
+        const Product scaled = Multiply(mantissa, PowersOfTen[16 - exponent]);
+        std::uint64_t digits = (scaled.High << (64 - shift)) | (scaled.Low >> shift);
+        if (digits < PowersOfTen[15]) {
+            --exponent; // never below -3 in the midrange, so 16 - exponent stays a row
+            continue;
+        }
+        // Cutting off a cut-off value cuts off the value itself.
+        for (; digits >= PowersOfTen[16]; digits /= 10)
+            ++exponent;
+        sixteen = digits;
+        return exponent;
+    }
+}
+
 int MagnitudeDigits(double magnitude, char* digits) {
     char buffer[ExactPrecision + 16];
     bool carryPossible = false;
@@ -144,6 +213,15 @@ int MagnitudeDigits(double magnitude, char* digits) {
 }
 
 } // namespace
+
+LeadingDigits LeadingDigitsOfMidrange(double magnitude) {
+    LeadingDigits lead;
+    std::uint64_t sixteen = 0;
+    lead.Exponent = MidrangeDigits(magnitude, sixteen);
+    PutEightDigits(lead.Digits.data(), static_cast<std::uint32_t>(sixteen / 100000000u));
+    PutEightDigits(lead.Digits.data() + 8, static_cast<std::uint32_t>(sixteen % 100000000u));
+    return lead;
+}
 
 LeadingDigits LeadingDigitsOfMagnitude(double magnitude) {
     LeadingDigits lead;
@@ -170,6 +248,8 @@ char* PutFloatText(char* p, double value) {
     const double scaled = magnitude * 4294967296.0;
     if (magnitude < 1.0 && scaled == static_cast<double>(static_cast<std::uint32_t>(scaled))) {
         exponent = FractionDigits(static_cast<std::uint32_t>(scaled), sixteen);
+    } else if (InMidrange(magnitude)) {
+        exponent = MidrangeDigits(magnitude, sixteen);
     } else {
         char sixteenDigits[16];
         exponent = MagnitudeDigits(magnitude, sixteenDigits);
@@ -263,24 +343,15 @@ std::string FloatText(double value) {
     return text;
 }
 
-char* PutHex8(char* p, std::uint32_t v) {
-    // Spread the eight nibbles over eight bytes, most significant first (in
-    // the lowest byte), then turn each into its digit all at once.
-    std::uint64_t x = (v >> 16) | (std::uint64_t{v & 0xFFFF} << 32);
-    x = ((x >> 8) & 0x000000FF000000FFu) | ((x & 0x000000FF000000FFu) << 16);
-    x = ((x >> 4) & 0x000F000F000F000Fu) | ((x & 0x000F000F000F000Fu) << 8);
-    const std::uint64_t letters = ((x + 0x0606060606060606u) >> 4) & 0x0101010101010101u;
-    x += 0x3030303030303030u + letters * ('A' - '0' - 10);
-    std::memcpy(p, &x, 8);
-    return p + 8;
-}
-
 void AppendHex8(std::string& out, std::uint32_t v) {
     char text[8];
     out.append(text, PutHex8(text, v));
 }
 
 char* PutObjectScid(char* p, int region, std::uint32_t index) {
+    // Three digits of region and five of index are the eight of one word.
+    if (index < (1u << 20) && region >= 0 && region < 0x1000)
+        return PutHex8(Put(p, "0x"), static_cast<std::uint32_t>(region) << 20 | index);
     p = PutHex(Put(p, "0x"), static_cast<std::uint32_t>(region), 3);
     const int needed = HexDigitCount(index);
     return PutHex(p, index, needed < 5 ? 5 : needed);
@@ -310,11 +381,7 @@ void AppendRegionGuid(std::string& out, int number) {
     out.append(text, sizeof text);
 }
 
-char* PutDecimal(char* out, std::int64_t v) {
-    if (v >= 0 && v < 10) { // door numbers
-        *out = static_cast<char>('0' + v);
-        return out + 1;
-    }
+char* PutLongDecimal(char* out, std::int64_t v) {
     // Unsigned negation keeps INT64_MIN, whose magnitude no int64 can hold.
     std::uint64_t magnitude =
         v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);

@@ -55,13 +55,33 @@ inline char* Put(char* out, std::string_view text) {
     std::memcpy(out, text.data(), text.size());
     return out + text.size();
 }
-char* PutHex8(char* out, std::uint32_t v);
+// Inline, as the lists of nodes write millions of these.
+inline char* PutHex8(char* out, std::uint32_t v) {
+    // Spread the eight nibbles over eight bytes, most significant first (in
+    // the lowest byte), then turn each into its digit all at once.
+    std::uint64_t x = (v >> 16) | (std::uint64_t{v & 0xFFFF} << 32);
+    x = ((x >> 8) & 0x000000FF000000FFu) | ((x & 0x000000FF000000FFu) << 16);
+    x = ((x >> 4) & 0x000F000F000F000Fu) | ((x & 0x000F000F000F000Fu) << 8);
+    const std::uint64_t letters = ((x + 0x0606060606060606u) >> 4) & 0x0101010101010101u;
+    x += 0x3030303030303030u + letters * ('A' - '0' - 10);
+    std::memcpy(out, &x, 8);
+    return out + 8;
+}
 char* PutObjectScid(char* out, int region, std::uint32_t index);
-char* PutDecimal(char* out, std::int64_t v);
+char* PutLongDecimal(char* out, std::int64_t v); // PutDecimal past one digit
+inline char* PutDecimal(char* out, std::int64_t v) {
+    if (v >= 0 && v < 10) { // door numbers
+        *out = static_cast<char>('0' + v);
+        return out + 1;
+    }
+    return PutLongDecimal(out, v);
+}
 
-// FloatText finds the digits of a value in one of two exact ways: integer
-// arithmetic for the engine's values, which are multiples of 2^-32 below one,
-// and a general way for every other double. They are declared here so that
+// FloatText finds the digits of a value in one of three exact ways: integer
+// arithmetic for the engine's values that are multiples of 2^-32 below one,
+// wider integer arithmetic for the others from about 0.001 to 10^15 (sines,
+// cosines, millimetres, size factors), and a general way for every other
+// double. They are declared here so that
 // they can be checked against each other where both apply.
 //
 // The first 16 significant digits of a positive value, cut off (not rounded),
@@ -76,5 +96,7 @@ struct LeadingDigits {
 
 // The value numerator / 2^32; numerator must not be zero.
 LeadingDigits LeadingDigitsOfFraction(std::uint32_t numerator);
+// Any magnitude from 2^-10 (about 0.00098) up to below 2^50 (about 1.1E15).
+LeadingDigits LeadingDigitsOfMidrange(double magnitude);
 // Any finite magnitude above zero.
 LeadingDigits LeadingDigitsOfMagnitude(double magnitude);

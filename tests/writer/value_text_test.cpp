@@ -218,6 +218,44 @@ TEST(LeadingDigitsTest, GeneralPathMatchesExactExpansionOfAnyDouble) {
     }
 }
 
+// Sines, cosines, millimetres and size factors take the midrange path; it
+// must agree with the exact expansion over its whole range, at the powers of
+// ten where the exponent changes above all.
+TEST(LeadingDigitsTest, MidrangePathMatchesExactExpansion) {
+    struct Case {
+        std::uint64_t Mantissa;
+        int BinaryExponent;
+    };
+    std::vector<Case> cases = {
+        {std::uint64_t{1} << 52, -62},        // 2^-10, the lowest
+        {(std::uint64_t{1} << 53) - 1, -3},   // the highest, just below 2^50
+        {4503599627370496000u >> 10, -52},    // below one
+    };
+    // The doubles either side of each power of ten in the range.
+    for (int power = -3; power <= 15; ++power) {
+        const double ten = std::pow(10.0, power);
+        for (const double value : {std::nextafter(ten, 0.0), ten, std::nextafter(ten, 1e300)}) {
+            int binaryExponent = 0;
+            const double fraction = std::frexp(value, &binaryExponent);
+            if (value >= 0x1p-10 && value < 0x1p50)
+                cases.push_back({static_cast<std::uint64_t>(std::ldexp(fraction, 53)),
+                                 binaryExponent - 53});
+        }
+    }
+    Lcg random{24680};
+    for (int i = 0; i < 3000; ++i) {
+        const std::uint64_t mantissa =
+            (std::uint64_t{1} << 52) |
+            ((std::uint64_t{random.Next()} << 32 | random.Next()) & ((std::uint64_t{1} << 52) - 1));
+        cases.push_back({mantissa, static_cast<int>(random.Next() % 60) - 62});
+    }
+    for (const Case& c : cases) {
+        const double value = std::ldexp(static_cast<double>(c.Mantissa), c.BinaryExponent);
+        EXPECT_EQ(LeadingDigitsOfMidrange(value), ReferenceLeadingDigits(c.Mantissa, c.BinaryExponent))
+            << c.Mantissa << " * 2^" << c.BinaryExponent;
+    }
+}
+
 TEST(LeadingDigitsTest, GeneralPathIsExactWhereRoundingCouldCarry) {
     // Where digits 17 to 40 are all zero, a 40-digit rounded expansion cannot
     // tell them from a carry out of nines, so the exact one must decide.
