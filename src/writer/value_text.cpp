@@ -89,9 +89,22 @@ LeadingDigits ParseScientific(const char* first, const char* last, bool& carryPo
 
 namespace {
 
-// The first 16 significant digits of numerator / 2^32 as one number, cut off;
-// returns the exponent as LeadingDigits has it.
-int FractionDigits(std::uint32_t numerator, std::uint64_t& sixteen) {
+// The first 16 significant digits of a value, cut off, in two numbers of
+// eight digits each, so that turning them into text never divides a 64-bit
+// number.
+struct SixteenDigits {
+    std::uint32_t High = 0; // digits 1 to 8; the first is never 0
+    std::uint32_t Low = 0;  // digits 9 to 16
+};
+
+SixteenDigits Split(std::uint64_t sixteen) {
+    return {static_cast<std::uint32_t>(sixteen / 100000000u),
+            static_cast<std::uint32_t>(sixteen % 100000000u)};
+}
+
+// The first 16 significant digits of numerator / 2^32; returns the exponent
+// as LeadingDigits has it.
+int FractionDigits(std::uint32_t numerator, SixteenDigits& digits) {
     // The value is remainder / 2^32 throughout. Each leading zero digit is a
     // multiplication by ten that stays below 2^32; then the 16 digits come in
     // two blocks of eight, exact because remainder * 10^8 is below 2^59.
@@ -102,9 +115,9 @@ int FractionDigits(std::uint32_t numerator, std::uint64_t& sixteen) {
         --exponent;
     }
     remainder *= 100000000u;
-    const std::uint64_t high = remainder >> 32;
+    digits.High = static_cast<std::uint32_t>(remainder >> 32);
     remainder = (remainder & 0xFFFFFFFFu) * 100000000u;
-    sixteen = high * 100000000u + (remainder >> 32);
+    digits.Low = static_cast<std::uint32_t>(remainder >> 32);
     return exponent;
 }
 
@@ -119,10 +132,10 @@ std::uint64_t DigitsValue(const char* digits, int count) {
 
 LeadingDigits LeadingDigitsOfFraction(std::uint32_t numerator) {
     LeadingDigits lead;
-    std::uint64_t sixteen = 0;
-    lead.Exponent = FractionDigits(numerator, sixteen);
-    PutEightDigits(lead.Digits.data(), static_cast<std::uint32_t>(sixteen / 100000000u));
-    PutEightDigits(lead.Digits.data() + 8, static_cast<std::uint32_t>(sixteen % 100000000u));
+    SixteenDigits digits;
+    lead.Exponent = FractionDigits(numerator, digits);
+    PutEightDigits(lead.Digits.data(), digits.High);
+    PutEightDigits(lead.Digits.data() + 8, digits.Low);
     return lead;
 }
 
@@ -218,8 +231,9 @@ LeadingDigits LeadingDigitsOfMidrange(double magnitude) {
     LeadingDigits lead;
     std::uint64_t sixteen = 0;
     lead.Exponent = MidrangeDigits(magnitude, sixteen);
-    PutEightDigits(lead.Digits.data(), static_cast<std::uint32_t>(sixteen / 100000000u));
-    PutEightDigits(lead.Digits.data() + 8, static_cast<std::uint32_t>(sixteen % 100000000u));
+    const SixteenDigits digits = Split(sixteen);
+    PutEightDigits(lead.Digits.data(), digits.High);
+    PutEightDigits(lead.Digits.data() + 8, digits.Low);
     return lead;
 }
 
@@ -243,53 +257,59 @@ char* PutFloatText(char* p, double value) {
 
     // Scaling by 2^32 is exact, so the test tells exactly whether the value
     // is one of the engine's multiples of 2^-32.
-    std::uint64_t sixteen = 0;
+    SixteenDigits sixteen;
     int exponent;
     const double scaled = magnitude * 4294967296.0;
     if (magnitude < 1.0 && scaled == static_cast<double>(static_cast<std::uint32_t>(scaled))) {
         exponent = FractionDigits(static_cast<std::uint32_t>(scaled), sixteen);
     } else if (InMidrange(magnitude)) {
-        exponent = MidrangeDigits(magnitude, sixteen);
+        std::uint64_t digits = 0;
+        exponent = MidrangeDigits(magnitude, digits);
+        sixteen = Split(digits);
     } else {
-        char sixteenDigits[16];
-        exponent = MagnitudeDigits(magnitude, sixteenDigits);
-        sixteen = DigitsValue(sixteenDigits, 16);
+        char digits[16];
+        exponent = MagnitudeDigits(magnitude, digits);
+        sixteen = Split(DigitsValue(digits, 16));
     }
 
-    // Round half up at the fifteenth digit; fifteen nines carry into a
-    // sixteenth digit, which moves the exponent.
-    std::uint64_t fifteen = sixteen / 10 + (sixteen % 10 >= 5 ? 1 : 0);
-    if (fifteen == 1000000000000000u) {
-        fifteen = 100000000000000u;
-        ++exponent;
+    // Round half up at the fifteenth digit; a carry out of seven nines goes
+    // into the first eight digits, and one out of fifteen nines moves the
+    // exponent.
+    std::uint32_t high = sixteen.High;
+    std::uint32_t low = sixteen.Low / 10 + (sixteen.Low % 10 >= 5 ? 1 : 0);
+    if (low == 10000000u) {
+        low = 0;
+        if (++high == 100000000u) {
+            high = 10000000u;
+            ++exponent;
+        }
     }
-    // Fifteen digits as "0" and seven, then eight: digits starts after the
-    // "0". Trailing zeros are found from the words without a loop.
-    const std::uint64_t head = EightDigitWord(static_cast<std::uint32_t>(fifteen / 100000000u));
-    const std::uint64_t tail = EightDigitWord(static_cast<std::uint32_t>(fifteen % 100000000u));
+    // Fifteen digits as eight, then "0" and seven: the words are built side
+    // by side, and trailing zeros are found from them without a loop.
+    const std::uint64_t head = EightDigitWord(high);
+    const std::uint64_t tail = EightDigitWord(low) >> 8; // the seven after the "0"
     constexpr std::uint64_t zeros = 0x3030303030303030u;
-    // The leading "0" of head keeps its lowest byte from ever being a digit
-    // that counts, and fifteen is never zero, so head ^ zeros has a set bit.
-    const int count = (tail ^ zeros) != 0 ? 15 - std::countl_zero(tail ^ zeros) / 8
-                                          : 7 - std::countl_zero((head ^ zeros) | 1) / 8;
+    // The top byte of tail is empty, so a set bit below it counts from 16;
+    // the first digit of head is never "0", so head ^ zeros has a set bit.
+    const std::uint64_t tailDigits = tail ^ (zeros >> 8);
+    const int count = tailDigits != 0 ? 16 - std::countl_zero(tailDigits) / 8
+                                      : 8 - std::countl_zero(head ^ zeros) / 8;
     // All fifteen digits go out as two word stores; the caller's room covers
     // them and the text then ends after `count` of them.
     const auto putDigits = [&](char* at) {
-        const std::uint64_t first = head >> 8; // the seven digits after the "0"
-        std::memcpy(at, &first, 8);
-        std::memcpy(at + 7, &tail, 8);
+        std::memcpy(at, &head, 8);
+        std::memcpy(at + 8, &tail, 8);
     };
 
     // Longest texts: "-0.000" and 15 digits, or "-d.", 14 digits, "E-324".
-    if (negative) {
-        *p++ = '-';
-    }
+    // The sign and the zeros after the point are written whether they count
+    // or not: the signs and sizes of the engine's values follow no pattern a
+    // branch could learn.
+    *p = '-';
+    p += negative ? 1 : 0;
     if (exponent <= 0 && exponent >= -3) {
-        *p++ = '0';
-        *p++ = '.';
-        for (int i = 0; i < -exponent; ++i) {
-            *p++ = '0';
-        }
+        std::memcpy(p, "0.000", 5);
+        p += 2 - exponent;
         putDigits(p);
         return p + count;
     }
