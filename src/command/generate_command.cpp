@@ -83,8 +83,9 @@ GenerateSummary RunGenerate(TMap& map, const GenerateInputs& inputs, GenerateSer
     WriteLog log;
     {
         // Formatting here while the queue's thread writes; the queue is done
-        // with the files before the map is put in place or removed.
-        WriteQueue out(files, log);
+        // with the files before the map is put in place or removed. The
+        // build folder is the run's own, so each file is made in place.
+        WriteQueue out(files, log, FileTarget::New);
         WriteTree(texts, regions, WorldBorders(regions, columns), out);
         out.Finish();
     }

@@ -35,6 +35,15 @@ std::unique_ptr<OutputFile> StoppableFiles::Create(const std::string& path, std:
     return file ? std::make_unique<StoppableFile>(std::move(file), Stopped) : nullptr;
 }
 
+std::unique_ptr<OutputFile> StoppableFiles::CreateNew(const std::string& path, std::string& reason) {
+    if (Stopped()) {
+        reason = StoppedReason;
+        return nullptr;
+    }
+    std::unique_ptr<OutputFile> file = Inner.CreateNew(path, reason);
+    return file ? std::make_unique<StoppableFile>(std::move(file), Stopped) : nullptr;
+}
+
 std::unique_ptr<InputFile> StoppableFiles::Read(const std::string& path, std::string& reason) {
     return Inner.Read(path, reason);
 }

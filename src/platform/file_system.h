@@ -78,6 +78,13 @@ public:
     // the reason set, when it cannot be made. A folder or a file the user may
     // not write is refused here rather than after the whole file is written.
     virtual std::unique_ptr<OutputFile> Create(const std::string& path, std::string& reason) = 0;
+    // A new file written at path itself, for a folder of the caller's own
+    // that nobody reads before it is finished (a map being built beside its
+    // place): it spares the temporary and the move of each file. Fails,
+    // rather than replace it, when something is at path already. Commit only
+    // closes it; destroying it without a successful Commit removes it.
+    virtual std::unique_ptr<OutputFile> CreateNew(const std::string& path,
+                                                  std::string& reason) = 0;
     // The whole file at path; nothing, with the reason set, when it cannot be
     // read. A folder is not a file.
     virtual std::unique_ptr<InputFile> Read(const std::string& path, std::string& reason) = 0;
@@ -113,6 +120,7 @@ class SystemFileSystem final : public FileSystem {
 public:
     std::string MakeFolders(const std::string& path) override;
     std::unique_ptr<OutputFile> Create(const std::string& path, std::string& reason) override;
+    std::unique_ptr<OutputFile> CreateNew(const std::string& path, std::string& reason) override;
     std::unique_ptr<InputFile> Read(const std::string& path, std::string& reason) override;
     std::string ListFolder(const std::string& path, std::vector<FolderEntry>& entries) override;
     PathKind KindOf(const std::string& path, std::string& reason) override;

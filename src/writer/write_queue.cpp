@@ -2,8 +2,9 @@
 
 #include <utility>
 
-WriteQueue::WriteQueue(FileSystem& files, WriteLog& log, std::size_t depth)
-    : Files(files), Log(log), Depth(depth < 1 ? 1 : depth), Writer([this] { Run(); }) {}
+WriteQueue::WriteQueue(FileSystem& files, WriteLog& log, FileTarget target, std::size_t depth)
+    : Files(files), Log(log), Target(target), Depth(depth < 1 ? 1 : depth),
+      Writer([this] { Run(); }) {}
 
 WriteQueue::~WriteQueue() {
     {
@@ -44,8 +45,12 @@ void WriteQueue::Push(Job job) {
     Jobs.push_back(std::move(job));
     BlocksOnTheirWay += block ? 1 : 0;
     ++JobsUnfinished;
+    // Waking the thread costs two system calls: small steps wait for a block
+    // or for a few more to go with them.
+    const bool wake = WriterIdle && (block || Jobs.size() >= StepsPerWake);
     hold.unlock();
-    WorkArrived.notify_one();
+    if (wake)
+        WorkArrived.notify_one();
 }
 
 TextBlock WriteQueue::Spare(std::size_t capacity) {
@@ -71,6 +76,7 @@ void WriteQueue::Return(TextBlock block) {
 }
 
 void WriteQueue::Finish() {
+    WorkArrived.notify_one(); // whatever small steps wait
     std::unique_lock<std::mutex> hold(Lock);
     WorkDone.wait(hold, [this] { return JobsUnfinished == 0; });
     if (Broken)
@@ -83,32 +89,47 @@ std::size_t WriteQueue::BlocksMade() const {
 }
 
 void WriteQueue::Run() {
+    std::deque<Job> batch;
     for (;;) {
-        Job job;
         {
             std::unique_lock<std::mutex> hold(Lock);
+            WriterIdle = true;
             WorkArrived.wait(hold, [this] { return !Jobs.empty() || Stopping; });
+            WriterIdle = false;
             if (Jobs.empty())
                 break;
-            job = std::move(Jobs.front());
-            Jobs.pop_front();
-            if (Broken)
-                job.What = Step::Discard;
+            // Everything handed over so far, taken at once.
+            batch.swap(Jobs);
         }
-        try {
-            CarryOut(job);
-        } catch (...) {
-            std::lock_guard<std::mutex> hold(Lock);
-            Broken = std::current_exception();
-        }
-        {
-            std::lock_guard<std::mutex> hold(Lock);
-            if (job.Block.Data) {
-                --BlocksOnTheirWay;
-                Pool.push_back(std::move(job.Block));
+        for (Job& job : batch) {
+            bool broken = false;
+            {
+                std::lock_guard<std::mutex> hold(Lock);
+                broken = Broken != nullptr;
             }
-            --JobsUnfinished;
+            try {
+                if (broken)
+                    job.What = Step::Discard;
+                CarryOut(job);
+            } catch (...) {
+                std::lock_guard<std::mutex> hold(Lock);
+                Broken = std::current_exception();
+            }
+            if (job.Block.Data) {
+                // A block back at once: the caller may be waiting for one.
+                {
+                    std::lock_guard<std::mutex> hold(Lock);
+                    --BlocksOnTheirWay;
+                    Pool.push_back(std::move(job.Block));
+                    --JobsUnfinished;
+                }
+                WorkDone.notify_all();
+            } else {
+                std::lock_guard<std::mutex> hold(Lock);
+                --JobsUnfinished;
+            }
         }
+        batch.clear();
         WorkDone.notify_all();
     }
     // Files the caller left open are dropped, as their destructors would.
@@ -130,7 +151,9 @@ void WriteQueue::CarryOut(Job& job) {
     case Step::Create: {
         std::string reason;
         const auto file = Open.emplace(job.File, OpenFile{std::move(job.Path), nullptr}).first;
-        file->second.Output = Files.Create(file->second.Path, reason);
+        const std::string& path = file->second.Path;
+        file->second.Output = Target == FileTarget::New ? Files.CreateNew(path, reason)
+                                                        : Files.Create(path, reason);
         if (!file->second.Output)
             Log.FileFailed(file->second.Path, reason);
         return;

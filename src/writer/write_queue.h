@@ -37,11 +37,18 @@ struct TextBlock {
 // At most Depth filled blocks wait or are being written at a time, so memory
 // stays bounded however large the tree: a caller that formats faster than
 // the disk takes the text waits for a block to come back.
+// How each file of the tree reaches its path: replacing what is there only
+// once it is written whole (FileSystem::Create), or made new in place, for a
+// tree built in a folder of its own that is put in place whole
+// (FileSystem::CreateNew).
+enum class FileTarget { Replace, New };
+
 class WriteQueue {
 public:
     using FileId = std::uint64_t;
 
-    explicit WriteQueue(FileSystem& files, WriteLog& log, std::size_t depth = 4);
+    explicit WriteQueue(FileSystem& files, WriteLog& log, FileTarget target = FileTarget::Replace,
+                        std::size_t depth = 4);
     WriteQueue(const WriteQueue&) = delete;
     WriteQueue& operator=(const WriteQueue&) = delete;
     // Carries out what was handed over, then ends the thread. A file neither
@@ -94,6 +101,7 @@ private:
 
     FileSystem& Files;
     WriteLog& Log;
+    const FileTarget Target;
     const std::size_t Depth;
     FileId NextFile = 0;
 
@@ -107,6 +115,8 @@ private:
     std::size_t Made = 0;
     std::exception_ptr Broken;
     bool Stopping = false;
+    bool WriterIdle = false; // the thread waits for work
+    static constexpr std::size_t StepsPerWake = 16;
 
     // The thread's own: the files it has open.
     std::unordered_map<FileId, OpenFile> Open;

@@ -98,6 +98,31 @@ TEST_F(FileSystemTest, UncommittedFileLeavesTheOldOneAndNothingElse) {
     EXPECT_EQ(ReadFile(Path("main.gas")), "old");
 }
 
+// A map is built in a folder of its own: each file is written where it
+// belongs, must never take the place of one that is there, and must not stay
+// when it was not finished.
+TEST_F(FileSystemTest, NewFileIsWrittenInPlaceAndNeverReplacesOne) {
+    std::string reason;
+    const auto file = files.CreateNew(Path("nodes.gas"), reason);
+    ASSERT_NE(file, nullptr) << reason;
+    ASSERT_EQ(file->Write("abc", 3), "");
+    ASSERT_EQ(file->Commit(), "");
+    EXPECT_EQ(ReadFile(Path("nodes.gas")), "abc");
+
+    WriteFile(Path("main.gas"), "old");
+    EXPECT_EQ(files.CreateNew(Path("main.gas"), reason), nullptr);
+    EXPECT_NE(reason, "") << "something at the path";
+    EXPECT_EQ(ReadFile(Path("main.gas")), "old");
+
+    {
+        const auto unfinished = files.CreateNew(Path("half.gas"), reason);
+        ASSERT_NE(unfinished, nullptr) << reason;
+        ASSERT_EQ(unfinished->Write("x", 1), "");
+    }
+    EXPECT_EQ(ListFiles(temp.Path()), (std::vector<std::string>{"main.gas", "nodes.gas"}))
+        << "the unfinished file is removed";
+}
+
 TEST_F(FileSystemTest, FileThatCannotBeMadeIsReportedAndLeavesNothing) {
     fs::create_directory(Path("folder"));
     const struct {

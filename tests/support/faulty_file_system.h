@@ -28,14 +28,11 @@ public:
     }
 
     std::unique_ptr<OutputFile> Create(const std::string& path, std::string& reason) override {
-        if (Hits(Operation::Create, path)) {
-            reason = Reason;
-            return nullptr;
-        }
-        std::unique_ptr<OutputFile> real = SystemFiles().Create(path, reason);
-        if (!real || (!Hits(Operation::Write, path) && !Hits(Operation::Commit, path)))
-            return real;
-        return std::make_unique<FaultyFile>(*this, std::move(real));
+        return Made(path, reason, [&] { return SystemFiles().Create(path, reason); });
+    }
+
+    std::unique_ptr<OutputFile> CreateNew(const std::string& path, std::string& reason) override {
+        return Made(path, reason, [&] { return SystemFiles().CreateNew(path, reason); });
     }
 
     std::unique_ptr<InputFile> Read(const std::string& path, std::string& reason) override {
@@ -84,6 +81,19 @@ public:
     }
 
 private:
+    // A file from make, failing as asked.
+    template <class Make>
+    std::unique_ptr<OutputFile> Made(const std::string& path, std::string& reason, Make make) {
+        if (Hits(Operation::Create, path)) {
+            reason = Reason;
+            return nullptr;
+        }
+        std::unique_ptr<OutputFile> real = make();
+        if (!real || (!Hits(Operation::Write, path) && !Hits(Operation::Commit, path)))
+            return real;
+        return std::make_unique<FaultyFile>(*this, std::move(real));
+    }
+
     class FaultyFile final : public OutputFile {
     public:
         FaultyFile(const FaultyFileSystem& owner, std::unique_ptr<OutputFile> real)

@@ -29,6 +29,10 @@ public:
         Steps.push_back("create " + path);
         return std::make_unique<File>(*this, path);
     }
+    std::unique_ptr<OutputFile> CreateNew(const std::string& path, std::string&) override {
+        Steps.push_back("create new " + path);
+        return std::make_unique<File>(*this, path);
+    }
     std::unique_ptr<InputFile> Read(const std::string&, std::string& reason) override {
         reason = "not kept";
         return nullptr;
@@ -80,7 +84,7 @@ TextBlock Filled(WriteQueue& out, const std::string& text) {
 TEST(WriteQueue, CarriesOutEveryStepInTheOrderHandedOver) {
     RecordingFiles files;
     WriteLog log;
-    WriteQueue out(files, log, 1);
+    WriteQueue out(files, log, FileTarget::Replace, 1);
     out.MakeFolders("m");
     const auto a = out.Create("m/a");
     const auto b = out.Create("m/b");
@@ -107,7 +111,7 @@ TEST(WriteQueue, FastCallerReusesTheBlocksOfASlowDisk) {
     RecordingFiles files;
     files.WriteTime = std::chrono::milliseconds(1);
     WriteLog log;
-    WriteQueue out(files, log, 2);
+    WriteQueue out(files, log, FileTarget::Replace, 2);
     const auto file = out.Create("big");
     std::string expected;
     for (int k = 0; k < 40; ++k) {
@@ -127,7 +131,7 @@ TEST(WriteQueue, ExceptionOnTheThreadReachesFinish) {
     RecordingFiles files;
     files.ThrowOnWriteTo = "a";
     WriteLog log;
-    WriteQueue out(files, log, 1);
+    WriteQueue out(files, log, FileTarget::Replace, 1);
     const auto a = out.Create("a");
     out.Write(a, Filled(out, "x"));
     out.Commit(a);

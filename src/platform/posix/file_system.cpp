@@ -37,15 +37,25 @@ std::string JoinPath(const std::string& base, std::string_view tail) {
 std::string SystemFileSystem::MakeFolders(const std::string& path) {
     if (path.empty())
         return Reason(ENOENT);
-    // Make each missing folder from the top down.
-    for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-        const std::string part = path.substr(0, slash);
-        if (!part.empty() && part.back() != '/' && ::mkdir(part.c_str(), 0777) != 0 &&
-            errno != EEXIST)
-            return Reason(errno);
-        if (slash == std::string::npos)
-            break;
+    // The folder itself first: a map's folders are made below one that
+    // exists, so one call usually does. Only a missing parent sends the
+    // making up the path.
+    if (::mkdir(path.c_str(), 0777) == 0)
+        return {};
+    int error = errno;
+    if (error == ENOENT) {
+        const std::size_t end = path.find_last_not_of('/');
+        const std::size_t slash = end == std::string::npos ? end : path.rfind('/', end);
+        if (slash != std::string::npos && slash > 0) {
+            if (std::string reason = MakeFolders(path.substr(0, slash)); !reason.empty())
+                return reason;
+            if (::mkdir(path.c_str(), 0777) == 0)
+                return {};
+            error = errno;
+        }
     }
+    if (error != EEXIST)
+        return Reason(error);
     return IsFolder(path) ? std::string() : Reason(ENOTDIR);
 }
 
@@ -87,7 +97,7 @@ public:
         Descriptor = -1;
         if (::close(descriptor) != 0)
             return Failed(errno);
-        if (::rename(Temporary.c_str(), Target.c_str()) != 0)
+        if (!Target.empty() && ::rename(Temporary.c_str(), Target.c_str()) != 0)
             return Failed(errno);
         Temporary.clear();
         return {};
@@ -112,8 +122,8 @@ private:
     }
 
     int Descriptor;
-    std::string Temporary;
-    std::string Target;
+    std::string Temporary; // the file written, removed unless committed
+    std::string Target;    // where it goes on Commit; none when written in place
     mode_t Mode;
     bool KeepMode;
 };
@@ -153,6 +163,17 @@ std::unique_ptr<OutputFile> SystemFileSystem::Create(const std::string& path, st
     }
     reason = Reason(errno);
     return nullptr;
+}
+
+std::unique_ptr<OutputFile> SystemFileSystem::CreateNew(const std::string& path,
+                                                         std::string& reason) {
+    reason.clear();
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor < 0) {
+        reason = Reason(errno);
+        return nullptr;
+    }
+    return std::make_unique<PosixOutputFile>(descriptor, path, std::string(), 0, false);
 }
 
 namespace {

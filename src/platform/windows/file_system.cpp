@@ -154,7 +154,8 @@ public:
         const HANDLE file = File;
         File = INVALID_HANDLE_VALUE;
         if (!CloseHandle(file) ||
-            !MoveFileExA(Temporary.c_str(), Target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+            (!Target.empty() &&
+             !MoveFileExA(Temporary.c_str(), Target.c_str(), MOVEFILE_REPLACE_EXISTING))) {
             const std::string reason = Reason(GetLastError());
             Discard();
             return reason;
@@ -176,8 +177,8 @@ private:
     }
 
     HANDLE File;
-    std::string Temporary;
-    std::string Target;
+    std::string Temporary; // the file written, removed unless committed
+    std::string Target;    // where it goes on Commit; none when written in place
 };
 
 } // namespace
@@ -214,6 +215,22 @@ std::unique_ptr<OutputFile> SystemFileSystem::Create(const std::string& path, st
         return nullptr;
     }
     return std::make_unique<WindowsOutputFile>(file, std::move(temporary), path);
+}
+
+std::unique_ptr<OutputFile> SystemFileSystem::CreateNew(const std::string& path,
+                                                         std::string& reason) {
+    reason.clear();
+    if (path.size() > LongestFilePath) {
+        reason = Reason(ERROR_FILENAME_EXCED_RANGE);
+        return nullptr;
+    }
+    const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                    CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        reason = Reason(GetLastError());
+        return nullptr;
+    }
+    return std::make_unique<WindowsOutputFile>(file, path, std::string());
 }
 
 namespace {
