@@ -67,7 +67,7 @@ public:
 private:
     // A block goes to the queue once this full; the slack takes the record
     // that fills it.
-    static constexpr std::size_t FlushSize = 1 << 18;
+    static constexpr std::size_t FlushSize = 1 << 20;
     static constexpr std::size_t Slack = 1 << 16;
 
     void MakeRoom(std::size_t size);

@@ -40,8 +40,13 @@ void WriteQueue::Discard(FileId file) {
 void WriteQueue::Push(Job job) {
     const bool block = job.What == Step::Write;
     std::unique_lock<std::mutex> hold(Lock);
-    if (block)
-        WorkDone.wait(hold, [this] { return BlocksOnTheirWay < Depth; });
+    if (block && BlocksOnTheirWay >= Depth) {
+        // Full: wait until half the blocks are back rather than one, so that
+        // the two threads wake each other a few times per file, not per block.
+        CallerWaits = true;
+        WorkDone.wait(hold, [this] { return BlocksOnTheirWay <= Depth / 2; });
+        CallerWaits = false;
+    }
     Jobs.push_back(std::move(job));
     BlocksOnTheirWay += block ? 1 : 0;
     ++JobsUnfinished;
@@ -78,7 +83,9 @@ void WriteQueue::Return(TextBlock block) {
 void WriteQueue::Finish() {
     WorkArrived.notify_one(); // whatever small steps wait
     std::unique_lock<std::mutex> hold(Lock);
+    CallerWaits = true;
     WorkDone.wait(hold, [this] { return JobsUnfinished == 0; });
+    CallerWaits = false;
     if (Broken)
         std::rethrow_exception(std::exchange(Broken, nullptr));
 }
@@ -115,22 +122,20 @@ void WriteQueue::Run() {
                 std::lock_guard<std::mutex> hold(Lock);
                 Broken = std::current_exception();
             }
-            if (job.Block.Data) {
-                // A block back at once: the caller may be waiting for one.
-                {
-                    std::lock_guard<std::mutex> hold(Lock);
+            bool wake = false;
+            {
+                std::lock_guard<std::mutex> hold(Lock);
+                if (job.Block.Data) {
                     --BlocksOnTheirWay;
                     Pool.push_back(std::move(job.Block));
-                    --JobsUnfinished;
                 }
-                WorkDone.notify_all();
-            } else {
-                std::lock_guard<std::mutex> hold(Lock);
                 --JobsUnfinished;
+                wake = CallerWaits && (BlocksOnTheirWay <= Depth / 2 || JobsUnfinished == 0);
             }
+            if (wake)
+                WorkDone.notify_one();
         }
         batch.clear();
-        WorkDone.notify_all();
     }
     // Files the caller left open are dropped, as their destructors would.
     Open.clear();

@@ -23,6 +23,12 @@ struct TextBlock {
     std::size_t Size = 0;
 };
 
+// How each file of the tree reaches its path: replacing what is there only
+// once it is written whole (FileSystem::Create), or made new in place, for a
+// tree built in a folder of its own that is put in place whole
+// (FileSystem::CreateNew).
+enum class FileTarget { Replace, New };
+
 // The files of a tree on their way to the disk. The caller formats; a thread
 // of the queue's own makes the folders, writes the blocks and puts the files
 // in place, in the order they were handed over, so that formatting one block
@@ -36,13 +42,7 @@ struct TextBlock {
 //
 // At most Depth filled blocks wait or are being written at a time, so memory
 // stays bounded however large the tree: a caller that formats faster than
-// the disk takes the text waits for a block to come back.
-// How each file of the tree reaches its path: replacing what is there only
-// once it is written whole (FileSystem::Create), or made new in place, for a
-// tree built in a folder of its own that is put in place whole
-// (FileSystem::CreateNew).
-enum class FileTarget { Replace, New };
-
+// the disk takes the text waits for blocks to come back.
 class WriteQueue {
 public:
     using FileId = std::uint64_t;
@@ -115,7 +115,8 @@ private:
     std::size_t Made = 0;
     std::exception_ptr Broken;
     bool Stopping = false;
-    bool WriterIdle = false; // the thread waits for work
+    bool WriterIdle = false;  // the thread waits for work
+    bool CallerWaits = false; // the caller waits for blocks or for the end
     static constexpr std::size_t StepsPerWake = 16;
 
     // The thread's own: the files it has open.
