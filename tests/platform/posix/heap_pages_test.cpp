@@ -35,6 +35,8 @@ constexpr bool Sanitized = TERRASOW_SANITIZED;
 TEST(HeapPages, LargeBlocksMadeAfterwardsMayHaveLargePages) {
     if (Sanitized)
         GTEST_SKIP() << "built with AddressSanitizer";
+    if (!std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled"))
+        GTEST_SKIP() << "this system has no large pages to ask for";
     UseLargePagesForHeap();
     constexpr std::size_t size = std::size_t{8} << 20;
     const auto grid = std::make_unique<unsigned char[]>(size);
