@@ -4,7 +4,7 @@
 #include <utility>
 
 GasFile::GasFile(std::string path, WriteQueue& out)
-    : Out(out), File(out.Create(std::move(path))), Block(out.Spare(FlushSize + Slack)),
+    : Out(out), File(out.Create(std::move(path))), Block(out.Spare(FirstBlockSize)),
       ExceptionsAtStart(std::uncaught_exceptions()) {}
 
 GasFile::~GasFile() {

@@ -69,6 +69,9 @@ private:
     // that fills it.
     static constexpr std::size_t FlushSize = 1 << 20;
     static constexpr std::size_t Slack = 1 << 16;
+    // Most of a map's files are smaller than this: they start in a small
+    // block, the others go on in large ones.
+    static constexpr std::size_t FirstBlockSize = 1 << 16;
 
     void MakeRoom(std::size_t size);
     void Flush(std::size_t nextCapacity);

@@ -2,9 +2,8 @@
 
 #include <utility>
 
-WriteQueue::WriteQueue(FileSystem& files, WriteLog& log, FileTarget target, std::size_t depth)
-    : Files(files), Log(log), Target(target), Depth(depth < 1 ? 1 : depth),
-      Writer([this] { Run(); }) {}
+WriteQueue::WriteQueue(FileSystem& files, WriteLog& log, FileTarget target, std::size_t budget)
+    : Files(files), Log(log), Target(target), Budget(budget), Writer([this] { Run(); }) {}
 
 WriteQueue::~WriteQueue() {
     {
@@ -38,21 +37,23 @@ void WriteQueue::Discard(FileId file) {
 }
 
 void WriteQueue::Push(Job job) {
-    const bool block = job.What == Step::Write;
+    const std::size_t capacity = job.Block.Capacity;
+    const bool large = job.Block.Size >= LargeBlock;
     std::unique_lock<std::mutex> hold(Lock);
-    if (block && BlocksOnTheirWay >= Depth) {
-        // Full: wait until half the blocks are back rather than one, so that
-        // the two threads wake each other a few times per file, not per block.
+    if (capacity > 0 && OnTheirWay > 0 && OnTheirWay + capacity > Budget) {
+        // Full: wait until half the budget is back rather than one block, so
+        // that the two threads wake each other a few times per file, not per
+        // block.
         CallerWaits = true;
-        WorkDone.wait(hold, [this] { return BlocksOnTheirWay <= Depth / 2; });
+        WorkDone.wait(hold, [this] { return OnTheirWay <= Budget / 2; });
         CallerWaits = false;
     }
     Jobs.push_back(std::move(job));
-    BlocksOnTheirWay += block ? 1 : 0;
+    OnTheirWay += capacity;
     ++JobsUnfinished;
-    // Waking the thread costs two system calls: small steps wait for a block
-    // or for a few more to go with them.
-    const bool wake = WriterIdle && (block || Jobs.size() >= StepsPerWake);
+    // Waking the thread costs two system calls: a small file's steps wait
+    // for a large block, for a few more steps or for half the budget.
+    const bool wake = WriterIdle && (large || Jobs.size() >= StepsPerWake || OnTheirWay >= Budget / 2);
     hold.unlock();
     if (wake)
         WorkArrived.notify_one();
@@ -60,14 +61,18 @@ void WriteQueue::Push(Job job) {
 
 TextBlock WriteQueue::Spare(std::size_t capacity) {
     {
+        // The smallest that will do, so that small files keep to small blocks.
         std::lock_guard<std::mutex> hold(Lock);
+        auto best = Pool.end();
         for (auto block = Pool.begin(); block != Pool.end(); ++block)
-            if (block->Capacity >= capacity) {
-                TextBlock spare = std::move(*block);
-                Pool.erase(block);
-                spare.Size = 0;
-                return spare;
-            }
+            if (block->Capacity >= capacity && (best == Pool.end() || block->Capacity < best->Capacity))
+                best = block;
+        if (best != Pool.end()) {
+            TextBlock spare = std::move(*best);
+            Pool.erase(best);
+            spare.Size = 0;
+            return spare;
+        }
         ++Made;
     }
     return {std::make_unique_for_overwrite<char[]>(capacity), capacity, 0};
@@ -97,6 +102,7 @@ std::size_t WriteQueue::BlocksMade() const {
 
 void WriteQueue::Run() {
     std::deque<Job> batch;
+    bool broken = false; // Broken is only ever set here
     for (;;) {
         {
             std::unique_lock<std::mutex> hold(Lock);
@@ -108,34 +114,41 @@ void WriteQueue::Run() {
             // Everything handed over so far, taken at once.
             batch.swap(Jobs);
         }
+        std::size_t stepsDone = 0; // reported with the next block, or at the end of the batch
         for (Job& job : batch) {
-            bool broken = false;
-            {
-                std::lock_guard<std::mutex> hold(Lock);
-                broken = Broken != nullptr;
-            }
             try {
                 if (broken)
                     job.What = Step::Discard;
                 CarryOut(job);
             } catch (...) {
+                broken = true;
                 std::lock_guard<std::mutex> hold(Lock);
                 Broken = std::current_exception();
             }
+            ++stepsDone;
+            if (!job.Block.Data)
+                continue;
+            // A block goes back at once: the caller may be waiting for room.
             bool wake = false;
             {
                 std::lock_guard<std::mutex> hold(Lock);
-                if (job.Block.Data) {
-                    --BlocksOnTheirWay;
-                    Pool.push_back(std::move(job.Block));
-                }
-                --JobsUnfinished;
-                wake = CallerWaits && (BlocksOnTheirWay <= Depth / 2 || JobsUnfinished == 0);
+                OnTheirWay -= job.Block.Capacity;
+                Pool.push_back(std::move(job.Block));
+                JobsUnfinished -= std::exchange(stepsDone, 0);
+                wake = CallerWaits && (OnTheirWay <= Budget / 2 || JobsUnfinished == 0);
             }
             if (wake)
                 WorkDone.notify_one();
         }
         batch.clear();
+        bool wake = false;
+        {
+            std::lock_guard<std::mutex> hold(Lock);
+            JobsUnfinished -= stepsDone;
+            wake = CallerWaits && JobsUnfinished == 0;
+        }
+        if (wake)
+            WorkDone.notify_one();
     }
     // Files the caller left open are dropped, as their destructors would.
     Open.clear();

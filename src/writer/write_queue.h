@@ -40,15 +40,16 @@ enum class FileTarget { Replace, New };
 // it, and the log keeps the first. The file system and the log belong to the
 // queue's thread until Finish returns: the caller must not use them meanwhile.
 //
-// At most Depth filled blocks wait or are being written at a time, so memory
-// stays bounded however large the tree: a caller that formats faster than
-// the disk takes the text waits for blocks to come back.
+// The blocks waiting or being written hold at most Budget bytes between them
+// (or one block, should it be larger), so memory stays bounded however large
+// the tree: a caller that formats faster than the disk takes the text waits
+// for blocks to come back.
 class WriteQueue {
 public:
     using FileId = std::uint64_t;
 
     explicit WriteQueue(FileSystem& files, WriteLog& log, FileTarget target = FileTarget::Replace,
-                        std::size_t depth = 4);
+                        std::size_t budget = std::size_t{4} << 20);
     WriteQueue(const WriteQueue&) = delete;
     WriteQueue& operator=(const WriteQueue&) = delete;
     // Carries out what was handed over, then ends the thread. A file neither
@@ -59,16 +60,16 @@ public:
     void MakeFolders(std::string path);
     // A new file that will take the place of the one at path.
     FileId Create(std::string path);
-    // Appends the block's Size bytes to the file. Waits while Depth blocks
-    // are on their way already.
+    // Appends the block's Size bytes to the file. Waits while the budget is
+    // taken.
     void Write(FileId file, TextBlock block);
     // Puts the file in place, when nothing of it failed.
     void Commit(FileId file);
     // Drops the file: nothing of it is put in place.
     void Discard(FileId file);
 
-    // An empty block of at least `capacity` bytes to fill: one that came back
-    // from the disk where there is one.
+    // An empty block of at least `capacity` bytes to fill: the smallest such
+    // that came back from the disk where there is one.
     TextBlock Spare(std::size_t capacity);
     // Gives back a block that is not to be written.
     void Return(TextBlock block);
@@ -102,7 +103,7 @@ private:
     FileSystem& Files;
     WriteLog& Log;
     const FileTarget Target;
-    const std::size_t Depth;
+    const std::size_t Budget;
     FileId NextFile = 0;
 
     mutable std::mutex Lock;
@@ -110,7 +111,7 @@ private:
     std::condition_variable WorkDone;
     std::deque<Job> Jobs;          // handed over, not yet taken by the thread
     std::size_t JobsUnfinished = 0; // in Jobs or being carried out
-    std::size_t BlocksOnTheirWay = 0;
+    std::size_t OnTheirWay = 0; // the capacity of the blocks handed over, not yet back
     std::vector<TextBlock> Pool; // blocks back from the disk, ready to fill again
     std::size_t Made = 0;
     std::exception_ptr Broken;
@@ -118,6 +119,7 @@ private:
     bool WriterIdle = false;  // the thread waits for work
     bool CallerWaits = false; // the caller waits for blocks or for the end
     static constexpr std::size_t StepsPerWake = 16;
+    static constexpr std::size_t LargeBlock = std::size_t{1} << 16; // worth waking the thread for
 
     // The thread's own: the files it has open.
     std::unordered_map<FileId, OpenFile> Open;

@@ -72,8 +72,10 @@ private:
     };
 };
 
+constexpr std::size_t BlockSize = 64;
+
 TextBlock Filled(WriteQueue& out, const std::string& text) {
-    TextBlock block = out.Spare(64);
+    TextBlock block = out.Spare(BlockSize);
     std::memcpy(block.Data.get(), text.data(), text.size());
     block.Size = text.size();
     return block;
@@ -84,7 +86,7 @@ TextBlock Filled(WriteQueue& out, const std::string& text) {
 TEST(WriteQueue, CarriesOutEveryStepInTheOrderHandedOver) {
     RecordingFiles files;
     WriteLog log;
-    WriteQueue out(files, log, FileTarget::Replace, 1);
+    WriteQueue out(files, log, FileTarget::Replace, BlockSize);
     out.MakeFolders("m");
     const auto a = out.Create("m/a");
     const auto b = out.Create("m/b");
@@ -111,7 +113,7 @@ TEST(WriteQueue, FastCallerReusesTheBlocksOfASlowDisk) {
     RecordingFiles files;
     files.WriteTime = std::chrono::milliseconds(1);
     WriteLog log;
-    WriteQueue out(files, log, FileTarget::Replace, 2);
+    WriteQueue out(files, log, FileTarget::Replace, 2 * BlockSize);
     const auto file = out.Create("big");
     std::string expected;
     for (int k = 0; k < 40; ++k) {
@@ -122,7 +124,7 @@ TEST(WriteQueue, FastCallerReusesTheBlocksOfASlowDisk) {
     out.Commit(file);
     out.Finish();
     EXPECT_EQ(files.Committed["big"], expected);
-    EXPECT_LE(out.BlocksMade(), 3u) << "the depth, and the one being filled";
+    EXPECT_LE(out.BlocksMade(), 3u) << "the two of the budget, and the one being filled";
 }
 
 // What the thread cannot go on after reaches the caller at Finish; nothing
@@ -131,7 +133,7 @@ TEST(WriteQueue, ExceptionOnTheThreadReachesFinish) {
     RecordingFiles files;
     files.ThrowOnWriteTo = "a";
     WriteLog log;
-    WriteQueue out(files, log, FileTarget::Replace, 1);
+    WriteQueue out(files, log, FileTarget::Replace, BlockSize);
     const auto a = out.Create("a");
     out.Write(a, Filled(out, "x"));
     out.Commit(a);
