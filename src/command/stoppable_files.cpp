@@ -17,6 +17,18 @@ private:
     const std::function<bool()>& Stopped;
 };
 
+// A file of make's making, unless the run was stopped first.
+template <class Make>
+std::unique_ptr<OutputFile> MadeUnlessStopped(const std::function<bool()>& stopped,
+                                              std::string& reason, Make make) {
+    if (stopped()) {
+        reason = StoppedReason;
+        return nullptr;
+    }
+    std::unique_ptr<OutputFile> file = make();
+    return file ? std::make_unique<StoppableFile>(std::move(file), stopped) : nullptr;
+}
+
 } // namespace
 
 StoppableFiles::StoppableFiles(FileSystem& inner, std::function<bool()> stopped)
@@ -27,21 +39,11 @@ std::string StoppableFiles::MakeFolders(const std::string& path) {
 }
 
 std::unique_ptr<OutputFile> StoppableFiles::Create(const std::string& path, std::string& reason) {
-    if (Stopped()) {
-        reason = StoppedReason;
-        return nullptr;
-    }
-    std::unique_ptr<OutputFile> file = Inner.Create(path, reason);
-    return file ? std::make_unique<StoppableFile>(std::move(file), Stopped) : nullptr;
+    return MadeUnlessStopped(Stopped, reason, [&] { return Inner.Create(path, reason); });
 }
 
 std::unique_ptr<OutputFile> StoppableFiles::CreateNew(const std::string& path, std::string& reason) {
-    if (Stopped()) {
-        reason = StoppedReason;
-        return nullptr;
-    }
-    std::unique_ptr<OutputFile> file = Inner.CreateNew(path, reason);
-    return file ? std::make_unique<StoppableFile>(std::move(file), Stopped) : nullptr;
+    return MadeUnlessStopped(Stopped, reason, [&] { return Inner.CreateNew(path, reason); });
 }
 
 std::unique_ptr<InputFile> StoppableFiles::Read(const std::string& path, std::string& reason) {

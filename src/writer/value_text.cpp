@@ -90,8 +90,8 @@ LeadingDigits ParseScientific(const char* first, const char* last, bool& carryPo
 namespace {
 
 // The first 16 significant digits of a value, cut off, in two numbers of
-// eight digits each, so that turning them into text never divides a 64-bit
-// number.
+// eight digits each: turning them into text then never divides a 64-bit
+// number, and the engine's fractions are found in this form at once.
 struct SixteenDigits {
     std::uint32_t High = 0; // digits 1 to 8; the first is never 0
     std::uint32_t Low = 0;  // digits 9 to 16
@@ -128,15 +128,20 @@ std::uint64_t DigitsValue(const char* digits, int count) {
     return value;
 }
 
-} // namespace
-
-LeadingDigits LeadingDigitsOfFraction(std::uint32_t numerator) {
+LeadingDigits Leading(int exponent, SixteenDigits digits) {
     LeadingDigits lead;
-    SixteenDigits digits;
-    lead.Exponent = FractionDigits(numerator, digits);
+    lead.Exponent = exponent;
     PutEightDigits(lead.Digits.data(), digits.High);
     PutEightDigits(lead.Digits.data() + 8, digits.Low);
     return lead;
+}
+
+} // namespace
+
+LeadingDigits LeadingDigitsOfFraction(std::uint32_t numerator) {
+    SixteenDigits digits;
+    const int exponent = FractionDigits(numerator, digits);
+    return Leading(exponent, digits);
 }
 
 namespace {
@@ -228,13 +233,9 @@ int MagnitudeDigits(double magnitude, char* digits) {
 } // namespace
 
 LeadingDigits LeadingDigitsOfMidrange(double magnitude) {
-    LeadingDigits lead;
     std::uint64_t sixteen = 0;
-    lead.Exponent = MidrangeDigits(magnitude, sixteen);
-    const SixteenDigits digits = Split(sixteen);
-    PutEightDigits(lead.Digits.data(), digits.High);
-    PutEightDigits(lead.Digits.data() + 8, digits.Low);
-    return lead;
+    const int exponent = MidrangeDigits(magnitude, sixteen);
+    return Leading(exponent, Split(sixteen));
 }
 
 LeadingDigits LeadingDigitsOfMagnitude(double magnitude) {
