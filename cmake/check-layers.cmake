@@ -1,5 +1,5 @@
 # Fails when a source file includes a header of a layer above its own, or
-# when the engine (text, map, preview, writer, command, gas, check) or the form
+# when the engine (text, map, terrain, preview, writer, command, gas, check) or the form
 # reaches for a toolkit, CLI11, stb or the system, or holds a conditional on
 # the system.
 # Run as: cmake -DSOURCE_DIR=<project>/src -P check-layers.cmake
@@ -8,7 +8,8 @@
 # Front ends (cli, qt, win32) know the form, the command, the preview and the
 # map, and cli the map check too; the form (the window without a toolkit)
 # knows the command, the preview and the map; the preview draws a layout of
-# the map; the command knows the writer and the map; the check reads files
+# the map and its relief (terrain, which plans the map's 4 m cells above the
+# map); the command knows the writer, the terrain and the map; the check reads files
 # through platform and gas; everything may use text, and the system is
 # reached through platform only.
 cmake_minimum_required(VERSION 3.25)
@@ -16,18 +17,19 @@ cmake_minimum_required(VERSION 3.25)
 set(allowed_text     text)
 set(allowed_platform platform text)
 set(allowed_map      map platform text)
-set(allowed_preview  preview map text)
-set(allowed_writer   writer map platform text)
-set(allowed_command  command writer map platform text)
+set(allowed_terrain  terrain map text)
+set(allowed_preview  preview terrain map text)
+set(allowed_writer   writer terrain map platform text)
+set(allowed_command  command writer terrain map platform text)
 set(allowed_gas      gas text)
 set(allowed_check    check gas platform text)
-set(allowed_form     form command preview map platform text)
-set(allowed_cli      cli form command check preview map platform text)
-set(allowed_qt       qt form command preview map platform text)
-set(allowed_win32    win32 form command preview map platform text)
+set(allowed_form     form command preview terrain map platform text)
+set(allowed_cli      cli form command check preview terrain map platform text)
+set(allowed_qt       qt form command preview terrain map platform text)
+set(allowed_win32    win32 form command preview terrain map platform text)
 # Standard C++ only: toolkits, CLI11, stb and system headers stay in the front
 # ends and in platform.
-set(engine text map preview writer command gas check form)
+set(engine text map terrain preview writer command gas check form)
 
 if(NOT SOURCE_DIR)
     message(FATAL_ERROR "check-layers: give -DSOURCE_DIR=<project>/src")

@@ -2,6 +2,7 @@
 
 #include "map/layout_settings.h"
 #include "map/type_list.h"
+#include "terrain/relief_settings.h"
 #include "writer/map_texts.h"
 
 #include <string>
@@ -16,4 +17,5 @@ struct GenerateInputs {
     const TypeList* Trees = nullptr;
     const TypeList* Foliage = nullptr;
     LayoutSettings Layout; // the same for every region
+    ReliefSettings Relief; // the world's relief, drawn across all its regions; flat unless set
 };

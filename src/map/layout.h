@@ -59,6 +59,14 @@ GridPoint PointOf(const LaidObject& object);
 // the map's start position and the region's camera name.
 GridPoint StartPoint(std::int32_t width, std::int32_t height);
 
+// Where objects may stand in a region with relief: only on its floors, and
+// its clearing round its own start cell.
+struct RegionGround {
+    std::vector<std::uint8_t> Floors; // 1 for a floor node, index i * Height + j
+    std::int32_t StartI = 0;          // the node whose centre is the start position
+    std::int32_t StartJ = 0;
+};
+
 // What laying out a region draws on besides the region itself.
 struct LayoutSources {
     RandomSource& Random;    // the program's one sequence; carries over between calls
@@ -66,6 +74,7 @@ struct LayoutSources {
     const TypeList& Trees;   // rows are TreeTypes display names
     const TypeList& Foliage; // rows are FoliageTypes display names
     LayoutSettings Settings;
+    const RegionGround* Ground = nullptr; // every node is floor unless given
 };
 
 // Lays out RockCoverage rocks, TreeCoverage trees and FoliageCoverage
