@@ -4,6 +4,7 @@
 #include "text/ascii.h"
 
 #include <algorithm>
+#include <string>
 
 std::optional<GasValue> GasBlock::Find(std::string_view name) const {
     for (const GasValue& value : Values())
@@ -80,8 +81,8 @@ std::string_view WithoutBlanks(std::string_view text) {
 // blocks inside it; what a block holds is known when it closes.
 class GasParser {
 public:
-    explicit GasParser(std::string_view text)
-        : Scanner(text.data(), text.data() + text.size(), 1, &Document.Problems) {
+    GasParser(std::string_view text, const std::function<bool()>& stop)
+        : Scanner(text.data(), text.data() + text.size(), 1, &Document.Problems), Stop(stop) {
         // Room for the blocks of a file of small blocks, such as our node
         // lists, so that a large one is not copied as it grows; what is not
         // filled is never touched.
@@ -93,7 +94,11 @@ public:
     }
 
     GasDocument Run() {
-        while (Scanner.SkipBlanks()) {
+        for (std::size_t count = 1; Scanner.SkipBlanks(); ++count) {
+            if (count % StopInterval == 0 && Stop && Stop()) {
+                Ended = true;
+                break;
+            }
             switch (Scanner.Next()) {
             case GasScanner::Statement::RawText:
                 Scanner.SkipRawText();
@@ -118,26 +123,33 @@ public:
                 Value();
             }
         }
+        Scanner.At = Scanner.End;
         while (!Opened.empty()) {
-            const OpenBlock& open = Opened.back();
-            const int line = Document.AllBlocks[open.Index].Line;
-            if (open.Header.empty())
-                Scanner.Fail(line, {"the '{' here is never closed"});
-            else
-                Scanner.Fail(line, {"the block [", open.Header, "] is never closed"});
+            if (!Ended)
+                ReportNeverClosed(Opened.back());
             Close();
         }
         Document.AllBlocks.front().Below =
             static_cast<std::uint32_t>(Document.AllBlocks.size() - 1);
-        std::ranges::stable_sort(Document.Problems, {}, &GasError::Line);
+        std::ranges::stable_sort(Document.Problems.Kept, {}, &GasError::Line);
         return std::move(Document);
     }
 
 private:
+    static constexpr std::size_t StopInterval = 4096;
+
     struct OpenBlock {
         std::size_t Index = 0; // in the document
         std::string_view Header;
     };
+
+    void ReportNeverClosed(const OpenBlock& open) {
+        const int line = Document.AllBlocks[open.Index].Line;
+        if (open.Header.empty())
+            Scanner.Fail(line, {"the '{' here is never closed"});
+        else
+            Scanner.Fail(line, {"the block [", open.Header, "] is never closed"});
+    }
 
     // A new block inside the one open; where it is.
     std::size_t Add(const GasBlock& block) {
@@ -184,6 +196,14 @@ private:
         GasBlock& block = Document.AllBlocks[index];
         if (block.Line == 0)
             block.Line = Scanner.Line;
+        if (Opened.size() == GasDeepestBlock) {
+            Scanner.Fail(Scanner.Line, {"blocks nested more than ", std::to_string(GasDeepestBlock),
+                                        " deep: the rest of the file is not read"});
+            block.Resume = Scanner.End; // as for a block that is never closed
+            Scanner.At = Scanner.End;
+            Ended = true;
+            return;
+        }
         ++Scanner.At;
         block.Body = Scanner.At;
         block.BodyLine = Scanner.Line;
@@ -208,9 +228,11 @@ private:
 
     GasDocument Document;
     GasScanner Scanner;
+    const std::function<bool()>& Stop;
     std::vector<OpenBlock> Opened;
+    bool Ended = false; // before the end of the text, with its open blocks unreported
 };
 
-GasDocument ReadGas(std::string_view text) {
-    return GasParser(text).Run();
+GasDocument ReadGas(std::string_view text, const std::function<bool()>& stop) {
+    return GasParser(text, stop).Run();
 }

@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -119,6 +121,9 @@ public:
     int Line = 0;          // of the header; 0 for the document's root
 
     GasBlockRange Blocks() const { return GasBlockRange(*this); }
+    // Every block inside it at any depth, in file order: each block is
+    // followed by all of its own, so a walk needs no recursion.
+    std::span<const GasBlock> AllInside() const;
     GasValueRange Values() const { return GasValueRange(*this); }
     // The first value of that name, ASCII case aside.
     std::optional<GasValue> Find(std::string_view name) const;
@@ -159,10 +164,27 @@ inline std::size_t GasBlockRange::size() const {
     return Block->InnerCount;
 }
 
+inline std::span<const GasBlock> GasBlock::AllInside() const {
+    return {this + 1, Below};
+}
+
 // What could not be read, on the line where it starts.
 struct GasError {
     int Line = 0;
     std::string Message;
+};
+
+// A hostile text may hold millions of faults: the reader keeps this many in
+// full and only counts the others.
+inline constexpr std::size_t GasErrorsKept = 1000;
+
+// Blocks inside blocks inside blocks: the game's files nest a handful deep.
+// A block opened deeper than this ends the reading of the text.
+inline constexpr std::size_t GasDeepestBlock = 1000;
+
+struct GasErrorList {
+    std::vector<GasError> Kept;
+    std::size_t LeftOut = 0; // found past the first GasErrorsKept
 };
 
 class GasDocument {
@@ -175,15 +197,18 @@ public:
     // The file as a whole: its blocks are the top-level blocks. A value
     // outside every block is an error, but is kept here.
     const GasBlock& Root() const { return AllBlocks.front(); }
-    // In order of lines; empty when the whole text was read.
-    const std::vector<GasError>& Errors() const { return Problems; }
+    // The first GasErrorsKept found, in order of lines; empty when the whole
+    // text was read.
+    const std::vector<GasError>& Errors() const { return Problems.Kept; }
+    // How many more were found.
+    std::size_t ErrorsLeftOut() const { return Problems.LeftOut; }
 
 private:
     friend class GasParser;
     GasDocument() = default;
 
     std::vector<GasBlock> AllBlocks; // the root first, then in file order
-    std::vector<GasError> Problems;
+    GasErrorList Problems;
 };
 
 // Reads the whole text. What cannot be read is not thrown but recorded, and
@@ -191,12 +216,19 @@ private:
 //   - a value without ";" before its line ends or before a brace, or cut
 //     short by a "//" comment, or by a "/*" comment that more of the value
 //     follows: the value is kept up to there, and reading goes on after it;
-//   - a '"' inside a value that does not start with one;
+//   - a '"' inside a value that does not start with one, with no '"' after
+//     it on its line to close it: the world editor writes calls with quoted
+//     arguments as bare values, action* = f("a",1); and such a value runs to
+//     the ';' outside its quotes;
 //   - a quoted value or raw text that never ends, or an unclosed "/*": the
 //     rest of the file is lost;
+//   - a block opened more than GasDeepestBlock deep: the rest of the file is
+//     lost, and the blocks open there are closed without a word;
 //   - a block never closed: it is closed at the end of the file;
 //   - a "}" that closes no block: it is skipped;
 //   - a header without "]" or not followed by "{", a "{" without a header, a
 //     line that is neither a block nor a value.
-// Throws nothing but std::bad_alloc.
-GasDocument ReadGas(std::string_view text);
+// The reading ends early, as at the end of the text, once `stop` (asked
+// every few thousand statements) says so. Time and memory grow linearly
+// with the text, whatever it holds. Throws nothing but std::bad_alloc.
+GasDocument ReadGas(std::string_view text, const std::function<bool()>& stop = {});

@@ -47,10 +47,14 @@ std::string Shown(std::string_view text) {
 void GasScanner::Fail(int line, std::initializer_list<std::string_view> parts) {
     if (!Errors)
         return;
+    if (Errors->Kept.size() == GasErrorsKept) {
+        ++Errors->LeftOut;
+        return;
+    }
     std::string message;
     for (const std::string_view part : parts)
         message += part;
-    Errors->push_back({line, std::move(message)});
+    Errors->Kept.push_back({line, std::move(message)});
 }
 
 void GasScanner::CountLines(const char* begin, const char* end) {
@@ -255,6 +259,25 @@ bool GasScanner::SemicolonLaterOnLine(const char* from) const {
     return std::find(from, end, ';') != end;
 }
 
+// At a '"' inside a bare value: past the '"' that closes it on its line.
+// When none does, the quote is reported, once a value, and the value goes on
+// after it: no other '"' stands on the rest of that line, so no line is
+// searched twice.
+void GasScanner::SkipQuotedPart(const GasValue& value, bool& reported) {
+    const char* p = At + 1;
+    while (p < End && *p != '"' && *p != '\n')
+        ++p;
+    if (p < End && *p == '"') {
+        At = p + 1;
+        return;
+    }
+    if (!reported)
+        Fail(value.Line,
+             {"a '\"' inside the value of '", value.Name, "' is not closed on its line"});
+    reported = true;
+    ++At;
+}
+
 void GasScanner::Bare(GasValue& value) {
     const char* begin = At;
     bool strayQuote = false;
@@ -276,11 +299,7 @@ void GasScanner::Bare(GasValue& value) {
             return;
         }
         if (*At == '"') {
-            if (!strayQuote)
-                Fail(value.Line,
-                     {"a '\"' inside the value of '", value.Name, "', which is not quoted"});
-            strayQuote = true;
-            ++At;
+            SkipQuotedPart(value, strayQuote);
         } else if (!StartsComment(At)) {
             ++At;
         } else {

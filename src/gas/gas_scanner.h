@@ -10,13 +10,13 @@
 // block's values share, so that a text read again is read the same way. Each
 // call starts at At and leaves it past what was read, with Line counting the
 // line breaks passed. What cannot be read goes to the errors when there are
-// any to fill; a walk over values, which reads the text a second time, has
-// none.
+// any to fill, the first GasErrorsKept of them in full and the rest counted;
+// a walk over values, which reads the text a second time, has none.
 class GasScanner {
 public:
     enum class Statement { Header, RawText, OpenBrace, CloseBrace, Value };
 
-    GasScanner(const char* at, const char* end, int line, std::vector<GasError>* errors)
+    GasScanner(const char* at, const char* end, int line, GasErrorList* errors)
         : At(at), End(end), Line(line), Errors(errors) {}
 
     // Past blanks, line breaks and comments; false at the end of the text.
@@ -51,6 +51,7 @@ private:
     void EndAfterText(const GasValue& value);
     void Bare(GasValue& value);
     void CutShortByComment(GasValue& value, const char* begin);
+    void SkipQuotedPart(const GasValue& value, bool& reported);
 
-    std::vector<GasError>* Errors;
+    GasErrorList* Errors;
 };

@@ -78,6 +78,15 @@ TEST(GasReader, ReadsWhatTheEditorAndWeWrite) {
          ":a@1{path=art/maps@1;a/b=1@1;}"},
         {"values after an inner block belong to the outer one, in order",
          "[a]{x=1;[b]{y=2;}z=3;[c]{}}", ":a@1{x=1@1;z=3@1;:b@1{y=2@1;}:c@1{}}"},
+        {"the editor's trigger calls: quoted arguments in a bare value",
+         "[a]{\n\taction* = change_quest_state(\"quest_flooded_sanctuary\",\"completed\",0);\n"
+         "\tcondition* = party_member_within_bounding_box(1.000000,1.000000,2.000000,"
+         "\"on_every_enter\");\n}",
+         ":a@1{action*=change_quest_state(\"quest_flooded_sanctuary\",\"completed\",0)@2;"
+         "condition*=party_member_within_bounding_box(1.000000,1.000000,2.000000,"
+         "\"on_every_enter\")@3;}"},
+        {"what ends a bare value means nothing inside its quotes",
+         "[a]{f = g(\"x;y // z { }\", 1);b = 1;}", ":a@1{f=g(\"x;y // z { }\", 1)@1;b=1@1;}"},
         {"an empty text", "", ""},
     };
     for (const ReadCase& c : cases) {
@@ -106,9 +115,12 @@ TEST(GasReader, ReportsWhatItCannotReadByLineAndGoesOn) {
          "1: the value of 'b' has no ';' at the end of its line\n", ":a@1{b=1@1;}"},
         {"a block comment inside a value", "[a]{b = Jane /* x */ Doe; c = 1;}",
          "1: the value of 'b' is cut short by a '/*' comment\n", ":a@1{b=Jane@1;c=1@1;}"},
-        {"a stray quote", "[a]{\nname = Jane \"Doe;\nb = 1;}",
-         "2: a '\"' inside the value of 'name', which is not quoted\n",
+        {"a quote in a bare value not closed on its line", "[a]{\nname = Jane \"Doe;\nb = \"1\";}",
+         "2: a '\"' inside the value of 'name' is not closed on its line\n",
          ":a@1{name=Jane \"Doe@2;b=1@3;}"},
+        {"a quote closed, then one left open: one report", "[a]{f = g(\"x\") \"y;\n}",
+         "1: a '\"' inside the value of 'f' is not closed on its line\n",
+         ":a@1{f=g(\"x\") \"y@1;}"},
         {"a quote that never closes", "[a]\n{\n\td = \"never;\n}\n",
          "1: the block [a] is never closed\n3: the value of 'd' opens a quote that never "
          "closes\n",
@@ -157,6 +169,52 @@ TEST(GasReader, ReportsWhatItCannotReadByLineAndGoesOn) {
         EXPECT_EQ(Errors(document), c.Errors) << c.Reason;
         EXPECT_EQ(Dump(document.Root()), c.Tree) << c.Reason;
     }
+}
+
+std::string Repeated(std::string_view text, std::size_t times) {
+    std::string out;
+    out.reserve(text.size() * times);
+    for (std::size_t i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+// Texts made to hurt the reader: each is read in bounded memory, and its
+// faults are told in a bounded list.
+TEST(GasReader, HostileTextsAreReadWithinBounds) {
+    // Deep enough to overflow the stack of a reading that recursed.
+    const GasDocument deep = ReadGas(Repeated("[a]{", 200000));
+    EXPECT_EQ(Errors(deep),
+              "1: blocks nested more than 1000 deep: the rest of the file is not read\n");
+    EXPECT_EQ(deep.Root().AllInside().size(), GasDeepestBlock + 1);
+
+    // A fault for each byte: a document that kept them all would take
+    // gigabytes.
+    const GasDocument braces = ReadGas(Repeated("}", 500000));
+    EXPECT_EQ(braces.Errors().size(), GasErrorsKept);
+    EXPECT_EQ(braces.ErrorsLeftOut(), 500000 - GasErrorsKept);
+    EXPECT_EQ(braces.Errors().back().Line, 1);
+}
+
+TEST(GasReader, AllInsideWalksEveryDepthInFileOrder) {
+    const GasDocument document = ReadGas("[a]{[b]{[c]{}}[d]{}}[e]{}");
+    std::string names;
+    for (const GasBlock& block : document.Root().AllInside())
+        names += block.Name;
+    EXPECT_EQ(names, "abcde");
+    EXPECT_EQ(document.Root().Blocks().begin()->AllInside().size(), 3u);
+}
+
+// A stop asked for ends the reading early, its open blocks closed without a
+// word.
+TEST(GasReader, StopEndsTheReading) {
+    const std::string text = "[all]{" + Repeated("[a]{}", 100000) + "}";
+    int asked = 0;
+    const GasDocument stopped = ReadGas(text, [&] { return ++asked == 2; });
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(Errors(stopped), "");
+    EXPECT_LT(stopped.Root().AllInside().size(), 100000u);
+    EXPECT_EQ(ReadGas(text, [] { return false; }).Root().AllInside().size(), 100001u);
 }
 
 TEST(GasReader, FindIgnoresCaseAndTakesTheFirst) {
