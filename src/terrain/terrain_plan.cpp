@@ -1,5 +1,12 @@
 #include "terrain/terrain_plan.h"
 
+#include "terrain/door_links.h"
+#include "terrain/ramps.h"
+#include "terrain/terraces.h"
+#include "terrain/walk.h"
+
+#include <limits>
+
 PieceCells CellsOf(const TerrainPiece& piece) {
     PieceCells cells;
     cells.Cells[0] = {piece.I, piece.J};
@@ -34,9 +41,133 @@ std::int32_t LevelMetres(const ReliefSettings& settings, int level) {
     return 4 * level;
 }
 
+namespace {
+
+// SplitMix64's finaliser, for the floors' variants: drawn from the field's
+// seed and the cell, so they cost the random source nothing.
+std::uint64_t Mix(std::uint64_t z) {
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+    return z ^ (z >> 31);
+}
+
+// Mostly v0, as the editor's maps have them; one floor in ten each of v1 to v3.
+std::uint8_t FloorVariant(std::uint32_t seed, std::int32_t i, std::int32_t j) {
+    const std::uint64_t h = Mix(Mix(seed ^ 0xF1005u) ^ (static_cast<std::uint64_t>(i) << 32 |
+                                                        static_cast<std::uint32_t>(j)));
+    const auto roll = static_cast<int>(h % 10);
+    return static_cast<std::uint8_t>(roll < 7 ? 0 : roll - 6);
+}
+
+bool TwoCells(PieceKind kind) {
+    return kind == PieceKind::Ramp || kind == PieceKind::RampLeft || kind == PieceKind::RampRight;
+}
+
+std::int32_t CountPlateaus(const std::vector<std::uint8_t>& levels, const CellMask& world,
+                           int level) {
+    std::vector<std::int32_t> labels;
+    return Label(AtOrAbove(levels, world.Width, world.Height, level), labels);
+}
+
+// Lowers the plateau of the terrace that holds the cell, and all on it, to
+// the terrace below.
+void Lower(std::vector<std::uint8_t>& levels, const CellMask& world, std::size_t cell, int level) {
+    std::vector<std::int32_t> labels;
+    Label(AtOrAbove(levels, world.Width, world.Height, level), labels);
+    const std::int32_t plateau = labels[cell];
+    for (std::size_t k = 0; k < levels.size(); ++k)
+        if (labels[k] == plateau)
+            levels[k] = static_cast<std::uint8_t>(level - 1);
+}
+
+// The floor a walk reaches nearest the region's centre node, the centre
+// itself when it is one.
+std::array<std::int32_t, 2> RegionStart(const TerrainPlan& plan, const CellMask& reached,
+                                        int region) {
+    const WorldShape& shape = plan.Shape;
+    const std::int32_t i0 = (region % shape.Columns) * shape.RegionWidth;
+    const std::int32_t j0 = (region / shape.Columns) * shape.RegionHeight;
+    const std::int32_t ci = i0 + shape.RegionWidth / 2;
+    const std::int32_t cj = j0 + shape.RegionHeight / 2;
+    std::array<std::int32_t, 2> best{ci, cj};
+    std::int64_t bestDistance = std::numeric_limits<std::int64_t>::max();
+    for (std::int32_t i = i0; i < i0 + shape.RegionWidth; ++i)
+        for (std::int32_t j = j0; j < j0 + shape.RegionHeight; ++j) {
+            if (!reached.Has(i, j))
+                continue;
+            const std::int64_t di = i - ci;
+            const std::int64_t dj = j - cj;
+            if (di * di + dj * dj < bestDistance) {
+                bestDistance = di * di + dj * dj;
+                best = {i, j};
+            }
+        }
+    return best;
+}
+
+// The plan's pieces from what stands on each cell, region by region in file
+// order.
+void Assemble(TerrainPlan& plan, const std::vector<CellPiece>& cells,
+              const std::vector<std::uint8_t>& levels, std::uint32_t seed) {
+    const WorldShape& shape = plan.Shape;
+    const ReliefSettings& settings = plan.Settings;
+    plan.Levels = levels;
+    plan.PieceAt.assign(levels.size(), -1);
+    plan.Pieces.clear();
+    plan.CliffPieces = 0;
+    plan.Ramps = 0;
+    for (std::int32_t region = 0; region < shape.Regions; ++region) {
+        const std::int32_t i0 = (region % shape.Columns) * shape.RegionWidth;
+        const std::int32_t j0 = (region / shape.Columns) * shape.RegionHeight;
+        for (std::int32_t i = i0; i < i0 + shape.RegionWidth; ++i)
+            for (std::int32_t j = j0; j < j0 + shape.RegionHeight; ++j) {
+                const std::size_t k = plan.Cell(i, j);
+                const CellPiece& cell = cells[k];
+                if (TwoCells(cell.Kind) && cell.Upper)
+                    continue;
+                TerrainPiece piece;
+                piece.I = i;
+                piece.J = j;
+                piece.Kind = cell.Kind;
+                piece.Turn = cell.Turn;
+                piece.Level = levels[k];
+                if (cell.Kind == PieceKind::Floor) {
+                    piece.Variant = FloorVariant(seed, i, j);
+                } else {
+                    const bool tall =
+                        cell.Band == settings.Levels && !HasRamps(settings, cell.Band);
+                    piece.Rise = static_cast<std::uint8_t>(tall ? settings.CliffHeight : 4);
+                }
+                if (cell.Kind == PieceKind::Ramp)
+                    ++plan.Ramps;
+                else if (!TwoCells(cell.Kind) && cell.Kind != PieceKind::Floor)
+                    ++plan.CliffPieces;
+                const auto index = static_cast<std::int32_t>(plan.Pieces.size());
+                plan.Pieces.push_back(piece);
+                const PieceCells covered = CellsOf(piece);
+                for (int c = 0; c < covered.Count; ++c)
+                    plan.PieceAt[plan.Cell(covered.Cells[c][0], covered.Cells[c][1])] = index;
+            }
+    }
+}
+
+void Finish(TerrainPlan& plan, const CellMask& world, const CellMask& reached) {
+    plan.Plateaus = 0;
+    plan.Mesas = 0;
+    for (int level = 1; level <= plan.Settings.Levels; ++level)
+        (HasRamps(plan.Settings, level) ? plan.Plateaus : plan.Mesas) +=
+            CountPlateaus(plan.Levels, world, level);
+    plan.RegionStarts.clear();
+    for (std::int32_t region = 0; region < plan.Shape.Regions; ++region)
+        plan.RegionStarts.push_back(RegionStart(plan, reached, region));
+    plan.StartI = plan.RegionStarts[0][0];
+    plan.StartJ = plan.RegionStarts[0][1];
+}
+
+} // namespace
+
 TerrainPlan PlanTerrain(const WorldShape& shape, const ReliefSettings& settings,
                         RandomSource& random) {
-    (void)random;
     TerrainPlan plan;
     plan.Shape = shape;
     plan.Settings = settings;
@@ -45,16 +176,84 @@ TerrainPlan PlanTerrain(const WorldShape& shape, const ReliefSettings& settings,
     plan.Height = rows * shape.RegionHeight;
     plan.StartI = shape.RegionWidth / 2;
     plan.StartJ = shape.RegionHeight / 2;
+    if (!HasRelief(settings))
+        return plan;
+
+    // The field's seed comes from the sequence, so the seed the user gives
+    // decides the hills as it decides everything else.
+    const auto seed = static_cast<std::uint32_t>(random.NextReal() * 4294967296.0);
+    const CellMask world = WorldCells(shape);
+    std::int32_t flattened = 0;
+    std::vector<std::uint8_t> levels = TerraceLevels(world, settings, seed, flattened);
+    std::vector<RampPlace> ramps = PlaceRamps(levels, world, shape, settings, random, flattened);
+
+    // Every floor of a plateau of 4 m steps must be reached on foot; a
+    // plateau that is not goes, until every one left is.
+    std::vector<CellPiece> cells;
+    CellMask reached;
+    for (;;) {
+        cells = CliffPieces(levels, world, settings.Levels);
+        std::erase_if(ramps, [&](const RampPlace& ramp) {
+            const auto top = Step(ramp.I, ramp.J, ramp.Uphill);
+            return levels[world.Index(top[0], top[1])] < ramp.Level;
+        });
+        PutRamps(cells, world, ramps);
+        reached = Walk(cells, levels, world);
+        std::size_t missed = levels.size();
+        for (std::size_t k = 0; k < levels.size() && missed == levels.size(); ++k)
+            if (world.Cells[k] && cells[k].Kind == PieceKind::Floor && cells[k].Band == 0 &&
+                !reached.Cells[k] && HasRamps(settings, levels[k]))
+                missed = k;
+        if (missed == levels.size())
+            break;
+        ++flattened;
+        if (levels[missed] == 0) {
+            // The lowest ground itself is cut in two: nothing is left to lower
+            // but everything.
+            levels.assign(levels.size(), 0);
+            ramps.clear();
+        } else {
+            Lower(levels, world, missed, levels[missed]);
+        }
+    }
+    Assemble(plan, cells, levels, seed);
+
+    // The rules hold by construction; should a plan ever break one, the map
+    // is written flat rather than broken.
+    if (!DoorGraphProblems(plan).empty()) {
+        flattened += CountPlateaus(levels, world, 1);
+        levels.assign(levels.size(), 0);
+        cells = CliffPieces(levels, world, settings.Levels);
+        reached = Walk(cells, levels, world);
+        Assemble(plan, cells, levels, seed);
+    }
+    plan.Flattened = flattened;
+    Finish(plan, world, reached);
     return plan;
 }
 
 RegionGround GroundOf(const TerrainPlan& plan, int region) {
-    (void)region;
+    const WorldShape& shape = plan.Shape;
     RegionGround ground;
-    ground.Floors.assign(static_cast<std::size_t>(plan.Shape.RegionWidth) *
-                             static_cast<std::size_t>(plan.Shape.RegionHeight),
+    ground.Floors.assign(static_cast<std::size_t>(shape.RegionWidth) *
+                             static_cast<std::size_t>(shape.RegionHeight),
                          1);
-    ground.StartI = plan.Shape.RegionWidth / 2;
-    ground.StartJ = plan.Shape.RegionHeight / 2;
+    ground.StartI = shape.RegionWidth / 2;
+    ground.StartJ = shape.RegionHeight / 2;
+    if (plan.Flat())
+        return ground;
+    const std::int32_t i0 = (region % shape.Columns) * shape.RegionWidth;
+    const std::int32_t j0 = (region / shape.Columns) * shape.RegionHeight;
+    for (std::int32_t i = 0; i < shape.RegionWidth; ++i)
+        for (std::int32_t j = 0; j < shape.RegionHeight; ++j) {
+            const std::int32_t piece = plan.PieceAt[plan.Cell(i0 + i, j0 + j)];
+            ground
+                .Floors[static_cast<std::size_t>(i) * static_cast<std::size_t>(shape.RegionHeight) +
+                        static_cast<std::size_t>(j)] =
+                plan.Pieces[static_cast<std::size_t>(piece)].Kind == PieceKind::Floor ? 1 : 0;
+        }
+    const auto& start = plan.RegionStarts[static_cast<std::size_t>(region)];
+    ground.StartI = start[0] - i0;
+    ground.StartJ = start[1] - j0;
     return ground;
 }

@@ -87,6 +87,9 @@ struct TerrainPlan {
     // node's cell when that is a floor a walk reaches, else the nearest one.
     std::int32_t StartI = 0;
     std::int32_t StartJ = 0;
+    // Each region's start cell, found alike (the first is the start's): the
+    // centre of its clearing and its node list's target node.
+    std::vector<std::array<std::int32_t, 2>> RegionStarts;
 
     // Figures for the summary.
     std::int32_t Plateaus = 0;    // plateaus of 4 m steps, every one reachable on foot

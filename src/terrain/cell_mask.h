@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// A set of cells of a Width x Height grid, one byte a cell, index
+// i * Height + j as in the node grid. Cells beyond the grid count as outside
+// the set.
+struct CellMask {
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+    std::vector<std::uint8_t> Cells;
+
+    CellMask() = default;
+    CellMask(std::int32_t width, std::int32_t height, std::uint8_t value = 0)
+        : Width(width), Height(height),
+          Cells(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), value) {}
+
+    std::size_t Index(std::int32_t i, std::int32_t j) const {
+        return static_cast<std::size_t>(i) * static_cast<std::size_t>(Height) +
+               static_cast<std::size_t>(j);
+    }
+    bool Has(std::int32_t i, std::int32_t j) const {
+        return i >= 0 && j >= 0 && i < Width && j < Height && Cells[Index(i, j)] != 0;
+    }
+    void Set(std::int32_t i, std::int32_t j, bool value) { Cells[Index(i, j)] = value ? 1 : 0; }
+    bool Empty() const;
+};
+
+// The cells whose every cell within r steps both ways (a square of 2r + 1)
+// is in the set, and the cells within r steps of one in the set.
+CellMask Erode(const CellMask& mask, int r);
+CellMask Dilate(const CellMask& mask, int r);
+// Both at once: what survives in the set a square of 3 cells fits in.
+CellMask Open(const CellMask& mask);
+// a and b, a and not b.
+CellMask Both(const CellMask& a, const CellMask& b);
+CellMask Without(const CellMask& a, const CellMask& b);
+
+// The set's pieces, joined edge to edge: per cell the number of its piece
+// from 0 (-1 outside the set), numbered in cell order; returns the count.
+std::int32_t Label(const CellMask& mask, std::vector<std::int32_t>& labels);
+
+// Adds every cell outside the set that no path edge to edge outside the set
+// joins to a cell outside `open`: the holes of the set that lie in `open`.
+void FillHoles(CellMask& mask, const CellMask& open);
+
+// Adds the pockets of ground the set's one-step surround closes in: cells
+// beyond that surround that no path edge to edge beyond it joins to a cell
+// outside `open`, each with its surround (within `open`). A pocket may
+// touch the rest of the ground only at a corner, where no floor joins it.
+void FillPockets(CellMask& mask, const CellMask& open);

@@ -1,0 +1,152 @@
+#include "terrain/cliff_band.h"
+
+namespace {
+
+// Whether the neighbour beyond side s, and the corner cell between sides s
+// and s + 1, lie in the terrace.
+struct Neighbours {
+    bool Edge[4];
+    bool Corner[4];
+};
+
+Neighbours NeighboursOf(const CellMask& terrace, std::int32_t i, std::int32_t j) {
+    Neighbours n{};
+    for (int s = 0; s < 4; ++s) {
+        const auto e = Step(i, j, s);
+        n.Edge[s] = terrace.Has(e[0], e[1]);
+        const auto c = Step(e[0], e[1], (s + 1) % 4);
+        n.Corner[s] = terrace.Has(c[0], c[1]);
+    }
+    return n;
+}
+
+} // namespace
+
+BandPiece ClassifyBand(const CellMask& terrace, std::int32_t i, std::int32_t j) {
+    const Neighbours n = NeighboursOf(terrace, i, j);
+    int edges = 0;
+    int corners = 0;
+    for (int s = 0; s < 4; ++s) {
+        edges += n.Edge[s];
+        corners += n.Corner[s];
+    }
+    const auto at = [](int s) { return s % 4; };
+    if (edges == 1) {
+        for (int s = 0; s < 4; ++s)
+            if (n.Edge[s] && !n.Corner[at(s + 1)] && !n.Corner[at(s + 2)])
+                // A wall's top is its unturned side 2.
+                return {PieceKind::Wall, static_cast<std::uint8_t>(at(s + 2)), true};
+        return {};
+    }
+    if (edges == 2) {
+        for (int s = 0; s < 4; ++s)
+            if (n.Edge[s] && n.Edge[at(s + 1)] && n.Corner[s] && !n.Corner[at(s + 2)])
+                // An inner corner's tops are its unturned sides 1 and 2.
+                return {PieceKind::InnerCorner, static_cast<std::uint8_t>(at(s + 3)), true};
+        return {};
+    }
+    if (edges == 0 && corners == 1) {
+        for (int s = 0; s < 4; ++s)
+            if (n.Corner[s])
+                // An outer corner touches its plateau between unturned sides 1 and 2.
+                return {PieceKind::OuterCorner, static_cast<std::uint8_t>(at(s + 3)), true};
+    }
+    return {};
+}
+
+CellMask BandOf(const CellMask& terrace) {
+    return Without(Dilate(terrace, 1), terrace);
+}
+
+std::vector<std::size_t> Misfits(const CellMask& terrace, const CellMask& band) {
+    std::vector<std::size_t> misfits;
+    for (std::int32_t i = 0; i < band.Width; ++i)
+        for (std::int32_t j = 0; j < band.Height; ++j) {
+            if (!band.Has(i, j))
+                continue;
+            const BandPiece piece = ClassifyBand(terrace, i, j);
+            bool fits = piece.Fits;
+            if (fits && piece.Kind != PieceKind::InnerCorner) {
+                // Bottoms: a wall's unturned side 0, an outer corner's 0 and 3.
+                const int bottoms[2] = {0, 3};
+                const int count = piece.Kind == PieceKind::Wall ? 1 : 2;
+                for (int b = 0; b < count; ++b) {
+                    const auto below = Step(i, j, (bottoms[b] + piece.Turn) % 4);
+                    if (band.Has(below[0], below[1]))
+                        fits = false;
+                }
+            }
+            if (!fits)
+                misfits.push_back(band.Index(i, j));
+        }
+    return misfits;
+}
+
+namespace {
+
+// Takes the terrace's cells within one step of the cell away.
+void LowerAround(CellMask& terrace, std::size_t cell) {
+    const auto i = static_cast<std::int32_t>(cell / static_cast<std::size_t>(terrace.Height));
+    const auto j = static_cast<std::int32_t>(cell % static_cast<std::size_t>(terrace.Height));
+    for (std::int32_t di = -1; di <= 1; ++di)
+        for (std::int32_t dj = -1; dj <= 1; ++dj)
+            if (terrace.Has(i + di, j + dj))
+                terrace.Set(i + di, j + dj, false);
+}
+
+// Takes away every plateau with a cell within one step of the cell; counts
+// each plateau once in `gone`, by its label.
+void LowerPlateausAround(CellMask& terrace, std::size_t cell,
+                         const std::vector<std::int32_t>& labels, std::vector<std::uint8_t>& gone) {
+    const auto i = static_cast<std::int32_t>(cell / static_cast<std::size_t>(terrace.Height));
+    const auto j = static_cast<std::int32_t>(cell % static_cast<std::size_t>(terrace.Height));
+    for (std::int32_t di = -1; di <= 1; ++di)
+        for (std::int32_t dj = -1; dj <= 1; ++dj) {
+            if (!terrace.Has(i + di, j + dj))
+                continue;
+            const std::int32_t label = labels[terrace.Index(i + di, j + dj)];
+            gone[static_cast<std::size_t>(label)] = 1;
+            for (std::size_t k = 0; k < terrace.Cells.size(); ++k)
+                if (labels[k] == label)
+                    terrace.Cells[k] = 0;
+        }
+}
+
+// Rounds of local lowering before whole plateaus go; each round lowers at
+// least one cell, so the cleaning ends.
+constexpr int LocalRounds = 8;
+constexpr int AllRounds = 64;
+
+} // namespace
+
+std::int32_t CleanTerrace(CellMask& terrace, const CellMask& room) {
+    terrace = Open(Both(terrace, room));
+    // Closing fills notches and gaps of one or two cells, which no piece
+    // closes and which leave no room for the ground between two bands.
+    terrace = Both(Erode(Dilate(terrace, 1), 1), room);
+    std::int32_t lowered = 0;
+    for (int round = 0; round < AllRounds; ++round) {
+        terrace = Open(terrace);
+        FillHoles(terrace, room);
+        FillPockets(terrace, room);
+        const std::vector<std::size_t> misfits = Misfits(terrace, BandOf(terrace));
+        if (misfits.empty())
+            return lowered;
+        if (round < LocalRounds) {
+            for (const std::size_t cell : misfits)
+                LowerAround(terrace, cell);
+        } else {
+            // Taking a plateau away whole leaves the others' labels as they were.
+            std::vector<std::int32_t> labels;
+            std::vector<std::uint8_t> gone(static_cast<std::size_t>(Label(terrace, labels)), 0);
+            for (const std::size_t cell : misfits)
+                LowerPlateausAround(terrace, cell, labels, gone);
+            for (const std::uint8_t g : gone)
+                lowered += g;
+        }
+    }
+    std::vector<std::int32_t> labels;
+    lowered += Label(terrace, labels);
+    terrace = CellMask(terrace.Width, terrace.Height);
+    return lowered;
+}

@@ -1,0 +1,102 @@
+#include "terrain/door_links.h"
+
+namespace {
+
+const KitDoor* DoorByNumber(const TerrainPiece& piece, int number) {
+    for (const KitDoor& door : KitOf(piece).Doors)
+        if (door.Number == number)
+            return &door;
+    return nullptr;
+}
+
+DoorEnd FacingEdge(const TerrainPlan& plan, const DoorEdge& edge) {
+    const auto far = Step(edge.I, edge.J, edge.Side);
+    if (!plan.Inside(far[0], far[1]))
+        return {};
+    const std::int32_t piece = plan.PieceAt[plan.Cell(far[0], far[1])];
+    const int door = DoorOnEdge(plan.Pieces[static_cast<std::size_t>(piece)], far[0], far[1],
+                                (edge.Side + 2) % 4);
+    return door == 0 ? DoorEnd{} : DoorEnd{piece, door};
+}
+
+std::string Name(const TerrainPlan& plan, std::int32_t piece, int door) {
+    const TerrainPiece& p = plan.Pieces[static_cast<std::size_t>(piece)];
+    return std::string(KitOf(p).Mesh) + " at (" + std::to_string(p.I) + ", " + std::to_string(p.J) +
+           ") door " + std::to_string(door);
+}
+
+// Whether two doors may meet, by the rules every link of the editor's maps
+// follows.
+bool MayMeet(const TerrainPlan& plan, const TerrainPiece& a, const KitDoor& da,
+             const TerrainPiece& b, const KitDoor& db) {
+    const auto metres = [&](const TerrainPiece& p) { return LevelMetres(plan.Settings, p.Level); };
+    const auto floorMeets = [&](const TerrainPiece& piece, const KitDoor& door,
+                                const TerrainPiece& floor) {
+        if (door.Role == DoorRole::Floor)
+            return metres(floor) == metres(piece);
+        if (door.Role == DoorRole::Bottom)
+            return metres(floor) == metres(piece);
+        if (door.Role == DoorRole::Top)
+            return metres(floor) == metres(piece) + piece.Rise;
+        return false;
+    };
+    if (da.Role == DoorRole::Floor)
+        return floorMeets(b, db, a);
+    if (db.Role == DoorRole::Floor)
+        return floorMeets(a, da, b);
+    const bool lateral = (da.Role == DoorRole::Left && db.Role == DoorRole::Right) ||
+                         (da.Role == DoorRole::Right && db.Role == DoorRole::Left);
+    if (lateral)
+        return a.Rise == b.Rise && a.Level == b.Level;
+    if (da.Role == DoorRole::Flank && db.Role == DoorRole::Flank) {
+        // The transition pieces' 8 m sides meet the ramp's: left 5 to the
+        // ramp's 2, the ramp's 4 to right 2.
+        const auto pair = [](const TerrainPiece& p, const KitDoor& d, const TerrainPiece& q,
+                             const KitDoor& e) {
+            return (p.Kind == PieceKind::RampLeft && d.Number == 5 && q.Kind == PieceKind::Ramp &&
+                    e.Number == 2) ||
+                   (p.Kind == PieceKind::RampRight && d.Number == 2 && q.Kind == PieceKind::Ramp &&
+                    e.Number == 4);
+        };
+        return pair(a, da, b, db) || pair(b, db, a, da);
+    }
+    return false;
+}
+
+} // namespace
+
+DoorEnd FacingDoor(const TerrainPlan& plan, std::int32_t piece, const KitDoor& door) {
+    return FacingEdge(plan, EdgeOf(plan.Pieces[static_cast<std::size_t>(piece)], door));
+}
+
+std::vector<std::string> DoorGraphProblems(const TerrainPlan& plan) {
+    std::vector<std::string> problems;
+    for (std::size_t k = 0; k < plan.Pieces.size(); ++k) {
+        const auto piece = static_cast<std::int32_t>(k);
+        const TerrainPiece& p = plan.Pieces[k];
+        for (const KitDoor& door : KitOf(p).Doors) {
+            const DoorEnd far = FacingDoor(plan, piece, door);
+            if (door.Long) {
+                const DoorEnd second = FacingEdge(plan, EdgeOf(p, door, true));
+                if (second.Piece != far.Piece || second.Door != far.Door)
+                    problems.push_back(Name(plan, piece, door.Number) +
+                                       ": its two edges face different doors");
+            }
+            if (far.Piece < 0) {
+                if (door.Role != DoorRole::Floor && door.Role != DoorRole::Bottom)
+                    problems.push_back(Name(plan, piece, door.Number) + " leads nowhere");
+                continue;
+            }
+            const TerrainPiece& q = plan.Pieces[static_cast<std::size_t>(far.Piece)];
+            const KitDoor* back = DoorByNumber(q, far.Door);
+            const DoorEnd mirror = FacingDoor(plan, far.Piece, *back);
+            if (mirror.Piece != piece || mirror.Door != door.Number)
+                problems.push_back(Name(plan, piece, door.Number) + " leads to " +
+                                   Name(plan, far.Piece, far.Door) + ", which does not lead back");
+            if (!MayMeet(plan, p, door, q, *back))
+                problems.push_back(Name(plan, piece, door.Number) + " may not meet " +
+                                   Name(plan, far.Piece, far.Door));
+        }
+    }
+    return problems;
+}

@@ -1,0 +1,84 @@
+#include "terrain/terraces.h"
+
+#include "map/value_noise.h"
+#include "terrain/cliff_band.h"
+
+#include <algorithm>
+
+CellMask WorldCells(const WorldShape& shape) {
+    const std::int32_t rows = (shape.Regions + shape.Columns - 1) / shape.Columns;
+    CellMask world(shape.Columns * shape.RegionWidth, rows * shape.RegionHeight);
+    for (std::int32_t i = 0; i < world.Width; ++i)
+        for (std::int32_t j = 0; j < world.Height; ++j) {
+            const std::int32_t region =
+                (j / shape.RegionHeight) * shape.Columns + i / shape.RegionWidth;
+            world.Set(i, j, region < shape.Regions);
+        }
+    return world;
+}
+
+CellMask AtOrAbove(const std::vector<std::uint8_t>& levels, std::int32_t width, std::int32_t height,
+                   int level) {
+    CellMask mask(width, height);
+    for (std::size_t k = 0; k < levels.size(); ++k)
+        mask.Cells[k] = levels[k] >= level ? 1 : 0;
+    return mask;
+}
+
+std::vector<std::uint8_t> TerraceLevels(const CellMask& world, const ReliefSettings& settings,
+                                        std::uint32_t seed, std::int32_t& flattened) {
+    const ValueNoise field(seed, {{128, 1}, {64, 0.5}, {32, 0.25}});
+    std::vector<double> values(world.Cells.size());
+    std::vector<double> ranked;
+    ranked.reserve(values.size());
+    for (std::int32_t i = 0; i < world.Width; ++i)
+        for (std::int32_t j = 0; j < world.Height; ++j) {
+            const double v = field.At({(i + 0.5) * 4, (j + 0.5) * 4});
+            values[world.Index(i, j)] = v;
+            if (world.Has(i, j))
+                ranked.push_back(v);
+        }
+
+    std::vector<std::uint8_t> levels(world.Cells.size(), 0);
+    CellMask room = Erode(world, 3);
+    for (int level = 1; level <= settings.Levels; ++level) {
+        // The share of the land at or above this level, in parts of 100 * Levels.
+        const std::int64_t parts = std::int64_t{settings.Relief} * (settings.Levels - level + 1);
+        const auto n = static_cast<std::int64_t>(ranked.size());
+        const std::int64_t below = n - n * parts / (100 * std::int64_t{settings.Levels});
+        CellMask terrace(world.Width, world.Height);
+        if (below < n) {
+            const auto rank = ranked.begin() + static_cast<std::ptrdiff_t>(below);
+            std::nth_element(ranked.begin(), rank, ranked.end());
+            const double threshold = *rank;
+            for (std::size_t k = 0; k < values.size(); ++k)
+                terrace.Cells[k] = world.Cells[k] && values[k] >= threshold ? 1 : 0;
+        }
+        flattened += CleanTerrace(terrace, room);
+        for (std::size_t k = 0; k < levels.size(); ++k)
+            levels[k] = static_cast<std::uint8_t>(levels[k] + terrace.Cells[k]);
+        room = Erode(terrace, 3);
+    }
+    return levels;
+}
+
+std::vector<CellPiece> CliffPieces(const std::vector<std::uint8_t>& levels, const CellMask& world,
+                                   int levelCount) {
+    std::vector<CellPiece> pieces(levels.size());
+    for (int level = 1; level <= levelCount; ++level) {
+        const CellMask terrace = AtOrAbove(levels, world.Width, world.Height, level);
+        const CellMask band = Both(BandOf(terrace), world);
+        for (std::int32_t i = 0; i < world.Width; ++i)
+            for (std::int32_t j = 0; j < world.Height; ++j) {
+                if (!band.Has(i, j))
+                    continue;
+                const BandPiece piece = ClassifyBand(terrace, i, j);
+                CellPiece& cell = pieces[world.Index(i, j)];
+                cell.Kind = piece.Kind;
+                cell.Turn = piece.Turn;
+                cell.Band = static_cast<std::uint8_t>(level);
+                cell.Fits = piece.Fits;
+            }
+    }
+    return pieces;
+}

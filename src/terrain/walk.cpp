@@ -1,0 +1,46 @@
+#include "terrain/walk.h"
+
+CellMask Walk(const std::vector<CellPiece>& pieces, const std::vector<std::uint8_t>& levels,
+              const CellMask& world) {
+    CellMask reached(world.Width, world.Height);
+    if (!world.Has(0, 0) || pieces[0].Kind != PieceKind::Floor || pieces[0].Band != 0)
+        return reached;
+    const auto isFloor = [&](std::array<std::int32_t, 2> c) {
+        if (!world.Has(c[0], c[1]))
+            return false;
+        const CellPiece& p = pieces[world.Index(c[0], c[1])];
+        return p.Kind == PieceKind::Floor && p.Band == 0;
+    };
+    std::vector<std::array<std::int32_t, 2>> stack{{0, 0}};
+    reached.Set(0, 0, true);
+    while (!stack.empty()) {
+        const auto c = stack.back();
+        stack.pop_back();
+        const std::uint8_t level = levels[world.Index(c[0], c[1])];
+        for (int side = 0; side < 4; ++side) {
+            auto next = Step(c[0], c[1], side);
+            if (!world.Has(next[0], next[1]))
+                continue;
+            const CellPiece& p = pieces[world.Index(next[0], next[1])];
+            if (p.Kind == PieceKind::Ramp) {
+                // In at the foot going uphill, or at the top going downhill;
+                // out two cells further on.
+                const int uphill = (2 + p.Turn) % 4;
+                const int way = p.Upper ? (uphill + 2) % 4 : uphill;
+                if (side != way)
+                    continue;
+                next = Step(next[0], next[1], way);
+                next = Step(next[0], next[1], way);
+                if (!isFloor(next))
+                    continue;
+            } else if (!isFloor(next) || levels[world.Index(next[0], next[1])] != level) {
+                continue;
+            }
+            if (reached.Has(next[0], next[1]))
+                continue;
+            reached.Set(next[0], next[1], true);
+            stack.push_back(next);
+        }
+    }
+    return reached;
+}
