@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,6 +46,12 @@ struct FolderEntry {
     bool operator==(const FolderEntry&) const = default;
 };
 
+// The largest file Read reads: a map's largest file is tens of megabytes,
+// and a hostile one must not take all the memory.
+inline constexpr std::uint64_t LargestInputFile = std::uint64_t{1} << 30;
+inline constexpr const char* TooLargeReason = "larger than 1 GiB, the most a file may hold";
+inline constexpr const char* NotAFileReason = "not a regular file";
+
 // A file read whole, for the map check: its bytes stay as they were read for
 // as long as the object lives. The system may map the file rather than copy
 // it, so the file must not be cut short meanwhile.
@@ -63,8 +70,9 @@ class OutputFile {
 public:
     virtual ~OutputFile() = default;
     virtual std::string Write(const char* data, std::size_t size) = 0;
-    // Writes out, closes and puts the file in place of the target. Called
-    // once; whatever it reports, the file is finished with.
+    // Writes out, flushes to the disk (once it returns, the file's bytes
+    // survive a power cut), closes and puts the file in place of the target.
+    // Called once; whatever it reports, the file is finished with.
     virtual std::string Commit() = 0;
 };
 
@@ -76,17 +84,22 @@ public:
     virtual std::string MakeFolders(const std::string& path) = 0;
     // A new file that will take the place of the one at path; nothing, with
     // the reason set, when it cannot be made. A folder or a file the user may
-    // not write is refused here rather than after the whole file is written.
+    // not write is refused here rather than after the whole file is written,
+    // and so is what is neither a file nor a folder (a device, a pipe), left
+    // as it was. A link at path is written through: the file it leads to is
+    // replaced, and the link stays.
     virtual std::unique_ptr<OutputFile> Create(const std::string& path, std::string& reason) = 0;
     // A new file written at path itself, for a folder of the caller's own
     // that nobody reads before it is finished (a map being built beside its
     // place): it spares the temporary and the move of each file. Fails,
     // rather than replace it, when something is at path already. Commit only
     // closes it; destroying it without a successful Commit removes it.
-    virtual std::unique_ptr<OutputFile> CreateNew(const std::string& path,
-                                                  std::string& reason) = 0;
+    virtual std::unique_ptr<OutputFile> CreateNew(const std::string& path, std::string& reason) = 0;
     // The whole file at path; nothing, with the reason set, when it cannot be
-    // read. A folder is not a file.
+    // read. Only a regular file (a link to one is followed) of at most
+    // LargestInputFile bytes is read: a folder, a pipe or a device is refused
+    // with NotAFileReason, without waiting for a writer or reading without
+    // end, and a larger file with TooLargeReason.
     virtual std::unique_ptr<InputFile> Read(const std::string& path, std::string& reason) = 0;
     // What the folder at path holds, in entries (emptied first), in no
     // particular order and without "." and "..". A link counts as what it
@@ -100,8 +113,39 @@ public:
     // rather than replace it, when something is at `to` already.
     virtual std::string Move(const std::string& from, const std::string& to) = 0;
     // Removes the file or folder at path with everything in it. A link is
-    // removed, never what it leads to; a missing path is no error.
+    // removed, never what it leads to; a missing path is no error. A folder
+    // of the user's own that may not be written (read-only, as a copied
+    // permission can leave it) is made writable first, so that what the
+    // program made can always go.
     virtual std::string RemoveAll(const std::string& path) = 0;
+    // RemoveAll of base/relative (relative's names joined with "/"), following
+    // no link on the way from base: a link anywhere in relative is removed
+    // if it is the last name, else the removal is refused. Where the system
+    // allows, the way is walked by open folders, so nobody can put a link in
+    // it meanwhile.
+    virtual std::string RemoveWithin(const std::string& base, const std::string& relative) {
+        return RemoveAll(JoinPath(base, relative));
+    }
+    // Whether path itself is a symbolic link (on Windows any reparse point: a
+    // link or a junction), whatever it leads to.
+    virtual bool IsLink(const std::string& path) {
+        (void)path;
+        return false;
+    }
+    // Writes the folder's list of names out to the disk, so that what was
+    // made, moved or removed in it survives a power cut. Does nothing where
+    // the system keeps its folders so by itself (NTFS's journal).
+    virtual std::string FlushFolder(const std::string& path) {
+        (void)path;
+        return {};
+    }
+    // The bytes the user may still write on the file system that holds the
+    // folder at path; nothing, with the reason set, when that cannot be told.
+    virtual std::uint64_t FreeSpace(const std::string& path, std::string& reason) {
+        (void)path;
+        reason.clear();
+        return UINT64_MAX;
+    }
     // Gives the file or folder at `to` the permissions of the one at `from`
     // where the system keeps them as mode bits; elsewhere does nothing.
     virtual std::string CopyPermissions(const std::string& from, const std::string& to) = 0;
@@ -129,6 +173,10 @@ public:
     std::string CopyPermissions(const std::string& from, const std::string& to) override;
     std::string CheckPathLength(const std::string& path, bool folder) const override;
     std::unique_ptr<FileLock> TryLock(const std::string& path, std::string& reason) override;
+    std::string RemoveWithin(const std::string& base, const std::string& relative) override;
+    bool IsLink(const std::string& path) override;
+    std::string FlushFolder(const std::string& path) override;
+    std::uint64_t FreeSpace(const std::string& path, std::string& reason) override;
 };
 
 // One SystemFileSystem for the program's lifetime; it holds no state.

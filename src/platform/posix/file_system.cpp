@@ -4,12 +4,14 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 const char PathSeparator = '/';
@@ -90,6 +92,10 @@ public:
     std::string Commit() override {
         if (Descriptor < 0)
             return Reason(EBADF);
+        // Flushed before it takes its name: a power cut after the rename
+        // would otherwise leave the name with no bytes behind it.
+        if (::fsync(Descriptor) != 0)
+            return Failed(errno);
         // A file replaced keeps the permissions the user gave it.
         if (KeepMode && ::fchmod(Descriptor, Mode) != 0)
             return Failed(errno);
@@ -130,17 +136,39 @@ private:
 
 } // namespace
 
-std::unique_ptr<OutputFile> SystemFileSystem::Create(const std::string& path, std::string& reason) {
+std::unique_ptr<OutputFile> SystemFileSystem::Create(const std::string& given,
+                                                     std::string& reason) {
     reason.clear();
+    if (given.empty()) {
+        reason = Reason(ENOENT);
+        return nullptr;
+    }
+    // Through a link to the file it leads to, which is what gets replaced.
+    std::string path = given;
+    struct stat own {};
+    if (::lstat(given.c_str(), &own) == 0 && S_ISLNK(own.st_mode)) {
+        char* resolved = ::realpath(given.c_str(), nullptr);
+        if (!resolved) {
+            reason = Reason(errno);
+            return nullptr;
+        }
+        path = resolved;
+        std::free(resolved);
+    }
     struct stat target {};
     const bool exists = ::stat(path.c_str(), &target) == 0;
+    if (exists && S_ISDIR(target.st_mode)) {
+        reason = Reason(EISDIR);
+        return nullptr;
+    }
+    // A device or a pipe would be replaced by a file, not written.
+    if (exists && !S_ISREG(target.st_mode)) {
+        reason = "Not a regular file";
+        return nullptr;
+    }
     // A file the user made read-only is left alone; root may still write it.
     if (exists && ::access(path.c_str(), W_OK) != 0) {
         reason = Reason(errno);
-        return nullptr;
-    }
-    if (exists && S_ISDIR(target.st_mode)) {
-        reason = Reason(EISDIR);
         return nullptr;
     }
 
@@ -166,7 +194,7 @@ std::unique_ptr<OutputFile> SystemFileSystem::Create(const std::string& path, st
 }
 
 std::unique_ptr<OutputFile> SystemFileSystem::CreateNew(const std::string& path,
-                                                         std::string& reason) {
+                                                        std::string& reason) {
     reason.clear();
     const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor < 0) {
@@ -238,11 +266,16 @@ constexpr int MapFlags = MAP_PRIVATE | MAP_POPULATE;
 constexpr int MapFlags = MAP_PRIVATE;
 #endif
 
-// What is not a regular file, or cannot be mapped, is read as it comes.
+// A file that cannot be mapped is read as it comes, and one that grows
+// meanwhile no further than the limit.
 std::unique_ptr<InputFile> Copy(int descriptor, std::size_t expected, std::string& reason) {
     std::string text(expected + 1, '\0');
     std::size_t used = 0;
     while (true) {
+        if (used > LargestInputFile) {
+            reason = TooLargeReason;
+            return nullptr;
+        }
         if (used == text.size())
             text.resize(text.size() * 2);
         const ssize_t done = ::read(descriptor, text.data() + used, text.size() - used);
@@ -264,7 +297,10 @@ std::unique_ptr<InputFile> Copy(int descriptor, std::size_t expected, std::strin
 
 std::unique_ptr<InputFile> SystemFileSystem::Read(const std::string& path, std::string& reason) {
     reason.clear();
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Not blocking, so that a pipe does not wait for a writer; what was
+    // opened is then told apart by the descriptor itself, which no rename can
+    // change.
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     struct stat info {};
     if (file.Value < 0 || ::fstat(file.Value, &info) != 0) {
         reason = Reason(errno);
@@ -274,8 +310,16 @@ std::unique_ptr<InputFile> SystemFileSystem::Read(const std::string& path, std::
         reason = Reason(EISDIR);
         return nullptr;
     }
+    if (!S_ISREG(info.st_mode)) {
+        reason = NotAFileReason;
+        return nullptr;
+    }
+    if (static_cast<std::uint64_t>(info.st_size) > LargestInputFile) {
+        reason = TooLargeReason;
+        return nullptr;
+    }
     const auto size = static_cast<std::size_t>(info.st_size);
-    if (S_ISREG(info.st_mode) && size > 0) {
+    if (size > 0) {
         void* data = ::mmap(nullptr, size, PROT_READ, MapFlags, file.Value, 0);
         if (data != MAP_FAILED)
             return std::make_unique<MappedFile>(data, size);
@@ -323,7 +367,8 @@ PathParts SplitPath(const std::string& path) {
     std::size_t parentEnd = slash;
     while (parentEnd > 1 && path[parentEnd - 1] == '/')
         --parentEnd;
-    return {parentEnd == 0 ? "/" : path.substr(0, parentEnd), path.substr(slash + 1, end - slash - 1)};
+    return {parentEnd == 0 ? "/" : path.substr(0, parentEnd),
+            path.substr(slash + 1, end - slash - 1)};
 }
 
 PathKind SystemFileSystem::KindOf(const std::string& path, std::string& reason) {
@@ -352,6 +397,59 @@ std::string SystemFileSystem::Move(const std::string& from, const std::string& t
 
 namespace {
 
+// Lets the owner write and enter the open folder, so that what it holds can
+// go: a folder the program made read-only by copying a permission included.
+// False when the folder is writable already or cannot be made so.
+bool MadeWritable(int folder) {
+    struct stat info {};
+    if (::fstat(folder, &info) != 0 || (info.st_mode & S_IRWXU) == S_IRWXU)
+        return false;
+    return ::fchmod(folder, (info.st_mode & 07777) | S_IRWXU) == 0;
+}
+
+// The folder name in the open folder, opened for removing what it holds;
+// never through a link.
+int OpenToEmpty(int folder, const char* name) {
+    const int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    int inner = ::openat(folder, name, flags);
+    struct stat info {};
+    if (inner < 0 && errno == EACCES && ::fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISDIR(info.st_mode) && ::fchmodat(folder, name, (info.st_mode & 07777) | S_IRWXU, 0) == 0)
+        inner = ::openat(folder, name, flags);
+    return inner;
+}
+
+int RemoveContents(int folder);
+
+// Removes the entry name of the open folder, with all it holds; a link
+// goes, never what it leads to. The folder itself is made writable when it
+// must be only if it is being removed too: the folder above what is to go
+// is the user's, and keeps its permissions. 0 or the system's error.
+int RemoveEntry(int folder, const char* name, bool folderGoes) {
+    if (::unlinkat(folder, name, 0) == 0 || errno == ENOENT)
+        return 0;
+    // Linux refuses to unlink a folder with EISDIR, POSIX allows EPERM;
+    // an EPERM for a file (immutable, or another user's in a sticky
+    // folder) is the reason to give, not the ENOTDIR of opening it.
+    const int refused = errno;
+    if (refused == EACCES && folderGoes && MadeWritable(folder))
+        return RemoveEntry(folder, name, folderGoes);
+    if (refused != EISDIR && refused != EPERM)
+        return refused;
+    const int inner = OpenToEmpty(folder, name);
+    if (inner < 0)
+        return errno == ENOTDIR ? refused : errno;
+    if (const int error = RemoveContents(inner); error != 0)
+        return error;
+    if (::unlinkat(folder, name, AT_REMOVEDIR) == 0)
+        return 0;
+    const int error = errno;
+    return error == EACCES && folderGoes && MadeWritable(folder) &&
+                   ::unlinkat(folder, name, AT_REMOVEDIR) == 0
+               ? 0
+               : error;
+}
+
 // Removes what is in the open folder, then the caller removes the folder.
 // Works on descriptors, so that a link met on the way is removed, not
 // followed, and deep trees need no long paths.
@@ -371,24 +469,18 @@ int RemoveContents(int folder) {
         const std::string_view name = entry->d_name;
         if (name == "." || name == "..")
             continue;
-        if (::unlinkat(folder, entry->d_name, 0) == 0 || errno == ENOENT)
-            continue;
-        // Linux refuses to unlink a folder with EISDIR, POSIX allows EPERM;
-        // an EPERM for a file (immutable, or another user's in a sticky
-        // folder) is the reason to give, not the ENOTDIR of opening it.
-        const int refused = errno;
-        if (refused != EISDIR && refused != EPERM)
-            return refused;
-        const int inner =
-            ::openat(folder, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (inner < 0)
-            return errno == ENOTDIR ? refused : errno;
-        if (const int error = RemoveContents(inner); error != 0)
+        if (const int error = RemoveEntry(folder, entry->d_name, true); error != 0)
             return error;
-        if (::unlinkat(folder, entry->d_name, AT_REMOVEDIR) != 0)
-            return errno;
     }
 }
+
+// A folder on the way to what is removed is only passed through: it need
+// not be readable.
+#ifdef O_PATH
+constexpr int WayFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+#else
+constexpr int WayFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+#endif
 
 } // namespace
 
@@ -397,17 +489,65 @@ std::string SystemFileSystem::RemoveAll(const std::string& given) {
     std::string path = given;
     while (path.size() > 1 && path.back() == '/')
         path.pop_back();
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0)
+    const PathParts parts = SplitPath(path);
+    if (parts.Name.empty() || parts.Name == "." || parts.Name == "..")
+        return Reason(EINVAL);
+    const Descriptor parent(::open(parts.Parent.c_str(), WayFlags));
+    if (parent.Value < 0)
         return errno == ENOENT ? std::string() : Reason(errno);
-    if (!S_ISDIR(info.st_mode))
-        return ::unlink(path.c_str()) == 0 ? std::string() : Reason(errno);
-    const int folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (folder < 0)
+    const int error = RemoveEntry(parent.Value, parts.Name.c_str(), false);
+    return error == 0 ? std::string() : Reason(error);
+}
+
+std::string SystemFileSystem::RemoveWithin(const std::string& base, const std::string& relative) {
+    Descriptor folder(::open(base.c_str(), WayFlags));
+    if (folder.Value < 0)
+        return errno == ENOENT ? std::string() : Reason(errno);
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t slash = relative.find('/', start);
+        const std::string name = relative.substr(start, slash - start);
+        if (name.empty() || name == "." || name == "..")
+            return Reason(EINVAL);
+        if (slash == std::string::npos) {
+            const int error = RemoveEntry(folder.Value, name.c_str(), false);
+            return error == 0 ? std::string() : Reason(error);
+        }
+        const int inner = ::openat(folder.Value, name.c_str(), WayFlags | O_NOFOLLOW);
+        if (inner < 0)
+            return errno == ENOENT ? std::string() : Reason(errno);
+        ::close(folder.Value);
+        folder.Value = inner;
+        start = slash + 1;
+    }
+}
+
+bool SystemFileSystem::IsLink(const std::string& given) {
+    std::string path = given;
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+std::string SystemFileSystem::FlushFolder(const std::string& path) {
+    const Descriptor folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.Value < 0)
         return Reason(errno);
-    if (const int error = RemoveContents(folder); error != 0)
-        return Reason(error);
-    return ::rmdir(path.c_str()) == 0 ? std::string() : Reason(errno);
+    // Some file systems keep no folder of their own to flush.
+    if (::fsync(folder.Value) != 0 && errno != EINVAL)
+        return Reason(errno);
+    return {};
+}
+
+std::uint64_t SystemFileSystem::FreeSpace(const std::string& path, std::string& reason) {
+    reason.clear();
+    struct statvfs info {};
+    if (::statvfs(path.c_str(), &info) != 0) {
+        reason = Reason(errno);
+        return 0;
+    }
+    return std::uint64_t{info.f_bavail} * info.f_frsize;
 }
 
 std::string SystemFileSystem::CopyPermissions(const std::string& from, const std::string& to) {

@@ -78,6 +78,22 @@ DWORD MakeFolder(const std::string& path) {
     return error == ERROR_ALREADY_EXISTS && IsFolder(path) ? 0 : error;
 }
 
+// Whether path names nothing, or a file on a disk rather than a device or a
+// pipe.
+bool IsDiskFileOrMissing(const std::string& path) {
+    if (Attributes(path) == INVALID_FILE_ATTRIBUTES &&
+        (GetLastError() == ERROR_FILE_NOT_FOUND || GetLastError() == ERROR_PATH_NOT_FOUND))
+        return true;
+    const HANDLE file =
+        CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return true; // the move that puts the file in place tells why
+    const DWORD type = GetFileType(file);
+    CloseHandle(file);
+    return type == FILE_TYPE_DISK;
+}
+
 std::string Hex(unsigned long number) {
     char digits[16];
     return {digits, std::to_chars(digits, digits + sizeof digits, number, 16).ptr};
@@ -153,12 +169,18 @@ public:
             return Reason(ERROR_INVALID_HANDLE);
         const HANDLE file = File;
         File = INVALID_HANDLE_VALUE;
-        if (!CloseHandle(file) ||
-            (!Target.empty() &&
-             !MoveFileExA(Temporary.c_str(), Target.c_str(), MOVEFILE_REPLACE_EXISTING))) {
-            const std::string reason = Reason(GetLastError());
+        // Flushed before it takes its name: a power cut after the move would
+        // otherwise leave the name with no bytes behind it.
+        DWORD error = FlushFileBuffers(file) ? 0 : GetLastError();
+        if (!CloseHandle(file) && error == 0)
+            error = GetLastError();
+        if (error == 0 && !Target.empty() &&
+            !MoveFileExA(Temporary.c_str(), Target.c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            error = GetLastError();
+        if (error != 0) {
             Discard();
-            return reason;
+            return Reason(error);
         }
         Temporary.clear();
         return {};
@@ -197,6 +219,12 @@ std::unique_ptr<OutputFile> SystemFileSystem::Create(const std::string& path, st
         reason = Reason(ERROR_ACCESS_DENIED);
         return nullptr;
     }
+    // A device ("NUL", "COM1") or a pipe would be replaced by a file, not
+    // written.
+    if (!IsDiskFileOrMissing(path)) {
+        reason = "Not a regular file";
+        return nullptr;
+    }
 
     // A short name, unique to this process and this file, so that a target
     // near the length limit is not refused for its temporary's sake; gas
@@ -218,7 +246,7 @@ std::unique_ptr<OutputFile> SystemFileSystem::Create(const std::string& path, st
 }
 
 std::unique_ptr<OutputFile> SystemFileSystem::CreateNew(const std::string& path,
-                                                         std::string& reason) {
+                                                        std::string& reason) {
     reason.clear();
     if (path.size() > LongestFilePath) {
         reason = Reason(ERROR_FILENAME_EXCED_RANGE);
@@ -297,9 +325,23 @@ std::unique_ptr<InputFile> SystemFileSystem::Read(const std::string& path, std::
     // refuses writing one.
     const Handle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    LARGE_INTEGER size{};
-    if (file.Value == INVALID_HANDLE_VALUE || !GetFileSizeEx(file.Value, &size)) {
+    if (file.Value == INVALID_HANDLE_VALUE) {
         reason = Reason(GetLastError());
+        return nullptr;
+    }
+    // A pipe, a console or another device ("nodes.gas" may name one through
+    // a link) is no file to read whole.
+    if (GetFileType(file.Value) != FILE_TYPE_DISK) {
+        reason = NotAFileReason;
+        return nullptr;
+    }
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file.Value, &size)) {
+        reason = Reason(GetLastError());
+        return nullptr;
+    }
+    if (static_cast<std::uint64_t>(size.QuadPart) > LargestInputFile) {
+        reason = TooLargeReason;
         return nullptr;
     }
     if (size.QuadPart == 0)
@@ -444,6 +486,47 @@ std::string SystemFileSystem::RemoveAll(const std::string& path) {
     }
     const DWORD error = RemoveTree(path, attributes);
     return error == 0 ? std::string() : Reason(error);
+}
+
+std::string SystemFileSystem::RemoveWithin(const std::string& base, const std::string& relative) {
+    // Checked name by name; taking a link's place on the way takes the
+    // right to make links, which Windows gives only to administrators and
+    // developers.
+    std::string path = base;
+    std::size_t start = 0;
+    for (std::size_t slash; (slash = relative.find('/', start)) != std::string::npos;
+         start = slash + 1) {
+        path = JoinPath(path, relative.substr(start, slash - start));
+        const DWORD attributes = Attributes(path);
+        if (attributes == INVALID_FILE_ATTRIBUTES)
+            return IsMissing(GetLastError()) ? std::string() : Reason(GetLastError());
+        if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
+            return Reason(ERROR_CANT_ACCESS_FILE);
+    }
+    return RemoveAll(JoinPath(path, relative.substr(start)));
+}
+
+bool SystemFileSystem::IsLink(const std::string& path) {
+    std::string own = path;
+    while (own.size() > 1 && IsSeparator(own.back()) && own[own.size() - 2] != ':')
+        own.pop_back();
+    const DWORD attributes = Attributes(own);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
+// NTFS journals its folders' names itself.
+std::string SystemFileSystem::FlushFolder(const std::string&) {
+    return {};
+}
+
+std::uint64_t SystemFileSystem::FreeSpace(const std::string& path, std::string& reason) {
+    reason.clear();
+    ULARGE_INTEGER available{};
+    if (!GetDiskFreeSpaceExA(path.c_str(), &available, nullptr, nullptr)) {
+        reason = Reason(GetLastError());
+        return 0;
+    }
+    return available.QuadPart;
 }
 
 // Windows keeps permissions as access lists, which a new file takes from its

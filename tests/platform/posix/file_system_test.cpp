@@ -12,6 +12,7 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -249,6 +250,106 @@ TEST(PosixFileSystem, LockOfAKilledProcessIsFree) {
     EXPECT_TRUE(fs::exists(path)) << "nothing of the dead holder's ran";
     const auto lock = SystemFiles().TryLock(path, reason);
     EXPECT_TRUE(lock) << reason;
+}
+
+// Only a regular file is replaced: a device or a pipe stays as it was, a
+// link is written through to the file it leads to, and an empty path is
+// refused without leaving a temporary file behind.
+TEST(PosixFileSystem, CreateReplacesRegularFilesOnly) {
+    TempFolder temp;
+    const std::string pipe = temp / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::string reason;
+    for (const std::string& path : {pipe, std::string("/dev/null")}) {
+        EXPECT_EQ(SystemFiles().Create(path, reason), nullptr) << path;
+        EXPECT_EQ(reason, "Not a regular file") << path;
+    }
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+
+    WriteFile(temp / "real.png", "old");
+    fs::permissions(temp / "real.png", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(temp / "real.png", temp / "link.png");
+    const auto file = SystemFiles().Create(temp / "link.png", reason);
+    ASSERT_TRUE(file) << reason;
+    ASSERT_EQ(file->Write("new", 3), "");
+    ASSERT_EQ(file->Commit(), "");
+    EXPECT_TRUE(fs::is_symlink(temp / "link.png"));
+    EXPECT_EQ(ReadFile(temp / "real.png"), "new");
+    EXPECT_EQ(Permissions(temp / "real.png"), fs::perms::owner_read | fs::perms::owner_write);
+
+    const fs::path before = fs::current_path();
+    fs::current_path(temp.Path());
+    EXPECT_EQ(SystemFiles().Create("", reason), nullptr);
+    EXPECT_EQ(reason, MissingFileReason);
+    fs::current_path(before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(temp.Path()), fs::directory_iterator()), 3);
+}
+
+// What the program made read-only (a permission copied onto a folder it
+// built) it can still remove, as the user who made it; the folder above
+// keeps its own permissions. Run as an ordinary user, root being allowed
+// everything.
+TEST(PosixFileSystem, RemoveAllRemovesReadOnlyFoldersOfTheUsersOwn) {
+    TempFolder temp;
+    const uid_t nobody = 65534;
+    if (::geteuid() == 0)
+        fs::permissions(temp.Path(), fs::perms::all); // for the ordinary user below
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(nobody) != 0 || ::setuid(nobody) != 0))
+            ::_exit(2);
+        const fs::path tree = temp.Path() / "my_map.new1";
+        std::error_code error;
+        fs::create_directories(tree / "regions/region_1", error);
+        WriteFile(tree / "regions/region_1/main.gas", "");
+        const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec;
+        fs::permissions(tree / "regions/region_1", readOnly, error);
+        fs::permissions(tree / "regions", fs::perms::none, error);
+        fs::permissions(tree, readOnly, error);
+        const bool removed = SystemFiles().RemoveAll(tree.string()).empty() && !fs::exists(tree);
+        ::_exit(removed && !error ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_FALSE(fs::exists(temp.Path() / "my_map.new1"));
+}
+
+// RemoveWithin follows no link on its way: a link there is refused and
+// nothing behind it goes; a link at the end goes itself.
+TEST(PosixFileSystem, RemoveWithinFollowsNoLink) {
+    TempFolder temp;
+    fs::create_directories(temp / "target/backups/old");
+    WriteFile(temp / "target/backups/old/mine.txt", "mine");
+    fs::create_directories(temp / "maps/.terrasow");
+    fs::create_directory_symlink(temp / "target/backups", temp / "maps/.terrasow/backups");
+    fs::create_directory_symlink(temp / "target", temp / "maps/.terrasow/my_map.new1");
+    const std::string maps = temp / "maps";
+    EXPECT_TRUE(SystemFiles().IsLink(temp / "maps/.terrasow/backups"));
+    EXPECT_TRUE(SystemFiles().IsLink(temp / "maps/.terrasow/backups/"));
+    EXPECT_FALSE(SystemFiles().IsLink(temp / "maps/.terrasow"));
+    EXPECT_FALSE(SystemFiles().IsLink(temp / "missing"));
+
+    EXPECT_NE(SystemFiles().RemoveWithin(maps, ".terrasow/backups/old"), "");
+    EXPECT_EQ(ReadFile(temp / "target/backups/old/mine.txt"), "mine");
+    EXPECT_EQ(SystemFiles().RemoveWithin(maps, ".terrasow/my_map.new1"), "");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(temp / "maps/.terrasow/my_map.new1")));
+    EXPECT_EQ(ReadFile(temp / "target/backups/old/mine.txt"), "mine");
+    EXPECT_EQ(SystemFiles().RemoveWithin(maps, ".terrasow/missing/below"), "");
+}
+
+TEST(PosixFileSystem, FlushFolderAndFreeSpaceAskTheSystem) {
+    TempFolder temp;
+    std::string reason;
+    EXPECT_EQ(SystemFiles().FlushFolder(temp.Path().string()), "");
+    EXPECT_EQ(SystemFiles().FlushFolder(temp / "missing"), MissingFileReason);
+    EXPECT_GT(SystemFiles().FreeSpace(temp.Path().string(), reason), 0u);
+    EXPECT_EQ(reason, "");
+    EXPECT_EQ(SystemFiles().FreeSpace(temp / "missing", reason), 0u);
+    EXPECT_EQ(reason, MissingFileReason);
 }
 
 } // namespace
