@@ -50,6 +50,11 @@ TEST_F(CliWorldTest, RefusesWorldsItCannotMake) {
         {{"--world", "2x1", "--region-name", "a,A"},
          "terrasow-cli: The region name 'A' is given to two regions: each region needs a folder "
          "of its own.\n"},
+        {{"--world", "2x1", "--region-name", "west,east (old)"},
+         "terrasow-cli: The region name 'east (old)' cannot contain a space or the characters "
+         "( ): in a world each region's name is a block name in its neighbours' stitch helpers, "
+         "which may hold only the letters A to Z and a to z, the digits 0 to 9, '_', '.' and "
+         "'-'.\n"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = c.Args;

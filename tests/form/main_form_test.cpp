@@ -559,6 +559,29 @@ TEST_F(MainFormTest, TextsThatBreakAFileAndTooManyObjectsAreRefused) {
     EXPECT_FALSE(fs::exists(folder));
 }
 
+// In a world a region's name is also a block name in its neighbours' files;
+// a map of one region keeps every name the game reads.
+TEST_F(MainFormTest, AWorldRefusesARegionNameItsNeighboursCannotRead) {
+    Start();
+    const std::string folder = WriteIntoTemporaryFolder();
+    Controls.edtRegionName.SetText("old mill");
+    Controls.edtRegionWidth.SetText("2");
+    Controls.edtRegionHeight.SetText("2");
+    Controls.edtWorldColumns.SetText("2");
+    Controls.btnGenerate.Click();
+    EXPECT_EQ(Host.Calls,
+              (Calls{"busy", "idle",
+                     "failure: The region name 'old mill' cannot contain a space: in a world "
+                     "each region's name is a block name in its neighbours' stitch helpers, "
+                     "which may hold only the letters A to Z and a to z, the digits 0 to 9, "
+                     "'_', '.' and '-'."}));
+    EXPECT_FALSE(fs::exists(folder));
+
+    Controls.edtWorldColumns.SetText("1");
+    Controls.btnGenerate.Click();
+    EXPECT_TRUE(fs::exists(fs::path(folder) / "regions/old mill/terrain_nodes/nodes.gas"));
+}
+
 // A user who never typed the author must be told where the one that fails
 // came from.
 TEST_F(MainFormTest, RefusedAuthorFromTheSettingsSaysWhereItCameFrom) {
