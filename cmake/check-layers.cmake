@@ -5,8 +5,10 @@
 # Run as: cmake -DSOURCE_DIR=<project>/src -P check-layers.cmake
 #
 # The layers, each with the folders it may include from (its own included).
-# Front ends (cli, qt, win32) know the form, the command, the preview and the
-# map, and cli the map check too; the form (the window without a toolkit)
+# Front ends (cli, qt, win32) know the settings file, the form, the command,
+# the preview and the map, and cli the map check too; the settings file (TOML
+# through toml++) knows the form's settings record, the relief and the map;
+# the form (the window without a toolkit)
 # knows the command, the preview and the map; the preview draws a layout of
 # the map and its relief (terrain, which plans the map's 4 m cells above the
 # map); the command knows the writer, the terrain and the map; the check reads files
@@ -24,9 +26,10 @@ set(allowed_command  command writer terrain map platform text)
 set(allowed_gas      gas text)
 set(allowed_check    check gas platform text)
 set(allowed_form     form command preview terrain map platform text)
-set(allowed_cli      cli form command check preview terrain map platform text)
-set(allowed_qt       qt form command preview terrain map platform text)
-set(allowed_win32    win32 form command preview terrain map platform text)
+set(allowed_settings_file settings_file form terrain map platform text)
+set(allowed_cli      cli settings_file form command check preview terrain map platform text)
+set(allowed_qt       qt settings_file form command preview terrain map platform text)
+set(allowed_win32    win32 settings_file form command preview terrain map platform text)
 # Standard C++ only: toolkits, CLI11, stb and system headers stay in the front
 # ends and in platform.
 set(engine text map terrain preview writer command gas check form)

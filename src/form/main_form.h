@@ -16,6 +16,7 @@ class FileSystem;
 class FormHost;
 class GuidSource;
 class SettingsStore;
+struct FormSettings;
 
 // What the form draws on outside its window: the program passes the system's
 // services, tests pass doubles. All must outlive the form.
@@ -101,6 +102,8 @@ public:
     LayoutSettings Layout; // the settings as last typed in whole, for the preview
 
 private:
+    // It holds the preview while it types a whole set of settings in.
+    friend void ApplySettings(TMainForm& form, const FormSettings& settings);
     using Handler = void (TMainForm::*)();
     struct Binding {
         std::function<void()>* Event;

@@ -1,13 +1,26 @@
 #pragma once
 
+#include "text/program_version.h"
+
+#include <algorithm>
+#include <array>
 #include <span>
+#include <string_view>
 
 // The main window as drawn: every control with its place, caption and focus
 // order, from which each toolkit makes its own controls. Places are in
 // pixels at 96 dots per inch, in the client area of the control's parent;
 // a toolkit scales them to the screen's resolution.
 
-inline constexpr const char* MainFormCaption = "Terrasow 1.0.0";
+// "Terrasow 1.0.0": the program and its version.
+inline constexpr auto MainFormCaptionText = [] {
+    constexpr std::string_view title = "Terrasow ";
+    std::array<char, title.size() + sizeof ProgramVersion> text{};
+    std::ranges::copy(title, text.begin());
+    std::ranges::copy(ProgramVersion, text.begin() + title.size());
+    return text;
+}();
+inline constexpr const char* MainFormCaption = MainFormCaptionText.data();
 // The window sizes itself to its controls: this area inside a margin on
 // every side. It cannot be resized or maximised; it can be minimised.
 inline constexpr int MainFormClientWidth = 929;

@@ -1,0 +1,124 @@
+#include "form/form_settings.h"
+
+#include "form/main_form.h"
+#include "map/whole_number.h"
+#include "map/world.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace {
+
+std::vector<std::string> SelectedRows(const ListBoxControl& list) {
+    std::vector<std::string> names;
+    for (int row = 0; row < list.RowCount(); ++row)
+        if (list.IsSelected(row))
+            names.push_back(list.RowText(row));
+    return names;
+}
+
+void SelectRows(ListBoxControl& list, const std::vector<std::string>& names) {
+    for (int row = 0; row < list.RowCount(); ++row)
+        list.SetSelected(row, std::ranges::find(names, list.RowText(row)) != names.end());
+}
+
+// The shortest text that ParseMetres reads back as the same number: never
+// an exponent, which it does not take.
+std::string MetresText(double metres) {
+    char text[512];
+    const auto result = std::to_chars(text, text + sizeof text, metres, std::chars_format::fixed);
+    return std::string(text, result.ptr);
+}
+
+// The preview waits while the settings go in, whatever happens meanwhile.
+class HeldPreview {
+public:
+    explicit HeldPreview(bool& held) : Held(held) { Held = true; }
+    ~HeldPreview() { Held = false; }
+    HeldPreview(const HeldPreview&) = delete;
+    HeldPreview& operator=(const HeldPreview&) = delete;
+
+private:
+    bool& Held;
+};
+
+} // namespace
+
+FormSettings CollectSettings(const TMainForm& form) {
+    FormSettings settings;
+    settings.MapName = form.edtMapName.Text();
+    settings.DisplayName = form.edtDisplayName.Text();
+    settings.Description = form.edtDescription.Text();
+    settings.Author = form.edtAuthor.Text();
+    settings.Copyright = form.edtCopyright.Text();
+
+    settings.WorldColumns = ParseWholeNumber(form.edtWorldColumns.Text());
+    settings.WorldRows = ParseWholeNumber(form.edtWorldRows.Text());
+    CheckWorldSize(settings.WorldColumns, settings.WorldRows);
+    settings.RegionWidth = ParseWholeNumber(form.edtRegionWidth.Text());
+    settings.RegionHeight = ParseWholeNumber(form.edtRegionHeight.Text());
+    // What Generate reads: a coverage text that cannot be read never
+    // reached its region.
+    const TRegionList& regions = form.CurrentMap->Regions;
+    for (int r = 0; r < regions.Count(); ++r) {
+        const TRegion& region = regions.GetRegion(r);
+        settings.Regions.push_back({region.Name, region.Description, region.RockCoverage,
+                                    region.TreeCoverage, region.FoliageCoverage});
+    }
+
+    settings.RockTypes = SelectedRows(form.lbRockTypes);
+    settings.TreeTypes = SelectedRows(form.lbTreeTypes);
+    settings.FoliageTypes = SelectedRows(form.lbFoliageTypes);
+
+    settings.Seed = ParseSeed(form.edtSeed.Text());
+    settings.Layout = ParseLayoutTexts({form.edtClumping.Text(), form.edtSpacing.Text(),
+                                        form.edtClearing.Text(), form.edtSizeVariation.Text()});
+    return settings;
+}
+
+void ApplySettings(TMainForm& form, const FormSettings& settings) {
+    {
+        const HeldPreview held(form.PreviewHeld);
+        form.edtMapName.SetText(settings.MapName);
+        form.edtDisplayName.SetText(settings.DisplayName);
+        form.edtDescription.SetText(settings.Description);
+        form.edtAuthor.SetText(settings.Author);
+        form.edtCopyright.SetText(settings.Copyright);
+
+        // The list follows the two texts to the new size.
+        form.edtWorldColumns.SetText(std::to_string(settings.WorldColumns));
+        form.edtWorldRows.SetText(std::to_string(settings.WorldRows));
+        TRegionList& regions = form.CurrentMap->Regions;
+        const int listed = std::min(regions.Count(), static_cast<int>(settings.Regions.size()));
+        for (int r = 0; r < regions.Count(); ++r) {
+            // Selecting a row shows its region's size in the size edits.
+            TRegion& region = regions.GetRegion(r);
+            region.Width = settings.RegionWidth;
+            region.Height = settings.RegionHeight;
+            if (r >= listed)
+                continue;
+            const RegionSettings& typed = settings.Regions[static_cast<std::size_t>(r)];
+            form.lstRegions.SelectRow(r);
+            form.edtRegionName.SetText(typed.Name);
+            form.edtRegionDescription.SetText(typed.Description);
+            form.edtRockCoverage.SetText(std::to_string(typed.RockCoverage));
+            form.edtTreeCoverage.SetText(std::to_string(typed.TreeCoverage));
+            form.edtFoliageCoverage.SetText(std::to_string(typed.FoliageCoverage));
+        }
+        form.lstRegions.SelectRow(0);
+        form.edtRegionWidth.SetText(std::to_string(settings.RegionWidth));
+        form.edtRegionHeight.SetText(std::to_string(settings.RegionHeight));
+
+        SelectRows(form.lbRockTypes, settings.RockTypes);
+        SelectRows(form.lbTreeTypes, settings.TreeTypes);
+        SelectRows(form.lbFoliageTypes, settings.FoliageTypes);
+
+        form.edtSeed.SetText(std::to_string(settings.Seed));
+        const LayoutSettings& layout = settings.Layout;
+        form.edtClumping.SetText(std::to_string(layout.Clumping));
+        form.edtSpacing.SetText(MetresText(layout.Spacing));
+        form.edtClearing.SetText(MetresText(layout.Clearing));
+        form.edtSizeVariation.SetText(std::to_string(layout.SizeVariation));
+    }
+    form.RefreshPreview();
+}

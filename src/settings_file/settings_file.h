@@ -1,0 +1,30 @@
+#pragma once
+
+#include "settings_file/settings_text.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+class FileSystem;
+
+// A settings file larger than this is refused unread: a whole world of
+// regions with their descriptions needs far less.
+inline constexpr std::size_t MaxSettingsFileBytes = 4 * 1024 * 1024;
+
+// Writes SettingsFileText(settings) to path, whole or not at all (a file
+// there is replaced only once the new one is complete). Fails with
+// std::runtime_error "Could not save the settings to <path>: <reason>".
+void SaveSettingsFile(const std::string& path, const FormSettings& settings, FileSystem& files);
+
+// Reads the settings file at path over base (ReadSettingsText, its messages
+// naming the file by path). A file that cannot be read, or is larger than
+// MaxSettingsFileBytes, fails with SettingsFileError "Could not read the
+// settings file <path>: <reason>".
+SettingsFileContents LoadSettingsFile(const std::string& path, const FormSettings& base,
+                                      FileSystem& files);
+
+// The warning line for keys a file held that this version passes over:
+// "<path>: passed over what this version does not know: map.theme (line 4),
+// world.depth (line 9)".
+std::string IgnoredKeysWarning(const std::string& path, const std::vector<std::string>& ignored);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "form/form_settings.h"
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The settings file's text: a map's settings (FormSettings) as TOML, a small
+// text a person can read and edit. Its tables:
+//   [map]     name, display_name, description, author, copyright (texts)
+//   [world]   columns, rows, region_width, region_height (whole numbers)
+//   [types]   rocks, trees, foliage (lists of type names, as the lists show them)
+//   [layout]  seed, clumping, spacing, clearing, size_variation
+//   [[region]] name, description, rocks, trees, foliage: one table per
+//             region, in the map's order
+// Descriptions keep their lines with LF in the file and CR LF in the form.
+
+// A file that cannot be read: what() names the file, the line and the key
+// and says what is wrong: "my.toml:12: layout.clumping: The clumping must be
+// from 0 to 100, not 150."
+class SettingsFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The file's whole text for settings, every key written, headed by a comment
+// naming the program and its version.
+std::string SettingsFileText(const FormSettings& settings);
+
+// What a file gives: base with every setting the file holds put in its
+// place, and the keys this version does not know, passed over.
+struct SettingsFileContents {
+    FormSettings Settings;
+    std::vector<std::string> Ignored; // each as "map.theme (line 4)"
+};
+
+// Reads text, naming the file `source` in messages. A setting the file leaves
+// out keeps base's value; the region list follows the world's size, regions
+// the file does not list keeping base's or, when new, a new region's
+// settings. Fails with SettingsFileError, and nothing read, on text that is
+// not TOML (its line), on a key whose value has the wrong kind or lies
+// outside its range (its line and key), on a type name no list shows, on a
+// world too large, and on more regions than the world holds.
+SettingsFileContents ReadSettingsText(std::string_view text, std::string_view source,
+                                      const FormSettings& base);

@@ -1,0 +1,209 @@
+#include "map/catalog.h"
+#include "settings_file/settings_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The settings of a reset form with one region.
+FormSettings Plain() {
+    FormSettings s;
+    s.MapName = "my_map";
+    s.DisplayName = "My Map";
+    s.Description = "This is my map.";
+    s.Author = "Your Name";
+    s.Copyright = "Copyright 2002";
+    s.Regions = {{"region_1", "This is my region.", 60, 40, 70}};
+    s.RockTypes = RockTypes().DisplayNames();
+    s.TreeTypes = TreeTypes().DisplayNames();
+    s.FoliageTypes = FoliageTypes().DisplayNames();
+    s.Seed = 12345;
+    return s;
+}
+
+// Everything away from its default, with the texts a file must take care of.
+FormSettings Unusual() {
+    FormSettings s;
+    s.MapName = "old_mill";
+    s.DisplayName = "The \"Old\" Mill \\ 2";
+    s.Description = "First line.\r\n\r\n  Third line, # not a comment\r\n";
+    s.Author = "Jane Doe";
+    s.Copyright = "";
+    s.WorldColumns = 3;
+    s.WorldRows = 2;
+    s.RegionWidth = 24;
+    s.RegionHeight = 40;
+    for (int r = 1; r <= 6; ++r) {
+        // Appended rather than added: GCC 12 warns wrongly of "text" + string.
+        const std::string number = std::to_string(r);
+        s.Regions.push_back({std::string("r").append(number),
+                             std::string("Region\r\nnumber ").append(number), r, 10 * r, 0});
+    }
+    s.RockTypes = {};
+    s.TreeTypes = {TreeTypes().DisplayName(0), TreeTypes().DisplayName(2)};
+    s.FoliageTypes = {FoliageTypes().DisplayName(1)};
+    s.Seed = 4294967295u;
+    s.Layout = {70, 2.5, 0.1, 30};
+    return s;
+}
+
+SettingsFileContents Read(const std::string& text, const FormSettings& base = Plain()) {
+    return ReadSettingsText(text, "my.toml", base);
+}
+
+std::string FailureOf(const std::string& text) {
+    try {
+        Read(text);
+    } catch (const SettingsFileError& failure) {
+        return failure.what();
+    }
+    return "no failure";
+}
+
+TEST(SettingsTextTest, WhatIsWrittenReadsBackExactlyOverAnyBase) {
+    for (const FormSettings& settings : {Plain(), Unusual()}) {
+        const std::string text = SettingsFileText(settings);
+        for (const FormSettings& base : {Plain(), Unusual()}) {
+            const SettingsFileContents read = Read(text, base);
+            EXPECT_EQ(read.Settings, settings) << text;
+            EXPECT_TRUE(read.Ignored.empty());
+        }
+    }
+}
+
+TEST(SettingsTextTest, TheTextIsOneForAPersonToRead) {
+    const std::string text = SettingsFileText(Unusual());
+    for (const char* line :
+         {"[map]\n", "name = \"old_mill\"\n", "display_name = \"The \\\"Old\\\" Mill \\\\ 2\"\n",
+          "[world]\n", "columns = 3\n", "region_width = 24\n", "rocks = []\n",
+          "seed = 4294967295\n", "spacing = 2.5\n", "clearing = 0.1\n",
+          "[[region]]\nname = \"r2\"\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
+    EXPECT_EQ(text.find('\r'), std::string::npos) << "lines end in LF, descriptions included";
+    EXPECT_TRUE(text.starts_with("# Terrasow ")) << text;
+}
+
+TEST(SettingsTextTest, WhatTheFileLeavesOutKeepsTheBase) {
+    const SettingsFileContents read = Read("[layout]\nseed = 7\n", Unusual());
+    FormSettings expected = Unusual();
+    expected.Seed = 7;
+    EXPECT_EQ(read.Settings, expected);
+}
+
+TEST(SettingsTextTest, TheRegionListFollowsTheWorld) {
+    struct Case {
+        const char* Why;
+        std::string Text;
+        std::vector<std::string> Names;
+        std::int32_t SecondRocks;
+    };
+    const std::vector<Case> cases = {
+        {"a region the file does not list is a new region",
+         "[world]\ncolumns = 2\n",
+         {"region_1", "region_2"},
+         60},
+        {"listed regions take the file's settings over the base's",
+         "[world]\ncolumns = 2\n[[region]]\nname = \"a\"\n[[region]]\nrocks = 5\n",
+         {"a", "region_2"},
+         5},
+        {"a smaller world drops the last regions",
+         "[world]\ncolumns = 1\nrows = 1\n",
+         {"region_1"},
+         -1},
+    };
+    for (const Case& c : cases) {
+        const FormSettings read = Read(c.Text).Settings;
+        std::vector<std::string> names;
+        for (const RegionSettings& region : read.Regions)
+            names.push_back(region.Name);
+        EXPECT_EQ(names, c.Names) << c.Why;
+        if (c.SecondRocks >= 0 && read.Regions.size() > 1) {
+            EXPECT_EQ(read.Regions[1].RockCoverage, c.SecondRocks) << c.Why;
+        }
+    }
+}
+
+TEST(SettingsTextTest, TypeNamesAreTakenInAnyCase) {
+    const std::string name = RockTypes().DisplayName(1);
+    std::string shouted = name;
+    for (char& c : shouted)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const FormSettings read =
+        Read("[types]\nrocks = [\"" + shouted + "\", \"" + name + "\"]\n").Settings;
+    EXPECT_EQ(read.RockTypes, std::vector<std::string>{name}) << "the list's spelling, once";
+}
+
+TEST(SettingsTextTest, KeysOfANewerVersionArePassedOverAndNamed) {
+    const SettingsFileContents read = Read("theme = \"desert\"\n"
+                                           "[map]\nname = \"kept\"\nlanguage = \"en\"\n"
+                                           "[layout]\nseed = 9\n[layout.erosion]\nstrength = 3\n"
+                                           "[[region]]\nrocks = 1\nwater = 0.5\n"
+                                           "[weather]\nrain = true\n");
+    EXPECT_EQ(read.Settings.MapName, "kept");
+    EXPECT_EQ(read.Settings.Seed, 9u);
+    EXPECT_EQ(read.Settings.Regions[0].RockCoverage, 1);
+    EXPECT_EQ(read.Ignored,
+              (std::vector<std::string>{"theme (line 1)", "map.language (line 4)",
+                                        "layout.erosion (line 7)", "region[1].water (line 11)",
+                                        "weather (line 12)"}));
+}
+
+TEST(SettingsTextTest, AFileThatCannotBeReadSaysWhereAndWhy) {
+    struct Case {
+        const char* Why;
+        std::string Text;
+        std::string Message; // the failure's start
+    };
+    std::string deepKey = "a";
+    for (int i = 0; i < 100000; ++i)
+        deepKey += ".a";
+    deepKey += " = 1\n";
+    std::string deepList = "a = ";
+    deepList.append(100000, '[');
+    const std::vector<Case> cases = {
+        {"not TOML", "[map]\nname = \"x\n", "my.toml:2: "},
+        {"a text where a number belongs", "[world]\n\ncolumns = \"3\"\n",
+         "my.toml:3: world.columns: must be a whole number from 1 to 4095"},
+        {"a number out of its range", "[world]\nregion_width = 0\n",
+         "my.toml:2: world.region_width: must be a whole number from 1 to 2147483647, not 0"},
+        {"the engine's own range, in its words", "[layout]\nclumping = 150\n",
+         "my.toml:2: layout.clumping: The clumping must be from 0 to 100, not 150."},
+        {"metres as a text", "[layout]\nspacing = \"2\"\n",
+         "my.toml:2: layout.spacing: must be a number, such as 2.5"},
+        {"metres out of range", "[layout]\nclearing = 1000.5\n",
+         "my.toml:2: layout.clearing: The clearing must be from 0 to 1000 metres, not 1000.5."},
+        {"a negative seed", "[layout]\nseed = -1\n",
+         "my.toml:2: layout.seed: must be a whole number from 0 to 4294967295, not -1"},
+        {"a type no list shows", "[types]\ntrees = [\n  \"Nope\",\n]\n",
+         "my.toml:3: types.trees: unknown tree type 'Nope'; the tree types are: "},
+        {"a table that is no table", "map = 3\n", "my.toml:1: map: must be a table, [map]"},
+        {"regions that are no list of tables", "region = 3\n",
+         "my.toml:1: region: must be a list of [[region]] tables"},
+        {"a description that is no text", "[[region]]\ndescription = 5\n",
+         "my.toml:2: region[1].description: must be a text in quotes"},
+        {"more regions than the world holds",
+         "[world]\ncolumns = 1\n[[region]]\n[[region]]\nname = \"b\"\n",
+         "my.toml:4: region: the file lists 2 regions for a world of 1 x 1"},
+        {"a world too large", "[world]\ncolumns = 100\nrows = 100\n",
+         "my.toml:3: world: A world may hold at most 4095 regions"},
+        {"keys nested without end", deepKey, "my.toml:1: a key nested more than 64 deep"},
+        {"lists nested without end", deepList, "my.toml:1: "},
+        {"not UTF-8", "[map]\nname = \"\xFC\"\n", "my.toml:2: "},
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(FailureOf(c.Text).starts_with(c.Message)) << c.Why << ": " << FailureOf(c.Text);
+}
+
+TEST(SettingsTextTest, DotsInTextsAndCommentsAreNoKeys) {
+    const std::string dots(200, '.');
+    const FormSettings read = Read("# " + dots + "\n[map]\ndescription = \"\"\"" + dots + "\n" +
+                                   dots + "\"\"\"\nname = '" + dots + "'\n")
+                                  .Settings;
+    EXPECT_EQ(read.MapName, dots);
+    EXPECT_EQ(read.Description, dots + "\r\n" + dots);
+}
+
+} // namespace
