@@ -13,7 +13,7 @@ std::optional<std::uint32_t> HexOf(std::string_view text, int line, const FactFi
 
 std::optional<std::int32_t> IntegerOf(std::string_view text, int line, const FactFile& file,
                                       std::string_view what) {
-    const std::optional<std::int32_t> value = ReadInteger(text);
+    const std::optional<std::int32_t> value = ReadWholeNumber(text);
     if (!value)
         file.Report(line, {what, " '", text, "' is not a whole number"});
     return value;

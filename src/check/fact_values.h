@@ -1,6 +1,7 @@
 #pragma once
 
 #include "check/problem_list.h"
+#include "check/stop_test.h"
 #include "gas/gas_reader.h"
 
 #include <cstdint>
@@ -13,6 +14,7 @@ struct FactFile {
     std::string_view Name; // relative to the map folder
     int Index = 0;         // in MapFacts::Files
     ProblemList& Problems;
+    const StopTest& Stop; // for the loops over a file's many blocks
 
     void Report(int line, std::initializer_list<std::string_view> parts) const {
         Problems.Add(Name, line, parts);
@@ -20,7 +22,8 @@ struct FactFile {
 };
 
 // The numbers values hold. Each reports a value that holds none, naming it as
-// `what` ("the region's guid"), and gives nothing for it.
+// `what` ("the region's guid"), and gives nothing for it. A whole number may
+// be decimal or hexadecimal.
 std::optional<std::uint32_t> HexOf(std::string_view text, int line, const FactFile& file,
                                    std::string_view what);
 std::optional<std::int32_t> IntegerOf(std::string_view text, int line, const FactFile& file,

@@ -1,8 +1,37 @@
 #include "check/id_table.h"
 
-IdTable::IdTable(std::size_t expected) {
+#include <chrono>
+#include <random>
+
+namespace {
+
+// Drawn once a run from the system's random source, with the clock besides
+// for a system whose source is weak.
+std::uint64_t RunKey() {
+    static const std::uint64_t key = [] {
+        std::random_device device;
+        const auto now =
+            static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+        return (std::uint64_t{device()} << 32 ^ device()) + now * 0x9E3779B97F4A7C15u;
+    }();
+    return key;
+}
+
+// A bijective mix of 64 bits in which every bit of the input moves every bit
+// of the output: keyed, the slots of identifiers are as if drawn at random.
+std::uint64_t Mix(std::uint64_t value) {
+    value ^= value >> 30;
+    value *= 0xBF58476D1CE4E5B9u;
+    value ^= value >> 27;
+    value *= 0x94D049BB133111EBu;
+    return value ^ (value >> 31);
+}
+
+} // namespace
+
+IdTable::IdTable(std::size_t expected) : Key(RunKey()) {
     std::size_t size = 16;
-    Shift = 28;
+    Shift = 60;
     while (size < 2 * expected) {
         size *= 2;
         --Shift;
@@ -10,12 +39,11 @@ IdTable::IdTable(std::size_t expected) {
     Slots.resize(size);
 }
 
-// Identifiers are often counted up, so they are spread by multiplying.
-std::size_t IdTable::Home(std::uint32_t id) const {
-    return static_cast<std::uint32_t>(id * 2654435769u) >> Shift;
+std::size_t IdTable::Home(std::uint64_t id) const {
+    return static_cast<std::size_t>(Mix(id + Key) >> Shift);
 }
 
-std::pair<std::uint32_t, bool> IdTable::Add(std::uint32_t id, std::uint32_t value) {
+std::pair<std::uint32_t, bool> IdTable::Add(std::uint64_t id, std::uint32_t value) {
     if (2 * (Count + 1) > Slots.size())
         Grow();
     const std::size_t mask = Slots.size() - 1;
@@ -31,7 +59,7 @@ std::pair<std::uint32_t, bool> IdTable::Add(std::uint32_t id, std::uint32_t valu
     }
 }
 
-const std::uint32_t* IdTable::Find(std::uint32_t id) const {
+const std::uint32_t* IdTable::Find(std::uint64_t id) const {
     const std::size_t mask = Slots.size() - 1;
     for (std::size_t at = Home(id);; at = (at + 1) & mask) {
         const Slot& slot = Slots[at];

@@ -5,30 +5,34 @@
 #include <utility>
 #include <vector>
 
-// Identifiers of nodes or objects, each with a number of the caller's: a
-// map holds hundreds of thousands of them, so they share one array instead
-// of one allocation each.
+// Identifiers of nodes, objects, regions or stitched doors, each with a
+// number of the caller's: a map holds hundreds of thousands of them, so they
+// share one array instead of one allocation each. The identifiers come from
+// the files being checked and may have been chosen to collide: they are
+// spread by a mix keyed with a number drawn once a run, which a file cannot
+// aim at, so each lookup costs a few steps whatever the identifiers.
 class IdTable {
 public:
     explicit IdTable(std::size_t expected = 0);
 
     // Adds id with value, a number below 0xFFFFFFFF, unless id is there
     // already; the value id has now, and whether it was added.
-    std::pair<std::uint32_t, bool> Add(std::uint32_t id, std::uint32_t value);
+    std::pair<std::uint32_t, bool> Add(std::uint64_t id, std::uint32_t value);
     // The value of id, or null.
-    const std::uint32_t* Find(std::uint32_t id) const;
+    const std::uint32_t* Find(std::uint64_t id) const;
 
 private:
     static constexpr std::uint32_t Empty = 0xFFFFFFFF;
     struct Slot {
-        std::uint32_t Id = 0;
+        std::uint64_t Id = 0;
         std::uint32_t Value = Empty;
     };
 
-    std::size_t Home(std::uint32_t id) const;
+    std::size_t Home(std::uint64_t id) const;
     void Grow();
 
     std::vector<Slot> Slots;
+    std::uint64_t Key;
     std::size_t Count = 0;
     int Shift = 0;
 };

@@ -59,8 +59,10 @@ void CheckContentIndex(const MapFacts& map, const RegionFacts& region, ProblemLi
 
 } // namespace
 
-void CheckIndexes(const MapFacts& map, ProblemList& problems) {
+void CheckIndexes(const MapFacts& map, ProblemList& problems, const StopTest& stop) {
     for (const RegionFacts& region : map.Regions) {
+        if (stop())
+            return;
         if (region.NodeIndex.Read && region.NodesRead)
             CheckNodeIndex(map, region, problems);
         if (region.ContentIndex.Read && region.ObjectsRead)

@@ -1,8 +1,9 @@
 #include "check/link_checks.h"
 
+#include "check/id_table.h"
+
 #include <algorithm>
 #include <string>
-#include <unordered_map>
 
 namespace {
 
@@ -10,11 +11,12 @@ std::string Door(std::int32_t door, std::uint32_t node) {
     return "door " + std::to_string(door) + " of node " + HexText(node);
 }
 
+// The first door of that number: a node's doors are sorted by number.
 const DoorFact* FindDoor(const RegionFacts& region, const NodeFact& node, std::int32_t id) {
-    for (std::uint32_t d = node.FirstDoor; d < node.FirstDoor + node.DoorCount; ++d)
-        if (region.Doors[d].Id == id)
-            return &region.Doors[d];
-    return nullptr;
+    const auto first = region.Doors.begin() + node.FirstDoor;
+    const auto last = first + node.DoorCount;
+    const auto door = std::ranges::lower_bound(first, last, id, {}, &DoorFact::Id);
+    return door != last && door->Id == id ? &*door : nullptr;
 }
 
 // The door's far side, reported when it does not lead back.
@@ -52,18 +54,27 @@ void CheckDoor(const MapFacts& map, const NodeTable& nodes, std::uint32_t r, con
 
 } // namespace
 
-void CheckDoors(const MapFacts& map, const NodeTable& nodes, ProblemList& problems) {
+// The world editor sometimes writes a door twice alike: only the first of
+// its records is checked, and a second one that leads elsewhere is a problem.
+void CheckDoors(const MapFacts& map, const NodeTable& nodes, ProblemList& problems,
+                const StopTest& stop) {
     for (std::uint32_t r = 0; r < map.Regions.size(); ++r) {
         const RegionFacts& region = map.Regions[r];
+        std::size_t step = 0;
         for (const NodeFact& node : region.Nodes) {
             for (std::uint32_t d = node.FirstDoor; d < node.FirstDoor + node.DoorCount; ++d) {
+                if (stop.Every(++step))
+                    return;
                 const DoorFact& door = region.Doors[d];
-                if (FindDoor(region, node, door.Id) != &door)
+                const DoorFact& first = *FindDoor(region, node, door.Id);
+                if (&first == &door)
+                    CheckDoor(map, nodes, r, node, door, problems);
+                else if (first.FarNode != door.FarNode || first.FarDoor != door.FarDoor)
                     problems.Add(map.File(region.NodeFile), door.Line,
                                  {"node ", HexText(node.Id), " has a second door ",
-                                  std::to_string(door.Id)});
-                else
-                    CheckDoor(map, nodes, r, node, door, problems);
+                                  std::to_string(door.Id), ", which leads to ",
+                                  Door(door.FarDoor, door.FarNode), " rather than to ",
+                                  Door(first.FarDoor, first.FarNode)});
             }
         }
     }
@@ -92,26 +103,32 @@ void CheckStartPositions(const MapFacts& map, const NodeTable& nodes, ProblemLis
                 {"the position names node ", HexText(position.Node), ", which does not exist"});
 }
 
-void CheckStitches(const MapFacts& map, const NodeTable& nodes, ProblemList& problems) {
+void CheckStitches(const MapFacts& map, const NodeTable& nodes, ProblemList& problems,
+                   const StopTest& stop) {
     if (map.Stitches.empty() || !nodes.Complete())
         return;
     const std::string& file = map.File(map.StitchFile);
     const auto key = [](std::uint32_t node, std::int32_t door) {
         return std::uint64_t{node} << 32 | static_cast<std::uint32_t>(door);
     };
-    std::unordered_map<std::uint64_t, const StitchFact*> doors;
-    for (const StitchFact& stitch : map.Stitches)
-        doors.try_emplace(key(stitch.Node, stitch.Door), &stitch);
+    IdTable doors(map.Stitches.size()); // each stitched door's first place in map.Stitches
+    for (std::uint32_t s = 0; s < map.Stitches.size(); ++s)
+        doors.Add(key(map.Stitches[s].Node, map.Stitches[s].Door), s);
+    IdTable guids(map.Regions.size()); // each guid's first region
+    for (std::uint32_t r = 0; r < map.Regions.size(); ++r)
+        if (map.Regions[r].Guid)
+            guids.Add(*map.Regions[r].Guid, r);
 
     // A region whose guid could not be read may be the one a block names.
     const bool allGuids = std::ranges::all_of(
         map.Regions, [](const RegionFacts& region) { return region.Guid.has_value(); });
     int unknownRegionLine = -1; // its block's line, reported once
+    std::size_t step = 0;
     for (const StitchFact& stitch : map.Stitches) {
-        std::size_t region = 0;
-        while (region < map.Regions.size() && map.Regions[region].Guid != stitch.Region)
-            ++region;
-        if (region == map.Regions.size()) {
+        if (stop.Every(++step))
+            return;
+        const std::uint32_t* region = guids.Find(stitch.Region);
+        if (!region) {
             if (allGuids && stitch.RegionLine != unknownRegionLine)
                 problems.Add(file, stitch.RegionLine,
                              {"no region of the map has the guid ", HexText(stitch.Region)});
@@ -119,10 +136,10 @@ void CheckStitches(const MapFacts& map, const NodeTable& nodes, ProblemList& pro
         }
         const std::string near = "stitched " + Door(stitch.Door, stitch.Node);
         const NodeRef* node = nodes.Find(stitch.Node);
-        if (region < map.Regions.size() && (!node || node->Region != region))
+        if (region && (!node || node->Region != *region))
             problems.Add(
                 file, stitch.Line,
-                {near, ": the node is not a node of region '", map.Regions[region].Name, "'"});
+                {near, ": the node is not a node of region '", map.Regions[*region].Name, "'"});
         if (!nodes.Find(stitch.FarNode)) {
             problems.Add(
                 file, stitch.Line,
@@ -130,13 +147,14 @@ void CheckStitches(const MapFacts& map, const NodeTable& nodes, ProblemList& pro
             continue;
         }
         const std::string farDoor = Door(stitch.FarDoor, stitch.FarNode);
-        const auto back = doors.find(key(stitch.FarNode, stitch.FarDoor));
-        if (back == doors.end())
+        const std::uint32_t* back = doors.Find(key(stitch.FarNode, stitch.FarDoor));
+        if (!back)
             problems.Add(file, stitch.Line,
                          {near, " leads to ", farDoor, ", which the stitch index does not list"});
-        else if (back->second->FarNode != stitch.Node || back->second->FarDoor != stitch.Door)
+        else if (const StitchFact& far = map.Stitches[*back];
+                 far.FarNode != stitch.Node || far.FarDoor != stitch.Door)
             problems.Add(file, stitch.Line,
                          {near, " leads to ", farDoor, ", but that door leads back to ",
-                          Door(back->second->FarDoor, back->second->FarNode)});
+                          Door(far.FarDoor, far.FarNode)});
     }
 }

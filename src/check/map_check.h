@@ -2,6 +2,8 @@
 
 #include "check/problem_list.h"
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,25 +11,33 @@ class FileSystem;
 
 // What the check of a map folder found.
 struct MapCheck {
-    std::string NotAMap;              // why the folder is no map; empty when it is one
-    std::vector<MapProblem> Problems; // by file, then by line
+    std::string NotAMap; // why the folder is no map; empty when it is one
+    // By file, then by line: the first ProblemsKeptPerFile found in each file,
+    // then a line that counts the others.
+    std::vector<MapProblem> Problems;
+    std::size_t Count = 0; // every problem found, those only counted included
+    bool Stopped = false;  // the stop asked for came before the check ended
 };
 
 // Reads the map in folder through files (see ReadMapFolder for which files)
 // and finds what would break it in the game or the world editor:
-//   - a file or folder that cannot be read, and what the gas reader cannot
-//     read in a file (a value cut short by a comment or a stray quote among
-//     them); a block or a value the check needs that is missing, or a number
-//     that is none;
+//   - a file or folder that cannot be read (only regular files of at most
+//     LargestInputFile bytes are), and what the gas reader cannot read in a
+//     file (a value cut short by a comment or a quote left open among them);
+//     a block or a value the check needs that is missing, or a number that is
+//     none;
 //   - a node that appears twice in the map;
 //   - a door to a node that does not exist or lies in another region, or
 //     whose far node has no door of the far door's number leading back; a
-//     node with two doors of one number;
+//     node with two doors of one number that lead to different places;
 //   - a targetnode that is not a node of its region, a start position on a
 //     node that does not exist;
 //   - a stitched door of index/stitch_index.gas of a region the map does not
 //     have or of a node not in that region, or that does not lead to a node
 //     of the map, or is not listed back from the far side;
+//   - a region's editor/stitch_helper.gas that stitches to a region the map
+//     does not have, names a node not of its region, or lists a stitch
+//     identifier that the region across the border does not list back;
 //   - an object that appears twice in the map, lies outside its region's
 //     scid_range, or stands on a node that is not one of its region;
 //   - two regions with one guid or one scid_range;
@@ -35,5 +45,9 @@ struct MapCheck {
 //     one twice or one the region does not have, or lists an object on
 //     another node than the one it stands on.
 // When a node list cannot be read, what only its nodes could decide is left
-// unsaid. Throws nothing but std::bad_alloc.
-MapCheck CheckMap(const std::string& folder, FileSystem& files);
+// unsaid. Time and memory grow with the size of the map's files, whatever
+// they hold. `stopRequested`, asked between files and every few thousand
+// steps of the long loops, ends the check early: it is then Stopped, with
+// nothing else said. Throws nothing but std::bad_alloc.
+MapCheck CheckMap(const std::string& folder, FileSystem& files,
+                  const std::function<bool()>& stopRequested = {});

@@ -39,6 +39,23 @@ struct IndexEntry {
     int Line = 0;
 };
 
+// "0xSTITCH = 0xNODE,DOOR;" of editor/stitch_helper.gas: a door of the
+// region on its border with the helper's destination, under the identifier
+// both sides give it.
+struct HelperStitch {
+    std::uint32_t Id = 0;
+    std::uint32_t Node = 0;
+    std::uint32_t Destination = 0; // in RegionFacts::HelperDestinations
+    int Line = 0;
+};
+
+// A [t:stitch_editor] block of the stitch helper: the region it stitches to,
+// by the name of its folder.
+struct HelperDestination {
+    std::string Region;
+    int Line = 0;
+};
+
 // A file of a region that could be read; a missing one checks nothing.
 template <class Entry> struct RegionFile {
     bool Read = false;
@@ -65,6 +82,11 @@ struct RegionFacts {
     bool ObjectsRead = false; // false when a file of them could not be read
     RegionFile<IndexEntry> NodeIndex;
     RegionFile<IndexEntry> ContentIndex;
+
+    // editor/stitch_helper.gas, which a region need not have.
+    bool HelperMissing = true;
+    RegionFile<HelperStitch> StitchHelper;
+    std::vector<HelperDestination> HelperDestinations;
 };
 
 // A start position, or its camera's: both name a node.

@@ -22,13 +22,15 @@ bool IsGasFile(std::string_view name) {
 class FolderReader {
 public:
     FolderReader(const std::string& folder, FileSystem& files, ProblemList& problems,
-                 MapFacts& facts)
-        : Folder(folder), Files(files), Problems(problems), Facts(facts) {}
+                 MapFacts& facts, const StopTest& stop)
+        : Folder(folder), Files(files), Problems(problems), Facts(facts), Stop(stop) {}
 
     // Hands the document of the file at the relative path to use, with the
     // reader's errors reported; reports a file that cannot be read instead,
-    // and says whether it could.
+    // and says whether it could. Once the check is stopped, reads nothing.
     template <class Use> bool Read(const std::string& relative, Use&& use) {
+        if (Stop())
+            return false;
         std::string reason;
         const std::unique_ptr<InputFile> file = Files.Read(JoinPath(Folder, relative), reason);
         if (!file) {
@@ -36,9 +38,18 @@ public:
             Problems.Add(relative, 0, {"cannot be read: ", reason});
             return false;
         }
-        const GasDocument gas = ReadGas(file->Bytes());
+        const GasDocument gas = ReadGas(file->Bytes(), Stop.Function());
         use(gas, Register(relative, gas));
         return true;
+    }
+
+    // The same for a file that need not be there: one that is missing is
+    // neither read nor reported, and false.
+    template <class Use> bool ReadIfPresent(const std::string& relative, Use&& use) {
+        std::string reason;
+        if (Files.KindOf(JoinPath(Folder, relative), reason) == PathKind::Missing && reason.empty())
+            return false;
+        return Read(relative, use);
     }
 
     // Numbers the file and reports what the reader could not read in it.
@@ -47,7 +58,8 @@ public:
         Facts.Files.push_back(relative);
         for (const GasError& error : gas.Errors())
             Problems.Add(relative, error.Line, {error.Message});
-        return {relative, index, Problems};
+        Problems.AddLeftOut(relative, gas.ErrorsLeftOut());
+        return {relative, index, Problems, Stop};
     }
 
     // The names in the relative folder of the folders, or else of the gas
@@ -72,6 +84,7 @@ private:
     FileSystem& Files;
     ProblemList& Problems;
     MapFacts& Facts;
+    const StopTest& Stop;
 };
 
 using Names = std::vector<std::string>;
@@ -100,14 +113,18 @@ void ReadRegion(FolderReader& reader, const std::string& name, MapFacts& facts) 
     reader.Read(
         folder + "index/streamer_node_content_index.gas",
         [&](const GasDocument& gas, const FactFile& file) { ReadContentIndex(gas, file, region); });
+    reader.ReadIfPresent(
+        folder + "editor/stitch_helper.gas",
+        [&](const GasDocument& gas, const FactFile& file) { ReadStitchHelper(gas, file, region); });
 }
 
 } // namespace
 
-MapReading ReadMapFolder(const std::string& folder, FileSystem& files, ProblemList& problems) {
+MapReading ReadMapFolder(const std::string& folder, FileSystem& files, ProblemList& problems,
+                         const StopTest& stop) {
     MapReading reading;
     MapFacts& facts = reading.Facts;
-    FolderReader reader(folder, files, problems, facts);
+    FolderReader reader(folder, files, problems, facts, stop);
 
     std::string reason;
     const std::unique_ptr<InputFile> main = files.Read(JoinPath(folder, "main.gas"), reason);
@@ -115,7 +132,7 @@ MapReading ReadMapFolder(const std::string& folder, FileSystem& files, ProblemLi
         reading.NotAMap = "its main.gas cannot be read: " + reason;
         return reading;
     }
-    const GasDocument mainGas = ReadGas(main->Bytes());
+    const GasDocument mainGas = ReadGas(main->Bytes(), stop.Function());
     if (!FirstOfType(mainGas.Root().Blocks(), "map")) {
         reading.NotAMap = "its main.gas holds no [t:map,...] block";
         return reading;
@@ -131,7 +148,10 @@ MapReading ReadMapFolder(const std::string& folder, FileSystem& files, ProblemLi
     facts.RegionsRead = regions.has_value();
     if (regions && regions->empty())
         problems.Add("regions", 0, {"holds no region"});
-    for (const std::string& name : regions.value_or(Names()))
+    for (const std::string& name : regions.value_or(Names())) {
+        if (stop())
+            break;
         ReadRegion(reader, name, facts);
+    }
     return reading;
 }

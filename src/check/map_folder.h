@@ -2,6 +2,7 @@
 
 #include "check/map_facts.h"
 #include "check/problem_list.h"
+#include "check/stop_test.h"
 
 #include <string>
 
@@ -16,9 +17,11 @@ struct MapReading {
 // Reads the files of the map in folder that link its parts, one at a time
 // and each once, through files: main.gas, index/stitch_index.gas,
 // info/start_positions.gas and, in each folder under regions/ by name,
-// main.gas, terrain_nodes/nodes.gas, objects/*.gas and the two streamer
-// indexes in index/. The folder is a map when its main.gas holds a [t:map]
-// block; when it is none, nothing else is read. Reports each file or folder
-// that cannot be read, everything the gas reader could not read, and what
-// the files lack.
-MapReading ReadMapFolder(const std::string& folder, FileSystem& files, ProblemList& problems);
+// main.gas, terrain_nodes/nodes.gas, objects/*.gas, the two streamer
+// indexes in index/ and, where there is one, editor/stitch_helper.gas. The
+// folder is a map when its main.gas holds a [t:map] block; when it is none,
+// nothing else is read. Reports each file or folder that cannot be read,
+// everything the gas reader could not read, and what the files lack. Once
+// `stop` says so, reads no more.
+MapReading ReadMapFolder(const std::string& folder, FileSystem& files, ProblemList& problems,
+                         const StopTest& stop);

@@ -3,7 +3,6 @@
 #include "check/id_table.h"
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -37,12 +36,16 @@ void CheckPosition(const MapFacts& map, const NodeTable& nodes, std::uint32_t r,
 
 } // namespace
 
-void CheckObjects(const MapFacts& map, const NodeTable& nodes, ProblemList& problems) {
+void CheckObjects(const MapFacts& map, const NodeTable& nodes, ProblemList& problems,
+                  const StopTest& stop) {
     std::vector<const ObjectFact*> objects;
     IdTable seen; // each object's first place in objects
+    std::size_t step = 0;
     for (std::uint32_t r = 0; r < map.Regions.size(); ++r) {
         const RegionFacts& region = map.Regions[r];
         for (const ObjectFact& object : region.Objects) {
+            if (stop.Every(++step))
+                return;
             const std::string& file = map.File(object.File);
             const auto [first, added] =
                 seen.Add(object.Id, static_cast<std::uint32_t>(objects.size()));
@@ -59,19 +62,22 @@ void CheckObjects(const MapFacts& map, const NodeTable& nodes, ProblemList& prob
 }
 
 void CheckRegions(const MapFacts& map, ProblemList& problems) {
-    std::unordered_map<std::uint32_t, const RegionFacts*> guids;
-    std::unordered_map<std::int32_t, const RegionFacts*> ranges;
-    for (const RegionFacts& region : map.Regions) {
+    IdTable guids(map.Regions.size());  // each guid's first region
+    IdTable ranges(map.Regions.size()); // each scid_range's first region
+    for (std::uint32_t r = 0; r < map.Regions.size(); ++r) {
+        const RegionFacts& region = map.Regions[r];
         const std::string& file = map.File(region.MainFile);
         if (region.Guid)
-            if (const auto [first, added] = guids.try_emplace(*region.Guid, &region); !added)
+            if (const auto [first, added] = guids.Add(*region.Guid, r); !added)
                 problems.Add(file, region.MainLine,
                              {"the region's guid ", HexText(*region.Guid), " is also that of ",
-                              map.File(first->second->MainFile)});
+                              map.File(map.Regions[first].MainFile)});
         if (region.ScidRange)
-            if (const auto [first, added] = ranges.try_emplace(*region.ScidRange, &region); !added)
+            if (const auto [first, added] =
+                    ranges.Add(static_cast<std::uint32_t>(*region.ScidRange), r);
+                !added)
                 problems.Add(file, region.MainLine,
                              {"the region's scid_range ", std::to_string(*region.ScidRange),
-                              " is also that of ", map.File(first->second->MainFile)});
+                              " is also that of ", map.File(map.Regions[first].MainFile)});
     }
 }

@@ -9,19 +9,50 @@ std::string ProblemLine(const MapProblem& problem) {
     return line.append(": ").append(problem.Text);
 }
 
+ProblemList::Tally& ProblemList::TallyOf(std::string_view file) {
+    const auto at = Files.find(file);
+    return at != Files.end() ? at->second : Files[std::string(file)];
+}
+
 void ProblemList::Add(std::string_view file, int line,
                       std::initializer_list<std::string_view> parts) {
+    ++Found;
+    Tally& tally = TallyOf(file);
+    if (tally.Kept == ProblemsKeptPerFile) {
+        ++tally.LeftOut;
+        return;
+    }
+    ++tally.Kept;
     std::string text;
     for (const std::string_view part : parts)
         text += part;
     Problems.push_back({std::string(file), line, std::move(text)});
 }
 
+void ProblemList::AddLeftOut(std::string_view file, std::size_t count) {
+    if (count == 0)
+        return;
+    Found += count;
+    TallyOf(file).LeftOut += count;
+}
+
 std::vector<MapProblem> ProblemList::Sorted() && {
     std::ranges::stable_sort(Problems, [](const MapProblem& a, const MapProblem& b) {
         return a.File != b.File ? a.File < b.File : a.Line < b.Line;
     });
-    return std::move(Problems);
+    std::vector<MapProblem> sorted;
+    sorted.reserve(Problems.size() + Files.size());
+    auto next = Problems.begin();
+    for (const auto& [file, tally] : Files) {
+        for (; next != Problems.end() && next->File == file; ++next)
+            sorted.push_back(std::move(*next));
+        if (tally.LeftOut > 0)
+            sorted.push_back({file, 0,
+                              "and " + std::to_string(tally.LeftOut) +
+                                  (tally.LeftOut == 1 ? " more problem" : " more problems") +
+                                  " in this file"});
+    }
+    return sorted;
 }
 
 std::string HexText(std::uint32_t value) {

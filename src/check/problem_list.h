@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,16 +20,36 @@ struct MapProblem {
 // "<file>:<line>: <text>", or "<file>: <text>" for the whole file's.
 std::string ProblemLine(const MapProblem& problem);
 
-// Problems as the check finds them, each told in parts.
+// Problems as the check finds them, each told in parts. A hostile file may
+// hold millions: the first ProblemsKeptPerFile found in each file are kept,
+// and the others only counted.
+inline constexpr std::size_t ProblemsKeptPerFile = 1000;
+
 class ProblemList {
 public:
     void Add(std::string_view file, int line, std::initializer_list<std::string_view> parts);
-    // By file, then by line; those of one line in the order found.
+    // Problems of the file that were found and counted elsewhere (by the gas
+    // reader), to be counted as left out.
+    void AddLeftOut(std::string_view file, std::size_t count);
+    // By file, then by line; those of one line in the order found. A file
+    // with problems left out ends with "and N more problems in this file",
+    // a line of the whole file's.
     std::vector<MapProblem> Sorted() &&;
-    bool Empty() const { return Problems.empty(); }
+    // Every problem found, those left out included.
+    std::size_t Count() const { return Found; }
+    bool Empty() const { return Found == 0; }
 
 private:
+    struct Tally {
+        std::size_t Kept = 0;
+        std::size_t LeftOut = 0;
+    };
+    Tally& TallyOf(std::string_view file);
+
     std::vector<MapProblem> Problems;
+    // Ordered rather than hashed: file names come from the folder being read.
+    std::map<std::string, Tally, std::less<>> Files;
+    std::size_t Found = 0;
 };
 
 // "0x" and eight upper-case hexadecimal digits, as the files write

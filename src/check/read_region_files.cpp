@@ -1,6 +1,9 @@
 #include "check/read_region_files.h"
 
+#include "gas/gas_numbers.h"
 #include "text/ascii.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -59,10 +62,19 @@ void ReadNode(const GasBlock& block, const FactFile& file, RegionFacts& region) 
             file.Report(guid->Line, {"the guid ", HexText(*value), " of node ", HexText(*id),
                                      " is not its name"});
     }
-    for (const GasBlock& door : block.Blocks())
+    std::size_t step = 0;
+    for (const GasBlock& door : block.Blocks()) {
+        if (file.Stop.Every(++step))
+            break;
         if (door.Name.size() >= 4 && Is(door.Name.substr(0, 4), "door"))
             ReadDoor(door, *id, file, region);
+    }
     node.DoorCount = static_cast<std::uint32_t>(region.Doors.size()) - node.FirstDoor;
+    // By number, so that a door is found in a few steps however many the node
+    // has; doors of one number stay in file order.
+    const auto doors = region.Doors.begin() + node.FirstDoor;
+    if (!std::ranges::is_sorted(doors, region.Doors.end(), {}, &DoorFact::Id))
+        std::ranges::stable_sort(doors, region.Doors.end(), {}, &DoorFact::Id);
     region.Nodes.push_back(node);
 }
 
@@ -97,13 +109,20 @@ void ReadNodeList(const GasDocument& gas, const FactFile& file, RegionFacts& reg
     }
     region.Nodes.reserve(list->Blocks().size());
     region.Doors.reserve(list->Blocks().size() * 4);
-    for (const GasBlock& block : list->Blocks())
+    std::size_t step = 0;
+    for (const GasBlock& block : list->Blocks()) {
+        if (file.Stop.Every(++step))
+            return;
         if (Is(block.Type, "snode"))
             ReadNode(block, file, region);
+    }
 }
 
 void ReadObjects(const GasDocument& gas, const FactFile& file, RegionFacts& region) {
+    std::size_t step = 0;
     for (const GasBlock& block : gas.Root().Blocks()) {
+        if (file.Stop.Every(++step))
+            return;
         const std::optional<std::uint32_t> id =
             HexOf(block.Name, block.Line, file, "the object's name");
         if (!id)
@@ -127,9 +146,13 @@ void ReadNodeIndex(const GasDocument& gas, const FactFile& file, RegionFacts& re
     if (!block)
         return;
     region.NodeIndex.Line = block->Line;
-    for (const GasValue& value : block->Values())
+    std::size_t step = 0;
+    for (const GasValue& value : block->Values()) {
+        if (file.Stop.Every(++step))
+            return;
         if (const auto node = HexOf(value.Text, value.Line, file, "the node"))
             region.NodeIndex.Entries.push_back({*node, 0, value.Line});
+    }
 }
 
 void ReadContentIndex(const GasDocument& gas, const FactFile& file, RegionFacts& region) {
@@ -139,10 +162,59 @@ void ReadContentIndex(const GasDocument& gas, const FactFile& file, RegionFacts&
     if (!block)
         return;
     region.ContentIndex.Line = block->Line;
+    std::size_t step = 0;
     for (const GasValue& value : block->Values()) {
+        if (file.Stop.Every(++step))
+            return;
         const auto node = HexOf(value.Name, value.Line, file, "the node");
         const auto object = HexOf(value.Text, value.Line, file, "the object");
         if (node && object)
             region.ContentIndex.Entries.push_back({*node, *object, value.Line});
+    }
+}
+
+void ReadStitchHelper(const GasDocument& gas, const FactFile& file, RegionFacts& region) {
+    region.HelperMissing = false;
+    RegionFile<HelperStitch>& helper = region.StitchHelper;
+    helper.Read = true;
+    helper.File = file.Index;
+    const GasBlock* data = nullptr;
+    for (const GasBlock& block : gas.Root().Blocks())
+        if (Is(block.Name, "stitch_helper_data")) {
+            data = &block;
+            break;
+        }
+    if (!data) {
+        file.Report(0, {"holds no [stitch_helper_data] block"});
+        return;
+    }
+    helper.Line = data->Line;
+    std::size_t step = 0;
+    for (const GasBlock& editor : data->Blocks()) {
+        if (!Is(editor.Type, "stitch_editor"))
+            continue;
+        const std::optional<GasValue> destination = editor.Find("dest_region");
+        if (!destination) {
+            file.Report(editor.Line, {"the [t:stitch_editor] block has no dest_region"});
+            continue;
+        }
+        const auto index = static_cast<std::uint32_t>(region.HelperDestinations.size());
+        region.HelperDestinations.push_back({std::string(destination->Text), destination->Line});
+        for (const GasBlock& ids : editor.Blocks()) {
+            if (!Is(ids.Name, "node_ids"))
+                continue;
+            for (const GasValue& value : ids.Values()) {
+                if (file.Stop.Every(++step))
+                    return;
+                const std::optional<std::uint32_t> id =
+                    HexOf(value.Name, value.Line, file, "the stitch identifier");
+                const std::vector<std::string_view> fields = Fields(value.Text);
+                const auto node = fields.size() == 2 ? ReadHex(fields[0]) : std::nullopt;
+                if (!node || !ReadWholeNumber(fields[1]))
+                    file.Report(value.Line, {"the stitch '", value.Text, "' is not 0xNODE,DOOR"});
+                else if (id)
+                    helper.Entries.push_back({*id, *node, index, value.Line});
+            }
+        }
     }
 }

@@ -26,3 +26,8 @@ void ReadNodeIndex(const GasDocument& gas, const FactFile& file, RegionFacts& re
 // index/streamer_node_content_index.gas: "x 0xNODE = 0xOBJECT;" for each
 // object.
 void ReadContentIndex(const GasDocument& gas, const FactFile& file, RegionFacts& region);
+
+// editor/stitch_helper.gas: [stitch_helper_data] with, for each region it
+// borders, a [t:stitch_editor] block naming it in dest_region, whose
+// [node_ids] block holds "0xSTITCH = 0xNODE,DOOR;" for each stitched door.
+void ReadStitchHelper(const GasDocument& gas, const FactFile& file, RegionFacts& region);

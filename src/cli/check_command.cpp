@@ -17,18 +17,25 @@ CLI::App& DeclareCheck(CLI::App& app, std::string& folder) {
     return check;
 }
 
-int RunCheck(const std::string& folder, FileSystem& files, std::ostream& out, std::ostream& err) {
-    const MapCheck check = CheckMap(folder, files);
+int RunCheck(const std::string& folder, FileSystem& files, std::ostream& out, std::ostream& err,
+             const std::function<bool()>& stopRequested) {
+    const MapCheck check = CheckMap(folder, files, stopRequested);
+    if (check.Stopped) {
+        err << "terrasow-cli: the check of " << folder << " was stopped\n";
+        return CheckStopped;
+    }
     if (!check.NotAMap.empty()) {
         err << "terrasow-cli: " << folder << " is not a map: " << check.NotAMap << '\n';
-        return 2;
+        return CheckNotAMap;
     }
     for (const MapProblem& problem : check.Problems)
         out << ProblemLine(problem) << '\n';
-    const std::size_t count = check.Problems.size();
-    if (count == 0)
+    if (check.Count == 0)
         out << "The map is sound.\n";
     else
-        out << count << (count == 1 ? " problem" : " problems") << " found.\n";
-    return count == 0 ? 0 : 1;
+        out << check.Count << (check.Count == 1 ? " problem" : " problems") << " found.\n";
+    // A script that reads the answer must not take a part of it for the whole.
+    if (!out.flush())
+        return CheckOutputLost;
+    return check.Count == 0 ? CheckSound : CheckProblems;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -15,10 +16,19 @@ class FileSystem;
 // to ask whether it was given.
 CLI::App& DeclareCheck(CLI::App& app, std::string& folder);
 
+// The exit statuses of the check.
+inline constexpr int CheckSound = 0;
+inline constexpr int CheckProblems = 1;   // the map has a problem
+inline constexpr int CheckNotAMap = 2;    // the folder holds no map
+inline constexpr int CheckOutputLost = 3; // what was found could not all be written
+inline constexpr int CheckStopped = 1; // the user stopped it; the program then ends by the signal
+
 // Checks the map in folder and prints every problem on `out`, one per line as
 // "<file>:<line>: <problem>" with the file relative to the folder, then a
 // line with their number, or "The map is sound." Returns the process's exit
-// status: 0 when the map is sound, 1 when a problem was found, 2 when the
-// folder holds no map, which `err` says as "terrasow-cli: <folder> is not a
-// map: <why>".
-int RunCheck(const std::string& folder, FileSystem& files, std::ostream& out, std::ostream& err);
+// status: CheckSound, CheckProblems, CheckNotAMap when the folder holds no
+// map, which `err` says as "terrasow-cli: <folder> is not a map: <why>", and
+// CheckOutputLost when `out` could not take everything. Once stopRequested
+// says so the check ends early, says so on `err` and prints nothing on `out`.
+int RunCheck(const std::string& folder, FileSystem& files, std::ostream& out, std::ostream& err,
+             const std::function<bool()>& stopRequested = {});

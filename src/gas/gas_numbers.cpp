@@ -22,6 +22,12 @@ std::optional<std::int32_t> ReadInteger(std::string_view text) {
     return value;
 }
 
+std::optional<std::int32_t> ReadWholeNumber(std::string_view text) {
+    if (const std::optional<std::uint32_t> hex = ReadHex(text))
+        return *hex <= 0x7FFFFFFFu ? std::optional(static_cast<std::int32_t>(*hex)) : std::nullopt;
+    return ReadInteger(text);
+}
+
 std::vector<std::string_view> Fields(std::string_view text) {
     const auto trimmed = [](std::string_view field) {
         const auto first = field.find_first_not_of(" \t");

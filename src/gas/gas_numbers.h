@@ -15,6 +15,11 @@ std::optional<std::uint32_t> ReadHex(std::string_view text);
 // Decimal digits, a "-" before them or not, of a value that fits 32 bits.
 std::optional<std::int32_t> ReadInteger(std::string_view text);
 
+// A whole number in either of the forms the world editor writes: as
+// ReadInteger reads it, or as ReadHex does (x scid_range = 0x00000032;) when
+// its value fits 31 bits.
+std::optional<std::int32_t> ReadWholeNumber(std::string_view text);
+
 // The comma-separated parts of a value, each without the blanks around it:
 // "1, 2,0x0A" gives "1", "2", "0x0A".
 std::vector<std::string_view> Fields(std::string_view text);

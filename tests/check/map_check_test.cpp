@@ -1,6 +1,7 @@
 #include "check/map_check.h"
 
 #include "command/generate_command.h"
+#include "gas/gas_reader.h"
 #include "map/catalog.h"
 #include "map/map.h"
 #include "platform/clock.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -160,9 +162,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {Replace(RegionMain, "created = Jane Doe,", "created = Jane // Doe,")},
                     {RegionMain + ":3: the value of 'created' is cut short by '//': the rest of "
                                   "its line is a comment"}},
-        ProblemCase{"a stray quote",
+        ProblemCase{"a quote left open in a bare value",
                     {Replace(RegionMain, "notes = none;", "notes = no\"ne;")},
-                    {RegionMain + ":7: a '\"' inside the value of 'notes', which is not quoted"}},
+                    {RegionMain + ":7: a '\"' inside the value of 'notes' is not closed on its "
+                                  "line"}},
         ProblemCase{"a node list never closed",
                     {Replace(Nodes, "\t\t}\r\n}\r\n", "\t\t}\r\n")},
                     {Nodes + ":1: the block [t:terrain_nodes,n:siege_node_list] is never closed"}},
@@ -203,10 +206,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {Nodes + ":22: door 2 of node 0x00A0B0C0 leads to node 0x00B00000 of region "
                              "'region_2': doors between regions belong in index/stitch_index.gas",
                      C2Door4BackToC0 + "door 4 of node 0x00B00000"}},
-        ProblemCase{"two doors of one number on a node",
+        ProblemCase{"two doors of one number on a node, leading to different places",
                     {Replace(Nodes, "x farguid = 0x00A0B0C1;\r\n\t\t\t\ti id = 3;",
                              "x farguid = 0x00A0B0C1;\r\n\t\t\t\ti id = 2;")},
-                    {Nodes + ":28: node 0x00A0B0C0 has a second door 2",
+                    {Nodes + ":28: node 0x00A0B0C0 has a second door 2, which leads to door 1 of "
+                             "node 0x00A0B0C1 rather than to door 4 of node 0x00A0B0C2",
                      Nodes + ":47: door 1 of node 0x00A0B0C1 leads to door 3 of node 0x00A0B0C0, "
                              "which has no door 3"}},
         ProblemCase{"a targetnode that is no node",
@@ -299,6 +303,22 @@ INSTANTIATE_TEST_SUITE_P(
                                                  "\t\t* = 0x00A0B0C2,5,0x00B00000;\r\n\t}\r\n"))},
                     {StitchIndex + ":5: the stitch '0x00A0B0C2,5,0x00B00000' is not "
                                    "0xNODE,DOOR,0xFARNODE,FARDOOR"}},
+        ProblemCase{"the editor's trigger calls, quoted arguments in bare values, are sound",
+                    {Replace(RegionMain, "notes = none;",
+                             "notes = none;\r\n\t[trigger]\r\n\t{\r\n\t\taction* = "
+                             "change_quest_state(\"quest_flooded_sanctuary\",\"completed\",0);"
+                             "\r\n\t\tcondition* = party_member_within_bounding_box(1.000000,"
+                             "1.000000,2.000000,\"on_every_enter\");\r\n\t}")},
+                    {}},
+        ProblemCase{"the editor's hexadecimal scid_range and mesh_range are sound",
+                    {Replace(RegionMain, "i scid_range = 1;",
+                             "x scid_range = 0x00000001;\r\n\tx mesh_range = 0x00000001;")},
+                    {}},
+        ProblemCase{"a door written twice alike, as the editor sometimes does, is sound",
+                    {Replace(Nodes, C0Door2 + "\r\n\t\t\t}",
+                             C0Door2 + "\r\n\t\t\t}\r\n\t\t\t[door*]\r\n\t\t\t{\r\n\t\t\t\t" +
+                                 C0Door2 + "\r\n\t\t\t}")},
+                    {}},
         ProblemCase{
             "stitched doors listed both ways are sound",
             Plus({Write(StitchIndex,
@@ -396,6 +416,245 @@ TEST(GeneratedMapCheck, EveryGeneratedMapIsSound) {
         EXPECT_EQ(check.NotAMap, "") << c.Reason;
         EXPECT_EQ(Lines(check), std::vector<std::string>{}) << c.Reason;
     }
+}
+
+// The golden world of 2 x 2 regions, whose regions' stitch helpers list
+// their borders; copied where a test may change it.
+class WorldCheckTest : public MapCheckTest {
+protected:
+    void SetUp() override { fs::copy(TERRASOW_GOLDEN_WORLD, Map, fs::copy_options::recursive); }
+};
+
+const std::string Helper1 = "regions/region_1/editor/stitch_helper.gas";
+const std::string Helper2 = "regions/region_2/editor/stitch_helper.gas";
+
+TEST_F(WorldCheckTest, GoldenWorldIsSound) {
+    const MapCheck check = Check();
+    EXPECT_EQ(check.NotAMap, "");
+    EXPECT_EQ(Lines(check), std::vector<std::string>{});
+}
+
+TEST_F(WorldCheckTest, StitchHelpersAgreeWithTheMap) {
+    const struct {
+        const char* Fault;
+        std::vector<Change> Changes;
+        std::vector<std::string> Expected;
+    } cases[] = {
+        {"a helper that cannot be read",
+         {Replace(Helper1, "\t\t}\r\n\t}\r\n}\r\n", "\t\t}\r\n\t}\r\n")},
+         {Helper1 + ":1: the block [stitch_helper_data] is never closed"}},
+        {"a destination the map does not have",
+         {Replace(Helper1, "dest_region = region_2;", "dest_region = region_9;")},
+         {Helper1 + ":7: the stitches to region 'region_9', which the map does not have",
+          Helper2 + ":10: stitch 0x00000001 to region 'region_1' is not listed back in " + Helper1,
+          Helper2 + ":11: stitch 0x00000002 to region 'region_1' is not listed back in " + Helper1,
+          Helper2 + ":12: stitch 0x00000003 to region 'region_1' is not listed back in " +
+              Helper1}},
+        {"a destination named in another case is the same region",
+         {Replace(Helper1, "dest_region = region_2;", "dest_region = Region_2;")},
+         {}},
+        {"a node of another region",
+         {Replace(Helper1, "0x00000001 = 0x00A0B0C3,2;", "0x00000001 = 0x00A0B0C6,2;")},
+         {Helper1 + ":10: stitch 0x00000001 names node 0x00A0B0C6, which is not a node of this "
+                    "region"}},
+        {"a stitch the other side does not list",
+         {Replace(Helper1, "0x00000002 = 0x00A0B0C4,2;", "0x00000009 = 0x00A0B0C4,2;")},
+         {Helper1 + ":11: stitch 0x00000009 to region 'region_2' is not listed back in " + Helper2,
+          Helper2 + ":11: stitch 0x00000002 to region 'region_1' is not listed back in " +
+              Helper1}},
+        {"a stitch listed twice",
+         {Replace(Helper1, "0x00000002 = 0x00A0B0C4,2;", "0x00000001 = 0x00A0B0C4,2;")},
+         {Helper1 + ":11: lists stitch 0x00000001 to region 'region_2' a second time",
+          Helper2 + ":11: stitch 0x00000002 to region 'region_1' is not listed back in " +
+              Helper1}},
+        {"a stitch that is not a node and a door",
+         {Replace(Helper1, "0x00000002 = 0x00A0B0C4,2;", "0x00000002 = 0x00A0B0C4;")},
+         {Helper1 + ":11: the stitch '0x00A0B0C4' is not 0xNODE,DOOR",
+          Helper2 + ":11: stitch 0x00000002 to region 'region_1' is not listed back in " +
+              Helper1}},
+        {"a neighbour without a helper",
+         {Remove(Helper2)},
+         {Helper1 + ":7: the stitches to region 'region_2', which has no "
+                    "editor/stitch_helper.gas to list them back",
+          "regions/region_4/editor/stitch_helper.gas:7: the stitches to region 'region_2', which "
+          "has no editor/stitch_helper.gas to list them back"}},
+        {"no region with a helper",
+         {Remove(Helper1), Remove(Helper2), Remove("regions/region_3/editor/stitch_helper.gas"),
+          Remove("regions/region_4/editor/stitch_helper.gas")},
+         {}},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(Map);
+        SetUp();
+        for (const Change& change : c.Changes)
+            Apply(change);
+        EXPECT_EQ(Lines(Check()), c.Expected) << c.Fault;
+    }
+}
+
+TEST_F(MapCheckTest, ASingleRegionWithoutAStitchHelperIsSound) {
+    Apply(Remove("regions/region_1/editor/stitch_helper.gas"));
+    EXPECT_EQ(Lines(Check()), std::vector<std::string>{});
+}
+
+std::string Repeated(std::string_view text, std::size_t times) {
+    std::string out;
+    out.reserve(text.size() * times);
+    for (std::size_t i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+std::string NodeList(const std::string& nodes) {
+    return "[t:terrain_nodes,n:siege_node_list]\r\n{\r\n" + nodes + "}\r\n";
+}
+
+// 100,000 node identifiers that the multiply-shift hash the identifier table
+// once used sent all to one slot.
+std::string NodesInOneSlot() {
+    std::uint32_t inverse = 2654435769u; // of the multiplier, modulo 2^32
+    for (int i = 0; i < 5; ++i)
+        inverse *= 2 - 2654435769u * inverse;
+    std::string nodes;
+    for (std::uint32_t k = 1; k <= 100000; ++k)
+        nodes += "[t:snode,n:" + HexText(k * inverse) + "]{}\r\n";
+    return NodeList(nodes);
+}
+
+// Each door of the node leads to the door of its own number of the node
+// itself, and so back.
+std::string NodeWithDoors(int count) {
+    std::string doors;
+    for (int i = 1; i <= count; ++i)
+        doors += "[door*]{i id = " + std::to_string(i) +
+                 ";x farguid = 0x00A0B0C0;i fardoor = " + std::to_string(i) + ";}\r\n";
+    return NodeList("[t:snode,n:0x00A0B0C0]{\r\n" + doors + "}\r\n");
+}
+
+// 50,000 stitched doors whose keys, node << 32 | door, the identity hash of
+// std::unordered_map sent to one bucket.
+std::string StitchesInOneBucket() {
+    std::string lines;
+    for (std::uint64_t i = 1; i <= 50000; ++i) {
+        const std::uint64_t key = i * 85229; // libstdc++'s bucket count for 50,000 keys
+        lines += "* = " + HexText(static_cast<std::uint32_t>(key >> 32)) + "," +
+                 std::to_string(static_cast<std::int32_t>(static_cast<std::uint32_t>(key))) +
+                 ",0x00A0B0C0,1;\n";
+    }
+    return "[stitch_index]{[t:stitch_index,n:0x00000001]{\n" + lines + "}}\n";
+}
+
+// Maps made to hurt the check, each sized so that the fault it once had
+// (a stack overflow, a quadratic step, gigabytes of problems) shows: each is
+// checked, with every file's problems counted and the first 1000 told.
+TEST_F(MapCheckTest, HostileMapsAreCheckedWithinBounds) {
+    const struct {
+        const char* Fault;
+        std::vector<Change> Changes;
+        std::string File;  // the file the problems are in
+        std::size_t Count; // the problems found in all
+        std::string First; // the first line told
+    } cases[] = {
+        {"start positions nested 40,000 deep",
+         {Write("info/start_positions.gas", "[start_position]{" + Repeated("{", 40000))},
+         "info/start_positions.gas",
+         GasDeepestBlock + 1,
+         "info/start_positions.gas:1: a '{' without a block header before it"},
+        {"a stitch index nested 110,000 deep",
+         {Write(StitchIndex, Repeated("[a]{", 110000))},
+         StitchIndex,
+         1,
+         StitchIndex + ":1: blocks nested more than 1000 deep: the rest of the file is not read"},
+        {"one node with 100,000 doors", {Write(Nodes, NodeWithDoors(100000))}, Nodes, 0, ""},
+        {"100,000 nodes in one slot of a multiply-shift table",
+         {Write(Nodes, NodesInOneSlot())},
+         Nodes,
+         0,
+         ""},
+        {"50,000 stitched doors in one bucket of an identity hash",
+         {Write(StitchIndex, StitchesInOneBucket())},
+         StitchIndex,
+         100000,
+         StitchIndex + ":2: stitched door 85229 of node 0x00000000: the node is not a node of "
+                       "region 'region_1'"},
+        {"4 MB of '{' in a node list: two faults a brace",
+         {Write(Nodes, Repeated("{", 4 << 20))},
+         Nodes,
+         GasDeepestBlock + 3,
+         Nodes + ":1: a '{' without a block header before it"},
+        {"2 MB of '}' in a node list: a fault a byte",
+         {Write(Nodes, Repeated("}", 2 << 20))},
+         Nodes,
+         (2u << 20) + 1,
+         Nodes + ":1: a '}' that closes no block"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(Map);
+        SetUp();
+        for (const Change& change : c.Changes)
+            Apply(change);
+        // Problems of the other files that follow from the fault, such as the
+        // nodes an index lists that the node list lost, are left aside.
+        const MapCheck check = Check();
+        std::vector<std::string> lines;
+        for (const MapProblem& problem : check.Problems)
+            if (problem.File == c.File)
+                lines.push_back(ProblemLine(problem));
+        EXPECT_LE(lines.size(), ProblemsKeptPerFile + 1) << c.Fault;
+        if (c.Count == 0) {
+            EXPECT_EQ(lines, std::vector<std::string>{}) << c.Fault;
+            continue;
+        }
+        ASSERT_FALSE(lines.empty()) << c.Fault;
+        EXPECT_EQ(lines.front(), c.First) << c.Fault;
+        const std::size_t more = c.Count - std::min(c.Count, ProblemsKeptPerFile);
+        if (more > 0)
+            EXPECT_EQ(lines.back(), c.File + ": and " + std::to_string(more) +
+                                        (more == 1 ? " more problem" : " more problems") +
+                                        " in this file")
+                << c.Fault;
+        else
+            EXPECT_EQ(lines.size(), c.Count) << c.Fault;
+    }
+}
+
+// 500,000 stitched doors of the last of 2,000 regions: a check that looked
+// for each stitch's region among all of them took a billion steps.
+TEST_F(MapCheckTest, ManyRegionsAndStitchesAreCheckedWithinBounds) {
+    fs::remove_all(fs::path(Map) / "regions");
+    for (std::uint32_t r = 1; r <= 2000; ++r) {
+        const std::string folder = "regions/r" + std::to_string(10000 + r) + "/";
+        Apply(Write(folder + "main.gas", "[t:region,n:region]{x guid = " + HexText(r) +
+                                             ";i scid_range = " + std::to_string(r) + ";}"));
+        Apply(Write(folder + "terrain_nodes/nodes.gas",
+                    NodeList("[t:snode,n:" + HexText(0x01000000 + r) + "]{}")));
+    }
+    // Each door leads to itself, and so back.
+    Apply(Write(StitchIndex, "[stitch_index]{[t:stitch_index,n:0x000007D0]{\n" +
+                                 Repeated("* = 0x010007D0,1,0x010007D0,1;\n", 500000) + "}}\n"));
+    const MapCheck check = Check();
+    EXPECT_EQ(check.NotAMap, "");
+    // Each region lacks its objects and its indexes; the start positions
+    // name a node of the golden map.
+    EXPECT_EQ(check.Count, 2000u * 3 + 2);
+}
+
+// A stop asked for ends the check between files or within a long loop, and
+// nothing of it is told.
+TEST_F(MapCheckTest, StopEndsTheCheck) {
+    Apply(Write(Nodes, Repeated("}", 2 << 20)));
+    for (const int stopAt : {1, 2, 5, 50}) {
+        int asked = 0;
+        const MapCheck check = CheckMap(Map, SystemFiles(), [&] { return ++asked >= stopAt; });
+        EXPECT_TRUE(check.Stopped) << stopAt;
+        EXPECT_EQ(asked, stopAt) << "asked again once it said so";
+        EXPECT_EQ(check.Problems, std::vector<MapProblem>{}) << stopAt;
+        EXPECT_EQ(check.Count, 0u) << stopAt;
+    }
+    int asked = 0;
+    const MapCheck whole = CheckMap(Map, SystemFiles(), [&] { return ++asked < 0; });
+    EXPECT_FALSE(whole.Stopped);
+    EXPECT_GT(asked, 50) << "asked within the long file too";
 }
 
 } // namespace

@@ -92,6 +92,32 @@ TEST_F(CheckCommandTest, FolderWithoutAMapExitsTwoAndSaysSo) {
                            MissingFileReason + "\n");
 }
 
+// What was found must reach its reader whole: output that cannot be
+// written has its own status, whatever the check found.
+TEST_F(CheckCommandTest, LostOutputExitsThree) {
+    const CliServices services{Settings, Guids, Time, SystemFiles(), [] { return std::string(); }};
+    for (const bool problems : {false, true}) {
+        if (problems)
+            Replace("regions/region_1/main.gas", "created = Jane Doe,", "created = Jane // Doe,");
+        std::ostringstream full;
+        full.setstate(std::ios::badbit); // as a full disk leaves it
+        const CliRun run = RunCliOn({"check", Map}, services, full);
+        EXPECT_EQ(run.Status, 3) << problems;
+        EXPECT_EQ(run.Err, "terrasow-cli: could not write to standard output\n") << problems;
+    }
+}
+
+// Ctrl+C during a check ends it early; the program then ends as the signal
+// ends it (cli/main.cpp).
+TEST_F(CheckCommandTest, StoppedCheckSaysSoAndPrintsNothing) {
+    CliServices services{Settings, Guids, Time, SystemFiles(), [] { return std::string(); }};
+    services.StopRequested = [] { return true; };
+    const CliRun run = RunCliWith({"check", Map}, services);
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err, "terrasow-cli: the check of " + Map + " was stopped\n");
+}
+
 // The check takes a folder and nothing of generating; none of these writes
 // a map.
 TEST_F(CheckCommandTest, UsageErrorsUseTheParsersExitCode) {

@@ -43,6 +43,24 @@ TEST(GasNumbers, ReadIntegerTakesWholeDecimalNumbers) {
         EXPECT_EQ(ReadInteger(c.Text), c.Expected) << c.Reason;
 }
 
+TEST(GasNumbers, ReadWholeNumberTakesBothFormsTheEditorWrites) {
+    const struct {
+        const char* Reason;
+        std::string Text;
+        std::optional<std::int32_t> Expected;
+    } cases[] = {
+        {"decimal", "50", 50},
+        {"negative", "-1", -1},
+        {"the editor's x scid_range", "0x00000032", 50},
+        {"the largest hexadecimal", "0x7FFFFFFF", 0x7FFFFFFF},
+        {"hexadecimal past 31 bits", "0x80000000", std::nullopt},
+        {"neither", "0x", std::nullopt},
+        {"empty", "", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadWholeNumber(c.Text), c.Expected) << c.Reason;
+}
+
 TEST(GasNumbers, FieldsSplitAtCommasAndLoseTheirBlanks) {
     using Views = std::vector<std::string_view>;
     EXPECT_EQ(Fields("0.5,0,0.25,0x00A0B0C4"), (Views{"0.5", "0", "0.25", "0x00A0B0C4"}));
