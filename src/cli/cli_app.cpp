@@ -374,7 +374,7 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
 
     if (check.parsed()) {
         try {
-            return RunCheck(checkFolder, services.Files, out, err);
+            return RunCheck(checkFolder, services.Files, out, err, services.StopRequested);
         } catch (const std::exception& e) {
             err << ProgramName << ": " << e.what() << '\n';
             return 1;

@@ -319,7 +319,10 @@ std::unique_ptr<InputFile> SystemFileSystem::Read(const std::string& path, std::
         return nullptr;
     }
     const auto size = static_cast<std::size_t>(info.st_size);
-    if (size > 0) {
+    // A small file is copied: mapping and unmapping one costs more than its
+    // bytes, and a map of many regions holds tens of thousands of them.
+    constexpr std::size_t SmallestMapped = 256 * 1024;
+    if (size >= SmallestMapped) {
         void* data = ::mmap(nullptr, size, PROT_READ, MapFlags, file.Value, 0);
         if (data != MAP_FAILED)
             return std::make_unique<MappedFile>(data, size);
