@@ -6,6 +6,7 @@
 #include "form/form_preview.h"
 #include "form/main_form.h"
 #include "form/memory_controls.h"
+#include "form/relief_texts.h"
 #include "map/catalog.h"
 #include "map/layout.h"
 #include "map/type_list.h"
@@ -54,6 +55,11 @@ struct Arguments {
     std::optional<std::string> Spacing;
     std::optional<std::string> Clearing;
     std::optional<std::string> SizeVariation;
+    // The land's relief.
+    std::optional<std::string> Relief;
+    std::optional<std::string> Levels;
+    std::optional<std::string> Ramps;
+    std::optional<std::string> CliffHeight;
     std::optional<std::string> Preview;
     bool PreviewOnly = false;
     bool ListTypes = false;
@@ -109,6 +115,18 @@ void DeclareOptions(CLI::App& app, Arguments& a) {
     app.add_option("--size-variation", a.SizeVariation,
                    "0 to 50: percent by which object sizes vary (default 0)")
         ->type_name("P");
+    app.add_option("--relief", a.Relief,
+                   "0 to 100: how much of the land rises into terraced hills (default 0, flat)")
+        ->type_name("N");
+    app.add_option("--levels", a.Levels, "1 to 3: terraces a hill may have, 4 m each (default 1)")
+        ->type_name("N");
+    app.add_option("--ramps", a.Ramps,
+                   "1 to 8: ramps up to each plateau where there is room (default 1)")
+        ->type_name("N");
+    app.add_option("--cliff-height", a.CliffHeight,
+                   "4, 8 or 12: metres of the cliffs round the top terraces; above 4 they are "
+                   "mesas without a ramp (default 4)")
+        ->type_name("M");
     CLI::Option* preview = app.add_option("--preview", a.Preview,
                                           "Also write a picture of the layout as seen from above")
                                ->type_name("FILE.png");
@@ -182,6 +200,17 @@ LayoutTexts LayoutOptions(const Arguments& a) {
          {std::pair{&a.Clumping, &texts.Clumping}, std::pair{&a.Spacing, &texts.Spacing},
           std::pair{&a.Clearing, &texts.Clearing},
           std::pair{&a.SizeVariation, &texts.SizeVariation}})
+        if (*option)
+            *text = **option;
+    return texts;
+}
+
+// The relief options as the window's edits would hold them.
+ReliefTexts ReliefOptions(const Arguments& a) {
+    ReliefTexts texts;
+    for (const auto& [option, text] :
+         {std::pair{&a.Relief, &texts.Relief}, std::pair{&a.Levels, &texts.Levels},
+          std::pair{&a.Ramps, &texts.Ramps}, std::pair{&a.CliffHeight, &texts.CliffHeight}})
         if (*option)
             *text = **option;
     return texts;
@@ -292,6 +321,8 @@ int Generate(const Arguments& a, std::ostream& out, std::ostream& err,
         a.World ? std::optional(ParseWorld(*a.World)) : std::nullopt;
     const LayoutTexts layout = LayoutOptions(a);
     ParseLayoutTexts(layout);
+    const ReliefTexts relief = ReliefOptions(a);
+    ParseReliefTexts(relief);
 
     MemoryFormControls controls;
     CliFormHost host;
@@ -307,6 +338,10 @@ int Generate(const Arguments& a, std::ostream& out, std::ostream& err,
     form.edtSpacing.SetText(layout.Spacing);
     form.edtClearing.SetText(layout.Clearing);
     form.edtSizeVariation.SetText(layout.SizeVariation);
+    form.edtRelief.SetText(relief.Relief);
+    form.edtLevels.SetText(relief.Levels);
+    form.edtRamps.SetText(relief.Ramps);
+    form.edtCliffHeight.SetText(relief.CliffHeight);
 
     Type(form.edtMapName, a.MapName);
     Type(form.edtDisplayName, a.DisplayName);

@@ -4,6 +4,7 @@
 #include "map/layout.h"
 #include "map/whole_number.h"
 #include "preview/render_preview.h"
+#include "terrain/terrain_plan.h"
 
 #include <vector>
 
@@ -29,13 +30,22 @@ FormPreview DrawFormPreview(const TMainForm& form, int maxSide) {
         CheckCanLayOut(copy, sources);
     }
     FormPreview preview;
+    // The relief is planned from the random state before any region is
+    // laid out, as Generate plans it.
+    preview.Relief = PlanTerrain({form.CurrentMap->WorldColumns, regions.Count(), width, height},
+                                 form.Relief, random);
     std::vector<RegionLayout> world;
     world.reserve(sized.size());
-    for (const TRegion& region : sized) {
-        world.push_back(LayOut(region, sources));
+    RegionGround ground;
+    for (std::size_t r = 0; r < sized.size(); ++r) {
+        if (!preview.Relief.Flat()) {
+            ground = GroundOf(preview.Relief, static_cast<int>(r));
+            sources.Ground = &ground;
+        }
+        world.push_back(LayOut(sized[r], sources));
         preview.Objects += static_cast<std::int64_t>(world.back().Objects.size());
         preview.NotPlaced += world.back().NotPlaced;
     }
-    preview.Image = RenderPreview(world, form.CurrentMap->WorldColumns, maxSide);
+    preview.Image = RenderPreview(world, preview.Relief, maxSide);
     return preview;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "preview/preview_image.h"
+#include "terrain/terrain_plan.h"
 
 #include <cstdint>
 
@@ -12,6 +13,7 @@ class TMainForm;
 // Draws nothing from the form's own random source.
 struct FormPreview {
     PreviewImage Image;
+    TerrainPlan Relief; // the world's relief, with the summary's figures
     std::int64_t Objects = 0;
     std::int64_t NotPlaced = 0; // objects the spacing and clearing left no room for
 };

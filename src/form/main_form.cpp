@@ -5,6 +5,7 @@
 #include "command/summary.h"
 #include "form/form_host.h"
 #include "form/form_preview.h"
+#include "form/relief_texts.h"
 #include "map/catalog.h"
 #include "map/whole_number.h"
 #include "map/world.h"
@@ -86,6 +87,10 @@ std::vector<TMainForm::Binding> TMainForm::Bindings() {
         {&edtSpacing.OnChange, &TMainForm::edtLayoutChange},
         {&edtClearing.OnChange, &TMainForm::edtLayoutChange},
         {&edtSizeVariation.OnChange, &TMainForm::edtLayoutChange},
+        {&edtRelief.OnChange, &TMainForm::edtReliefChange},
+        {&edtLevels.OnChange, &TMainForm::edtReliefChange},
+        {&edtRamps.OnChange, &TMainForm::edtReliefChange},
+        {&edtCliffHeight.OnChange, &TMainForm::edtReliefChange},
         {&edtRegionDescription.OnChange, &TMainForm::edtRegionDescriptionChange},
         {&edtRockCoverage.OnChange, &TMainForm::edtRockCoverageChange},
         {&edtTreeCoverage.OnChange, &TMainForm::edtTreeCoverageChange},
@@ -150,6 +155,11 @@ void TMainForm::ResetForm() {
     edtSpacing.SetText(plain.Spacing);
     edtClearing.SetText(plain.Clearing);
     edtSizeVariation.SetText(plain.SizeVariation);
+    const ReliefTexts flat;
+    edtRelief.SetText(flat.Relief);
+    edtLevels.SetText(flat.Levels);
+    edtRamps.SetText(flat.Ramps);
+    edtCliffHeight.SetText(flat.CliffHeight);
     PreviewHeld = false;
     RefreshPreview();
 
@@ -184,6 +194,8 @@ void TMainForm::btnGenerateClick() {
     const std::uint32_t seed = Random.State;
     Layout = TypedLayout();
     inputs.Layout = Layout;
+    Relief = TypedRelief();
+    inputs.Relief = Relief;
     GenerateServices services{Random, Services.Guids, Services.Time, Services.Files,
                               Services.StopRequested};
 
@@ -236,6 +248,21 @@ void TMainForm::edtLayoutChange() {
 LayoutSettings TMainForm::TypedLayout() const {
     return ParseLayoutTexts(
         {edtClumping.Text(), edtSpacing.Text(), edtClearing.Text(), edtSizeVariation.Text()});
+}
+
+void TMainForm::edtReliefChange() {
+    try {
+        Relief = TypedRelief();
+    } catch (const std::invalid_argument&) {
+        imgPreview.SetImage({});
+        return;
+    }
+    RefreshPreview();
+}
+
+ReliefSettings TMainForm::TypedRelief() const {
+    return ParseReliefTexts(
+        {edtRelief.Text(), edtLevels.Text(), edtRamps.Text(), edtCliffHeight.Text()});
 }
 
 void TMainForm::MapChange() {

@@ -4,6 +4,7 @@
 #include "map/layout_settings.h"
 #include "map/map.h"
 #include "map/random_source.h"
+#include "terrain/relief_settings.h"
 
 #include <cstdint>
 #include <functional>
@@ -74,6 +75,7 @@ public:
     void edtSeedChange();
     void btnNewSeedClick(); // a fresh seed from the system's random source
     void edtLayoutChange(); // any of the four layout settings
+    void edtReliefChange(); // any of the four relief settings
     // What changes the map but has no handler of its own redraws the preview:
     // the size, the type lists.
     void MapChange();
@@ -100,6 +102,7 @@ public:
     std::unique_ptr<TMap> CurrentMap;
     RandomSource Random;   // reseeded by every reset, drawn on by every run
     LayoutSettings Layout; // the settings as last typed in whole, for the preview
+    ReliefSettings Relief; // likewise
 
 private:
     // It holds the preview while it types a whole set of settings in.
@@ -119,6 +122,8 @@ private:
     void RefreshPreview();
     // The four layout edits read and checked (ParseLayoutTexts).
     LayoutSettings TypedLayout() const;
+    // The four relief edits read and checked (ParseReliefTexts).
+    ReliefSettings TypedRelief() const;
     bool PreviewHeld = false; // while a reset refills every control
 
     FormHost& Host;

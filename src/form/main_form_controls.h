@@ -33,6 +33,10 @@ struct MainFormControls {
     EditControl& edtSpacing;       // metres between objects
     EditControl& edtClearing;      // metres kept clear round the start
     EditControl& edtSizeVariation; // percent, 0 to 50
+    EditControl& edtRelief;        // 0 to 100: how much of the land rises
+    EditControl& edtLevels;        // terraces a hill may have, 1 to 3
+    EditControl& edtRamps;         // ramps per plateau
+    EditControl& edtCliffHeight;   // metres: 4, 8 or 12
 
     EditControl& edtTreeCoverage;
     ListBoxControl& lbTreeTypes;
@@ -81,6 +85,10 @@ template <class Owner> MainFormControls ControlsOf(Owner& owner) {
         .edtSpacing = owner.edtSpacing,
         .edtClearing = owner.edtClearing,
         .edtSizeVariation = owner.edtSizeVariation,
+        .edtRelief = owner.edtRelief,
+        .edtLevels = owner.edtLevels,
+        .edtRamps = owner.edtRamps,
+        .edtCliffHeight = owner.edtCliffHeight,
         .edtTreeCoverage = owner.edtTreeCoverage,
         .lbTreeTypes = owner.lbTreeTypes,
         .btnTreesSelectAll = owner.btnTreesSelectAll,

@@ -17,7 +17,7 @@ constexpr TextAlign Right = TextAlign::Right;
 constexpr ControlPlace CoverageLabel{8, 8, 100, 21};
 constexpr ControlPlace Coverage{112, 8, 41, 21};
 constexpr ControlPlace Unit{160, 8, 16, 21};
-constexpr ControlPlace Types{8, 40, 137, 209};
+constexpr ControlPlace Types{8, 40, 137, 305};
 constexpr ControlPlace SelectAll{152, 40, 75, 25};
 constexpr ControlPlace SelectNone{152, 72, 75, 25};
 constexpr ControlPlace SelectInvert{152, 104, 75, 25};
@@ -38,13 +38,13 @@ constexpr ControlLayout Controls[] = {
     {"btnGenerate", Button, "", {416, 136, 75, 25}, "&Generate", 6},
     {"btnReset", Button, "", {496, 136, 75, 25}, "&Reset", 7},
     {"btnQuit", Button, "", {576, 136, 75, 25}, "&Quit", 8},
-    {"GroupBox2", GroupBox, "", {0, 168, 657, 329}, "Regions", 9},
+    {"GroupBox2", GroupBox, "", {0, 168, 657, 425}, "Regions", 9},
     // The layout beside everything else, so that its preview stays in sight
     // whichever page is in front.
-    {"GroupBox3", GroupBox, "", {665, 0, 264, 497}, "Layout", 10},
+    {"GroupBox3", GroupBox, "", {665, 0, 264, 593}, "Layout", 10},
 
-    {"lstRegions", ReportList, "GroupBox2", {16, 24, 305, 289}, "", 0},
-    {"pcSettings", PageControl, "GroupBox2", {336, 24, 305, 289}, "", 1},
+    {"lstRegions", ReportList, "GroupBox2", {16, 24, 305, 385}, "", 0},
+    {"pcSettings", PageControl, "GroupBox2", {336, 24, 305, 385}, "", 1},
 
     {"imgPreview", Picture, "GroupBox3", {8, 20, 248, 248}, "", NoTabStop},
     {"Label19", Label, "GroupBox3", {8, 276, 96, 21}, "Seed:", NoTabStop, Right},
@@ -62,6 +62,20 @@ constexpr ControlLayout Controls[] = {
     {"Label26", Label, "GroupBox3", {8, 404, 96, 21}, "Size variation:", NoTabStop, Right},
     {"edtSizeVariation", Edit, "GroupBox3", {108, 404, 41, 21}, "", 5},
     {"Label27", Label, "GroupBox3", {156, 404, 16, 21}, "%", NoTabStop},
+    // The relief's edits line up with the layout settings' above.
+    {"GroupBox4", GroupBox, "GroupBox3", {8, 436, 248, 147}, "Relief", 6},
+    {"Label28", Label, "GroupBox4", {0, 20, 96, 21}, "Relief:", NoTabStop, Right},
+    {"edtRelief", Edit, "GroupBox4", {100, 20, 41, 21}, "", 0},
+    {"Label29", Label, "GroupBox4", {148, 20, 92, 21}, "0-100", NoTabStop},
+    {"Label30", Label, "GroupBox4", {0, 52, 96, 21}, "Levels:", NoTabStop, Right},
+    {"edtLevels", Edit, "GroupBox4", {100, 52, 41, 21}, "", 1},
+    {"Label31", Label, "GroupBox4", {148, 52, 92, 21}, "1-3", NoTabStop},
+    {"Label32", Label, "GroupBox4", {0, 84, 96, 21}, "Ramps:", NoTabStop, Right},
+    {"edtRamps", Edit, "GroupBox4", {100, 84, 41, 21}, "", 2},
+    {"Label33", Label, "GroupBox4", {148, 84, 92, 21}, "1-8 per plateau", NoTabStop},
+    {"Label34", Label, "GroupBox4", {0, 116, 96, 21}, "Cliff height:", NoTabStop, Right},
+    {"edtCliffHeight", Edit, "GroupBox4", {100, 116, 41, 21}, "", 3},
+    {"Label35", Label, "GroupBox4", {148, 116, 92, 21}, "m: 4, 8 or 12", NoTabStop},
 
     // Height comes before Width in the focus order although it sits below it.
     {"Label8", Label, "tsGeneral", {0, 8, 50, 21}, "Name:", NoTabStop, Right},
@@ -76,7 +90,7 @@ constexpr ControlLayout Controls[] = {
     {"Label18", Label, "tsGeneral", {184, 72, 60, 21}, "Rows:", NoTabStop, Right},
     {"edtWorldRows", Edit, "tsGeneral", {248, 72, 41, 21}, "", 4},
     {"Label16", Label, "tsGeneral", {8, 104, 160, 17}, "Description:", NoTabStop},
-    {"edtRegionDescription", Memo, "tsGeneral", {8, 128, 281, 121}, "", 5},
+    {"edtRegionDescription", Memo, "tsGeneral", {8, 128, 281, 217}, "", 5},
 
     {"Label6", Label, "tsTrees", CoverageLabel, "Tree Coverage:", NoTabStop},
     {"edtTreeCoverage", Edit, "tsTrees", Coverage, "", 0},

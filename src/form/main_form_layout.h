@@ -24,7 +24,7 @@ inline constexpr const char* MainFormCaption = MainFormCaptionText.data();
 // The window sizes itself to its controls: this area inside a margin on
 // every side. It cannot be resized or maximised; it can be minimised.
 inline constexpr int MainFormClientWidth = 929;
-inline constexpr int MainFormClientHeight = 497;
+inline constexpr int MainFormClientHeight = 593;
 inline constexpr int MainFormMargin = 8;
 // The system's user-interface font at this size, whatever size the desktop
 // uses: the places below are made for it.

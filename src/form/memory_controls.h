@@ -89,6 +89,7 @@ struct MemoryFormControls {
     MemoryEdit edtWorldColumns, edtWorldRows;
     MemoryPicture imgPreview;
     MemoryEdit edtSeed, edtClumping, edtSpacing, edtClearing, edtSizeVariation;
+    MemoryEdit edtRelief, edtLevels, edtRamps, edtCliffHeight;
     ButtonControl btnNewSeed;
     MemoryEdit edtTreeCoverage, edtFoliageCoverage, edtRockCoverage;
     MemoryListBox lbTreeTypes, lbFoliageTypes, lbRockTypes;

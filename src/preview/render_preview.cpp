@@ -1,6 +1,9 @@
 #include "preview/render_preview.h"
 
+#include "preview/canvas.h"
+#include "preview/draw_relief.h"
 #include "preview/preview_font.h"
+#include "terrain/terrain_plan.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,65 +11,6 @@
 #include <string>
 
 namespace {
-
-// A picture with a clipping pen: drawing outside it does nothing.
-class Canvas {
-public:
-    explicit Canvas(PreviewImage& image) : Image(image) {}
-
-    void Dot(int x, int y, Rgba colour) {
-        if (x >= 0 && y >= 0 && x < Image.Width && y < Image.Height)
-            Image.Set(x, y, colour);
-    }
-
-    void Box(int left, int top, int right, int bottom, Rgba colour) {
-        left = std::max(left, 0);
-        top = std::max(top, 0);
-        right = std::min(right, Image.Width);
-        bottom = std::min(bottom, Image.Height);
-        for (int y = top; y < bottom; ++y)
-            for (int x = left; x < right; ++x)
-                Image.Set(x, y, colour);
-    }
-
-    // Every pixel whose centre lies within r of (cx, cy).
-    void Disc(double cx, double cy, double r, Rgba colour) {
-        const int top = std::max(0, static_cast<int>(std::floor(cy - r)));
-        const int bottom = std::min(Image.Height - 1, static_cast<int>(std::floor(cy + r)));
-        const int left = std::max(0, static_cast<int>(std::floor(cx - r)));
-        const int right = std::min(Image.Width - 1, static_cast<int>(std::floor(cx + r)));
-        const double r2 = r * r;
-        for (int y = top; y <= bottom; ++y) {
-            const double dy = y + 0.5 - cy;
-            for (int x = left; x <= right; ++x) {
-                const double dx = x + 0.5 - cx;
-                if (dx * dx + dy * dy <= r2)
-                    Image.Set(x, y, colour);
-            }
-        }
-    }
-
-    // A line one pixel wide, found row by row and column by column so that
-    // it has no gaps however large it is.
-    void Circle(double cx, double cy, double r, Rgba colour) {
-        const int reach = static_cast<int>(std::ceil(r));
-        for (int d = -reach; d <= reach; ++d) {
-            const double rest = r * r - static_cast<double>(d) * d;
-            if (rest < 0)
-                continue;
-            const double s = std::sqrt(rest);
-            for (const double side : {-s, s}) {
-                Dot(static_cast<int>(std::floor(cx + side)), static_cast<int>(std::floor(cy + d)),
-                    colour);
-                Dot(static_cast<int>(std::floor(cx + d)), static_cast<int>(std::floor(cy + side)),
-                    colour);
-            }
-        }
-    }
-
-private:
-    PreviewImage& Image;
-};
 
 int PixelsOver(std::int32_t nodes, double scale) {
     return std::max(1, static_cast<int>(std::ceil(nodes * NodeSize * scale)));
@@ -128,9 +72,24 @@ void DrawObjects(Canvas& canvas, const RegionLayout& layout, Origin origin, doub
     }
 }
 
-// Every region keeps its centre clear; the first one's is the start.
-void DrawClearing(Canvas& canvas, const RegionLayout& layout, Origin origin, double scale) {
-    const GridPoint centre = StartPoint(layout.Width, layout.Height);
+// The centre of a region's node.
+GridPoint CentreOf(std::int32_t i, std::int32_t j) {
+    return {(i + 0.5) * NodeSize, (j + 0.5) * NodeSize};
+}
+
+// Where region k keeps its clearing: its centre node, or with relief the
+// floor the plan gives it; the first region's is the start.
+GridPoint ClearingCentre(const RegionLayout& layout, const TerrainPlan* relief, std::int64_t k) {
+    if (!relief || relief->Flat())
+        return StartPoint(layout.Width, layout.Height);
+    if (k == 0)
+        return CentreOf(relief->StartI, relief->StartJ);
+    const RegionGround ground = GroundOf(*relief, static_cast<int>(k));
+    return CentreOf(ground.StartI, ground.StartJ);
+}
+
+void DrawClearing(Canvas& canvas, const RegionLayout& layout, Origin origin, GridPoint centre,
+                  double scale) {
     if (layout.Settings.Clearing > 0)
         canvas.Circle((origin.Along + centre.Along) * scale,
                       (origin.Across + centre.Across) * scale, layout.Settings.Clearing * scale,
@@ -138,8 +97,7 @@ void DrawClearing(Canvas& canvas, const RegionLayout& layout, Origin origin, dou
 }
 
 // A ring with a cross through it, large enough to find at any scale.
-void DrawStart(Canvas& canvas, const RegionLayout& layout, double scale) {
-    const GridPoint start = StartPoint(layout.Width, layout.Height);
+void DrawStart(Canvas& canvas, GridPoint start, double scale) {
     const double cx = start.Along * scale;
     const double cy = start.Across * scale;
     const double r = std::max(6.0, 1.5 * scale);
@@ -192,11 +150,10 @@ double PreviewScale(int width, int height, int maxSide) {
     return scale;
 }
 
-PreviewImage RenderPreview(const RegionLayout& layout, int maxSide) {
-    return RenderPreview(std::span(&layout, 1), 1, maxSide);
-}
+namespace {
 
-PreviewImage RenderPreview(std::span<const RegionLayout> world, int columns, int maxSide) {
+PreviewImage Render(std::span<const RegionLayout> world, int columns, const TerrainPlan* relief,
+                    int maxSide) {
     const RegionLayout& first = world.front();
     const auto count = static_cast<std::int64_t>(world.size());
     const std::int64_t across = std::min<std::int64_t>(columns, count);
@@ -213,7 +170,11 @@ PreviewImage RenderPreview(std::span<const RegionLayout> world, int columns, int
                        static_cast<std::size_t>(image.Height) * 4);
     FillGround(image);
     Canvas canvas(image);
+    if (relief)
+        DrawReliefGround(canvas, *relief, scale);
     DrawGrid(canvas, image, width, height, scale);
+    if (relief)
+        DrawReliefPieces(canvas, *relief, scale);
     const auto originOf = [&](std::int64_t k) {
         return Origin{static_cast<double>(k % columns * first.Width) * NodeSize,
                       static_cast<double>(k / columns * first.Height) * NodeSize};
@@ -234,9 +195,26 @@ PreviewImage RenderPreview(std::span<const RegionLayout> world, int columns, int
         if (top > 0)
             canvas.Box(left, top - 1, right, top + 1, PreviewColours::Border);
     }
-    for (std::int64_t k = 0; k < count; ++k)
-        DrawClearing(canvas, world[static_cast<std::size_t>(k)], originOf(k), scale);
-    DrawStart(canvas, first, scale);
+    for (std::int64_t k = 0; k < count; ++k) {
+        const RegionLayout& layout = world[static_cast<std::size_t>(k)];
+        DrawClearing(canvas, layout, originOf(k), ClearingCentre(layout, relief, k), scale);
+    }
+    DrawStart(canvas, ClearingCentre(first, relief, 0), scale);
     DrawScaleBar(canvas, image, scale);
     return image;
+}
+
+} // namespace
+
+PreviewImage RenderPreview(const RegionLayout& layout, int maxSide) {
+    return RenderPreview(std::span(&layout, 1), 1, maxSide);
+}
+
+PreviewImage RenderPreview(std::span<const RegionLayout> world, int columns, int maxSide) {
+    return Render(world, columns, nullptr, maxSide);
+}
+
+PreviewImage RenderPreview(std::span<const RegionLayout> world, const TerrainPlan& relief,
+                           int maxSide) {
+    return Render(world, relief.Shape.Columns, &relief, maxSide);
 }

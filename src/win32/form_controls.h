@@ -22,6 +22,7 @@ struct Win32FormControls {
     Win32Edit edtWorldColumns, edtWorldRows;
     Win32Picture imgPreview;
     Win32Edit edtSeed, edtClumping, edtSpacing, edtClearing, edtSizeVariation;
+    Win32Edit edtRelief, edtLevels, edtRamps, edtCliffHeight;
     Win32Button btnNewSeed;
     Win32Edit edtTreeCoverage, edtFoliageCoverage, edtRockCoverage;
     Win32ListBox lbTreeTypes, lbFoliageTypes, lbRockTypes;

@@ -202,6 +202,15 @@ TEST_F(CliLayoutTest, BadSettingsAreRefusedNamingTheOption) {
         {{"--size-variation", "$33"}, "The size variation must be from 0 to 50 %, not 51."},
         {{"--size-variation", "half"},
          "'half' is not a valid size variation: give a whole number of percent from 0 to 50"},
+        {{"--relief", "101"}, "The relief must be from 0 to 100, not 101."},
+        {{"--relief", "hills"}, "'hills' is not a valid relief: give a whole number from 0 to 100"},
+        {{"--relief", "60", "--levels", "0"}, "The levels must be from 1 to 3, not 0."},
+        {{"--levels", "4"}, "The levels must be from 1 to 3, not 4."},
+        {{"--ramps", "0"}, "The ramps must be from 1 to 8, not 0."},
+        {{"--ramps", "two"},
+         "'two' is not a valid number of ramps: give a whole number from 1 to 8"},
+        {{"--cliff-height", "6"}, "The cliff height must be 4, 8 or 12 metres, not 6."},
+        {{"--cliff-height", "8m"}, "'8m' is not a valid cliff height: give 4, 8 or 12 metres"},
     };
     for (const auto& c : cases) {
         const CliRun run = Run(With(c.Args, {"--output", Map, "--preview", Picture}));
@@ -211,6 +220,50 @@ TEST_F(CliLayoutTest, BadSettingsAreRefusedNamingTheOption) {
         EXPECT_FALSE(fs::exists(Map)) << c.Err;
         EXPECT_FALSE(fs::exists(Picture)) << c.Err;
     }
+}
+
+// How many pixels of the picture have the colour.
+std::size_t Count(const Decoded& image, Rgba colour) {
+    return static_cast<std::size_t>(std::ranges::count(image.Pixels, colour));
+}
+
+// The README's relief: terraced hills over a world of four regions, the
+// picture the very map that is written, which the check calls sound.
+TEST_F(CliLayoutTest, ReliefIsShownAndWrittenSound) {
+    const std::vector<std::string> relief = {"--relief", "60", "--levels", "3",  "--world", "2x2",
+                                             "--width",  "24", "--height", "24", "--seed",  "5"};
+    const CliRun run = Run(With(relief, {"--output", Map, "--preview", Picture}));
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    std::smatch figures;
+    ASSERT_TRUE(std::regex_search(run.Out, figures,
+                                  std::regex("\nPlateaus: ([0-9]+), every one reachable\n"
+                                             "(Mesas: [0-9]+\n)?"
+                                             "Cliff pieces: ([0-9]+)\nRamps: ([0-9]+)\n")))
+        << run.Out;
+    EXPECT_GT(std::stoi(figures[1]), 0) << "relief 60 raises some land";
+    EXPECT_GE(std::stoi(figures[4]), std::stoi(figures[1])) << "a ramp up every plateau";
+
+    const Decoded image = DecodePng(Picture);
+    for (const auto& [colour, what] :
+         {std::pair{PreviewColours::Levels[1], "the first level"},
+          std::pair{PreviewColours::Lip, "cliffs' lips"}, std::pair{PreviewColours::Foot, "feet"},
+          std::pair{PreviewColours::Ramp, "ramps"}, std::pair{PreviewColours::Arrow, "arrows"}})
+        EXPECT_GT(Count(image, colour), 0u) << what;
+
+    const std::string alone = Temp / "alone.png";
+    ASSERT_EQ(Run(With(relief, {"--preview", alone, "--preview-only"})).Status, 0);
+    EXPECT_EQ(ReadFile(alone), ReadFile(Picture)) << "the picture of the map a run writes";
+    EXPECT_EQ(Run({"check", Map}).Out, "The map is sound.\n");
+
+    // No relief is the flat map's picture, whatever the other settings.
+    const std::string flat = Temp / "flat.png";
+    const std::string plain = Temp / "plain.png";
+    ASSERT_EQ(Run(With(Natural, {"--relief", "0", "--levels", "3", "--cliff-height", "12",
+                                 "--preview", flat, "--preview-only"}))
+                  .Status,
+              0);
+    ASSERT_EQ(Run(With(Natural, {"--preview", plain, "--preview-only"})).Status, 0);
+    EXPECT_EQ(ReadFile(flat), ReadFile(plain));
 }
 
 TEST_F(CliLayoutTest, PreviewThatCannotBeWrittenFailsTheRun) {

@@ -78,10 +78,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "edtCopyright", "btnGenerate", "btnReset", "btnQuit", "GroupBox2", "GroupBox3"}},
         FocusCase{
             "the regions: the list, then the pages", "GroupBox2", {"lstRegions", "pcSettings"}},
-        FocusCase{"the layout: the seed, then the settings; the preview takes no focus",
+        FocusCase{"the layout: the seed, then the settings, then the relief; the preview takes "
+                  "no focus",
                   "GroupBox3",
                   {"edtSeed", "btnNewSeed", "edtClumping", "edtSpacing", "edtClearing",
-                   "edtSizeVariation"}},
+                   "edtSizeVariation", "GroupBox4"}},
+        FocusCase{"the relief: top to bottom",
+                  "GroupBox4",
+                  {"edtRelief", "edtLevels", "edtRamps", "edtCliffHeight"}},
         FocusCase{"general settings: Height before Width, though it sits below; the world's "
                   "columns and rows beside them",
                   "tsGeneral",
@@ -105,9 +109,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MainFormLayout, HoldsEveryControlOfTheFormWithItsKind) {
     const std::map<ControlKind, std::vector<std::string>> formControls{
         {ControlKind::Edit,
-         {"edtPath", "edtMapName", "edtDisplayName", "edtAuthor", "edtCopyright", "edtRegionName",
-          "edtRegionWidth", "edtRegionHeight", "edtTreeCoverage", "edtFoliageCoverage",
-          "edtRockCoverage"}},
+         {"edtPath",         "edtMapName",         "edtDisplayName",  "edtAuthor",
+          "edtCopyright",    "edtRegionName",      "edtRegionWidth",  "edtRegionHeight",
+          "edtTreeCoverage", "edtFoliageCoverage", "edtRockCoverage", "edtSeed",
+          "edtClumping",     "edtSpacing",         "edtClearing",     "edtSizeVariation",
+          "edtRelief",       "edtLevels",          "edtRamps",        "edtCliffHeight"}},
         {ControlKind::Memo, {"edtDescription", "edtRegionDescription"}},
         {ControlKind::Button,
          {"btnGenerate", "btnReset", "btnQuit", "btnTreesSelectAll", "btnTreesSelectNone",

@@ -124,6 +124,12 @@ protected:
         EXPECT_EQ(SelectedRows(c.lbTreeTypes), AllRows(TreeTypes().Count()));
         EXPECT_EQ(SelectedRows(c.lbFoliageTypes), AllRows(FoliageTypes().Count()));
         EXPECT_EQ(c.pcSettings.Page(), 0);
+
+        EXPECT_EQ(c.edtRelief.Text(), "0") << "the flat map";
+        EXPECT_EQ(c.edtLevels.Text(), "1");
+        EXPECT_EQ(c.edtRamps.Text(), "1");
+        EXPECT_EQ(c.edtCliffHeight.Text(), "4");
+        EXPECT_EQ(Form->Relief, ReliefSettings{});
     }
 
     TempFolder Temp;
@@ -224,6 +230,10 @@ TEST_F(MainFormTest, ResetReturnsEverythingToItsDefault) {
     Controls.edtRockCoverage.SetText("5");
     Controls.btnRocksSelectNone.Click();
     Controls.pcSettings.SetPage(3);
+    Controls.edtRelief.SetText("60");
+    Controls.edtLevels.SetText("3");
+    Controls.edtRamps.SetText("2");
+    Controls.edtCliffHeight.SetText("x");
     Form->Random.State = 0;
 
     Controls.btnReset.Click();
@@ -465,6 +475,14 @@ TEST_F(MainFormTest, PreviewFollowsEveryChangeThatShapesTheMap) {
         {"a second region, whose rocks have no type to take",
          [&] { Controls.edtWorldColumns.SetText("2"); }, true},
         {"rock types again", [&] { Controls.btnRocksSelectAll.Click(); }, false},
+        {"the relief", [&] { Controls.edtRelief.SetText("60"); }, false},
+        {"a fourth level", [&] { Controls.edtLevels.SetText("4"); }, true},
+        {"three levels", [&] { Controls.edtLevels.SetText("3"); }, false},
+        {"mesas", [&] { Controls.edtCliffHeight.SetText("12"); }, false},
+        {"a cliff height the kit has no pieces for", [&] { Controls.edtCliffHeight.SetText("6"); },
+         true},
+        {"the cliff height again", [&] { Controls.edtCliffHeight.SetText("4"); }, false},
+        {"back to the flat map", [&] { Controls.edtRelief.SetText("0"); }, false},
     };
     for (const auto& step : steps) {
         step.Change();
@@ -497,6 +515,11 @@ TEST_F(MainFormTest, GenerateUsesTheSeedShownAndShowsTheNext) {
         {&MemoryFormControls::edtSizeVariation, "x",
          "'x' is not a valid size variation: give a whole number of percent from 0 to 50"},
         {&MemoryFormControls::edtClumping, "101", "The clumping must be from 0 to 100, not 101."},
+        {&MemoryFormControls::edtRelief, "lots",
+         "'lots' is not a valid relief: give a whole number from 0 to 100"},
+        {&MemoryFormControls::edtRamps, "9", "The ramps must be from 1 to 8, not 9."},
+        {&MemoryFormControls::edtCliffHeight, "6",
+         "The cliff height must be 4, 8 or 12 metres, not 6."},
     };
     for (const auto& c : refused) {
         Host.Calls.clear();

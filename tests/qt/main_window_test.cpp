@@ -200,6 +200,11 @@ void MainWindowTest::focusStartsInThePathVisitsHeightBeforeWidthAndTheLayoutLast
         window.Find<QWidget>("edtSpacing"),
         window.Find<QWidget>("edtClearing"),
         window.Find<QWidget>("edtSizeVariation"),
+        // The relief's group box, within the layout's, after its settings.
+        window.Find<QWidget>("edtRelief"),
+        window.Find<QWidget>("edtLevels"),
+        window.Find<QWidget>("edtRamps"),
+        window.Find<QWidget>("edtCliffHeight"),
         window.Find<QWidget>("edtPath")};
     for (QWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -221,6 +226,15 @@ void MainWindowTest::keysInAnEditReachItsHandler() {
         typed += key;
         QCOMPARE(path->text(), maps + typed);
     }
+
+    // The relief's edits sit in a group box within a group box.
+    auto* levels = window.Find<QLineEdit>("edtLevels");
+    Retype(levels, QString());
+    QTest::keyClick(levels, '3');
+    auto* relief = window.Find<QLineEdit>("edtRelief");
+    Retype(relief, QStringLiteral("6"));
+    QTest::keyClick(relief, '0');
+    QVERIFY(window.Main->Form().Relief == (ReliefSettings{60, 3, 1, 4}));
 }
 
 void MainWindowTest::anAltAcceleratorPressesItsButton() {

@@ -78,7 +78,8 @@ TEST(MainWindow, FocusStartsInThePathAndTabVisitsHeightBeforeWidth) {
         "lstRegions",     "pcSettings",       "edtRegionName",  "edtRegionHeight",
         "edtRegionWidth", "edtWorldColumns",  "edtWorldRows",   "edtRegionDescription",
         "edtSeed",        "btnNewSeed",       "edtClumping",    "edtSpacing",
-        "edtClearing",    "edtSizeVariation", "edtPath"};
+        "edtClearing",    "edtSizeVariation", "edtRelief",      "edtLevels",
+        "edtRamps",       "edtCliffHeight",   "edtPath"};
     for (const char* next : order) {
         window.Key(WM_KEYDOWN, VK_TAB);
         ASSERT_EQ(window.NameOf(GetFocus()), next);
@@ -154,6 +155,14 @@ TEST(MainWindow, KeysTypedInAnEditReachItsHandler) {
         typed += key;
         EXPECT_EQ(TextOf(path), maps + typed);
     }
+
+    // The relief's edits sit in a group box within a group box: their
+    // notifications pass through both.
+    Retype(window["edtLevels"], "");
+    Type(window["edtLevels"], "3");
+    Retype(window["edtRelief"], "6");
+    Type(window["edtRelief"], "0");
+    EXPECT_EQ(window.Main.Form().Relief, (ReliefSettings{60, 3, 1, 4}));
 }
 
 TEST(MainWindow, MemoLinesEndInCrLfAndReachTheRegionAndItsRow) {

@@ -1,0 +1,22 @@
+#pragma once
+
+class Canvas;
+struct TerrainPlan;
+
+// A world's relief seen from above, in two layers: the ground, before the
+// node grid; the cliffs and ramps, after it. Cell (i, j) of the plan covers
+// pixels from floor(i * c) to floor((i + 1) * c) across and likewise down,
+// c = NodeSize * scale, so that however small the cells every pixel shows
+// one of them. Nothing is drawn for a flat plan.
+
+// Every floor in the tint of its level (PreviewColours::Levels), a cliff or
+// ramp cell in the tint of the ground it stands on.
+void DrawReliefGround(Canvas& canvas, const TerrainPlan& plan, double scale);
+
+// Cliffs as dark bands, lit where they face the light from the upper left
+// (-i and -j) and in shade where they face away, with a light lip along
+// their upper edge and a dark foot along their lower edge once a cell is 6
+// pixels or more; outward corners rounded, inward corners square; ramps in
+// their own colour with an arrow pointing uphill once a cell is 3 pixels or
+// more, their two transition pieces as tapering walls.
+void DrawReliefPieces(Canvas& canvas, const TerrainPlan& plan, double scale);
