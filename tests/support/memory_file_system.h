@@ -17,9 +17,10 @@
 // "/" or "\" and are taken as they are, without a current folder: "m/a" and
 // "m\\a" name one file, "." parts are dropped and ".." goes up within the
 // tree. Reasons are the texts a POSIX system gives. A file read is a copy of
-// exactly its size, so that AddressSanitizer sees a read past its end. Safe
-// to use from several threads; it must outlive the files and locks it hands
-// out.
+// exactly its size, so that AddressSanitizer sees a read past its end. It
+// holds no links and needs no flushing, so the interface's own RemoveWithin,
+// IsLink, FlushFolder and FreeSpace answer for it. Safe to use from several
+// threads; it must outlive the files and locks it hands out.
 class MemoryFileSystem final : public FileSystem {
 public:
     // Puts a file at path, with every folder above it, in place of what was
@@ -80,7 +81,7 @@ public:
         const std::string key = Key(path);
         const auto file = Files.find(key);
         if (file == Files.end()) {
-            reason = Folders.contains(key) ? "Is a directory" : "No such file or directory";
+            reason = Folders.contains(key) ? NotAFileReason : "No such file or directory";
             return nullptr;
         }
         return std::make_unique<MemoryInput>(file->second);
