@@ -82,7 +82,8 @@ void DeclareOptions(CLI::App& app, Arguments& a) {
     app.add_option("--author", a.Author, "Author stamped on the region files")->type_name("TEXT");
     app.add_option("--region-name", a.RegionName,
                    "Name of the region and its folder; for a world, one per region, "
-                   "comma-separated (default: region_1, region_2, ...)")
+                   "comma-separated, each of letters, digits, '_', '.' and '-' only "
+                   "(default: region_1, region_2, ...)")
         ->type_name("NAME");
     app.add_option("--world", a.World,
                    "Regions across and down, each of the width and height given, "
