@@ -1,6 +1,7 @@
 #include "check/map_check.h"
 
 #include "check/index_checks.h"
+#include "check/kit_checks.h"
 #include "check/link_checks.h"
 #include "check/map_folder.h"
 #include "check/node_table.h"
@@ -28,6 +29,7 @@ MapCheck CheckMap(const std::string& folder, FileSystem& files,
     CheckStitchHelpers(map, nodes, problems, stop);
     CheckObjects(map, nodes, problems, stop);
     CheckIndexes(map, problems, stop);
+    CheckKit(map, nodes, problems, stop);
     check.Stopped = stop();
     if (!check.Stopped) {
         check.Count = problems.Count();

@@ -22,6 +22,8 @@ struct NodeFact {
     int Line = 0;
     std::uint32_t FirstDoor = 0; // in its region's Doors
     std::uint32_t DoorCount = 0;
+    std::uint32_t Mesh = 0; // its mesh_guid
+    int MeshLine = 0;       // of its mesh_guid; 0 when it has none
 };
 
 struct ObjectFact {
@@ -56,6 +58,16 @@ struct HelperDestination {
     int Line = 0;
 };
 
+struct KitShape;
+
+// "0xMESH = name;" of index/node_mesh_index.gas, with the piece of the
+// terrain kit the name is (null for one the check does not know).
+struct MeshEntry {
+    std::uint32_t Guid = 0;
+    const KitShape* Shape = nullptr;
+    int Line = 0;
+};
+
 // A file of a region that could be read; a missing one checks nothing.
 template <class Entry> struct RegionFile {
     bool Read = false;
@@ -82,6 +94,7 @@ struct RegionFacts {
     bool ObjectsRead = false; // false when a file of them could not be read
     RegionFile<IndexEntry> NodeIndex;
     RegionFile<IndexEntry> ContentIndex;
+    RegionFile<MeshEntry> MeshIndex; // which a region need not have
 
     // editor/stitch_helper.gas, which a region need not have.
     bool HelperMissing = true;

@@ -114,6 +114,9 @@ void ReadRegion(FolderReader& reader, const std::string& name, MapFacts& facts) 
         folder + "index/streamer_node_content_index.gas",
         [&](const GasDocument& gas, const FactFile& file) { ReadContentIndex(gas, file, region); });
     reader.ReadIfPresent(
+        folder + "index/node_mesh_index.gas",
+        [&](const GasDocument& gas, const FactFile& file) { ReadMeshIndex(gas, file, region); });
+    reader.ReadIfPresent(
         folder + "editor/stitch_helper.gas",
         [&](const GasDocument& gas, const FactFile& file) { ReadStitchHelper(gas, file, region); });
 }

@@ -1,5 +1,6 @@
 #include "check/read_region_files.h"
 
+#include "check/kit_shapes.h"
 #include "gas/gas_numbers.h"
 #include "text/ascii.h"
 
@@ -62,6 +63,11 @@ void ReadNode(const GasBlock& block, const FactFile& file, RegionFacts& region) 
             file.Report(guid->Line, {"the guid ", HexText(*value), " of node ", HexText(*id),
                                      " is not its name"});
     }
+    if (const std::optional<GasValue> mesh = block.Find("mesh_guid"))
+        if (const auto value = HexOf(mesh->Text, mesh->Line, file, "the node's mesh_guid")) {
+            node.Mesh = *value;
+            node.MeshLine = mesh->Line;
+        }
     std::size_t step = 0;
     for (const GasBlock& door : block.Blocks()) {
         if (file.Stop.Every(++step))
@@ -170,6 +176,23 @@ void ReadContentIndex(const GasDocument& gas, const FactFile& file, RegionFacts&
         const auto object = HexOf(value.Text, value.Line, file, "the object");
         if (node && object)
             region.ContentIndex.Entries.push_back({*node, *object, value.Line});
+    }
+}
+
+void ReadMeshIndex(const GasDocument& gas, const FactFile& file, RegionFacts& region) {
+    RegionFile<MeshEntry>& index = region.MeshIndex;
+    index.Read = true;
+    index.File = file.Index;
+    const GasBlock* block = IndexBlock(gas, file);
+    if (!block)
+        return;
+    index.Line = block->Line;
+    std::size_t step = 0;
+    for (const GasValue& value : block->Values()) {
+        if (file.Stop.Every(++step))
+            return;
+        if (const auto mesh = HexOf(value.Name, value.Line, file, "the mesh"))
+            index.Entries.push_back({*mesh, FindKitShape(value.Text), value.Line});
     }
 }
 

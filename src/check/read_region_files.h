@@ -27,6 +27,9 @@ void ReadNodeIndex(const GasDocument& gas, const FactFile& file, RegionFacts& re
 // object.
 void ReadContentIndex(const GasDocument& gas, const FactFile& file, RegionFacts& region);
 
+// index/node_mesh_index.gas: "0xMESH = name;" for each mesh its nodes use.
+void ReadMeshIndex(const GasDocument& gas, const FactFile& file, RegionFacts& region);
+
 // editor/stitch_helper.gas: [stitch_helper_data] with, for each region it
 // borders, a [t:stitch_editor] block naming it in dest_region, whose
 // [node_ids] block holds "0xSTITCH = 0xNODE,DOOR;" for each stitched door.

@@ -1,0 +1,49 @@
+#include "check/kit_rules.h"
+
+#include <utility>
+
+namespace {
+
+bool Lateral(LinkRole role) {
+    return role == LinkRole::Left || role == LinkRole::Right;
+}
+
+} // namespace
+
+std::string_view LinkFault(const KitShape& near, const ShapeDoor& nearDoor, const KitShape& far,
+                           const ShapeDoor& farDoor) {
+    const KitShape* a = &near;
+    const KitShape* b = &far;
+    LinkRole ra = nearDoor.Role;
+    LinkRole rb = farDoor.Role;
+    // The rules below look at the first end for the rarer role.
+    if (Lateral(rb) || (rb == LinkRole::Flank && !Lateral(ra))) {
+        std::swap(a, b);
+        std::swap(ra, rb);
+    }
+    if (Lateral(ra)) {
+        if (rb == LinkRole::Floor)
+            return "a left or right door meets no floor";
+        if (!Lateral(rb))
+            return "a left or right door meets only the next piece's right or left door";
+        if (ra == rb)
+            return ra == LinkRole::Left
+                       ? "a left door meets a right door, never another left door"
+                       : "a right door meets a left door, never another right door";
+        if (a->Rise != b->Rise)
+            return "left and right doors join pieces of one height only";
+        return {};
+    }
+    if (ra == LinkRole::Flank) {
+        if (rb != LinkRole::Flank)
+            return rb == LinkRole::Floor
+                       ? "a ramp's side meets no floor"
+                       : "a ramp's side meets only another ramp's or a transition piece's side";
+        if (a->Kind == ShapeKind::Transition && b->Kind == ShapeKind::Transition)
+            return "a transition piece's side meets a ramp's side, never another transition piece";
+        return {};
+    }
+    // Floors, bottoms and tops meet one another; at which heights is the
+    // replay's to see.
+    return {};
+}

@@ -1,0 +1,511 @@
+#include "check/kit_shapes.h"
+#include "check/map_check.h"
+#include "terrain/kit.h"
+
+#include "memory_file_system.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A door of the table: its role, the side of the unturned piece and the
+// cells whose edge it covers, in the outline's sense.
+struct DoorRow {
+    const char* Mesh;
+    int Door;
+    LinkRole Role;
+    int Side;
+    std::vector<std::array<int, 2>> Cells;
+};
+
+std::vector<std::array<int, 2>> CellsOf(const ShapeDoor& door) {
+    std::vector<std::array<int, 2>> cells;
+    for (int e = 0; e < door.Edges; ++e)
+        cells.push_back({door.Cells[static_cast<std::size_t>(e)][0],
+                         door.Cells[static_cast<std::size_t>(e)][1]});
+    return cells;
+}
+
+TEST(KitShapes, DoorsLieWhereTheFactsPutThem) {
+    using R = LinkRole;
+    const std::vector<DoorRow> rows{
+        // 1 x 2 pieces, unturned on cells (0, 0) and (0, 1).
+        {"t_xxx_rmp_thin", 1, R::Bottom, 0, {{0, 0}}},
+        {"t_xxx_rmp_thin", 2, R::Flank, 1, {{0, 0}, {0, 1}}},
+        {"t_xxx_rmp_thin", 3, R::Top, 2, {{0, 1}}},
+        {"t_xxx_rmp_thin", 4, R::Flank, 3, {{0, 1}, {0, 0}}},
+        {"t_xxx_rmp_tx-wal-04-thin-l", 2, R::Bottom, 1, {{0, 0}}},
+        {"t_xxx_rmp_tx-wal-04-thin-l", 3, R::Left, 1, {{0, 1}}},
+        {"t_xxx_rmp_tx-wal-04-thin-l", 4, R::Top, 2, {{0, 1}}},
+        {"t_xxx_rmp_tx-wal-04-thin-l", 5, R::Flank, 3, {{0, 1}, {0, 0}}},
+        {"t_xxx_rmp_tx-wal-04-thin-r", 2, R::Flank, 1, {{0, 0}, {0, 1}}},
+        {"t_xxx_rmp_tx-wal-04-thin-r", 4, R::Right, 3, {{0, 1}}},
+        {"t_xxx_rmp_tx-wal-04-thin-r", 5, R::Bottom, 3, {{0, 0}}},
+        // 2 x 1 pieces: bottoms (or a floor's doors) 1, 2 on one long side.
+        {"t_xxx_wal_08-thck", 2, R::Bottom, 0, {{1, 0}}},
+        {"t_xxx_wal_08-thck", 3, R::Left, 1, {{1, 0}}},
+        {"t_xxx_wal_08-thck", 4, R::Top, 2, {{1, 0}}},
+        {"t_xxx_wal_08-thck", 6, R::Right, 3, {{0, 0}}},
+        {"t_xxx_flr_04x08-v0", 5, R::Floor, 2, {{0, 0}}},
+        // 2 x 2: two doors a side.
+        {"t_xxx_flr_08x08-v2", 4, R::Floor, 1, {{1, 1}}},
+        {"t_xxx_flr_08x08-v2", 7, R::Floor, 3, {{0, 1}}},
+        {"T_XXX_CNR_12-CCAV", 1, R::Left, 0, {{0, 0}}}, // names in any case
+        {"t_xxx_cnr_04-cnvx", 4, R::Bottom, 3, {{0, 0}}},
+    };
+    for (const DoorRow& row : rows) {
+        SCOPED_TRACE(std::string(row.Mesh) + " door " + std::to_string(row.Door));
+        const KitShape* shape = FindKitShape(row.Mesh);
+        ASSERT_NE(shape, nullptr);
+        const ShapeDoor* door = shape->Door(row.Door);
+        ASSERT_NE(door, nullptr);
+        EXPECT_EQ(door->Role, row.Role);
+        EXPECT_EQ(door->Side, row.Side);
+        EXPECT_EQ(CellsOf(*door), row.Cells);
+    }
+    EXPECT_EQ(FindKitShape("t_grs02_grs01-04x04-a"), nullptr);
+    EXPECT_EQ(FindKitShape("t_xxx_wal_32-thin"), nullptr);
+    EXPECT_EQ(FindKitShape("t_xxx_wal_04-thin")->Door(5), nullptr);
+}
+
+std::string_view EngineRoleName(DoorRole role) {
+    switch (role) {
+    case DoorRole::Floor:
+        return "floor";
+    case DoorRole::Bottom:
+        return "bottom";
+    case DoorRole::Top:
+        return "top";
+    case DoorRole::Left:
+        return "left";
+    case DoorRole::Right:
+        return "right";
+    case DoorRole::Flank:
+        return "side";
+    }
+    return "";
+}
+
+// The relief engine's kit and the check's must agree on every piece the
+// engine writes: one set of facts, two readers.
+TEST(KitShapes, AgreeWithTheReliefEnginesKit) {
+    std::vector<TerrainPiece> pieces;
+    for (std::uint8_t variant = 0; variant < 4; ++variant)
+        pieces.push_back({0, 0, PieceKind::Floor, 0, 0, variant, 0});
+    for (const PieceKind kind : {PieceKind::Wall, PieceKind::OuterCorner, PieceKind::InnerCorner})
+        for (const int rise : {4, 8, 12})
+            pieces.push_back({0, 0, kind, 0, static_cast<std::uint8_t>(rise), 0, 0});
+    for (const PieceKind kind : {PieceKind::Ramp, PieceKind::RampLeft, PieceKind::RampRight})
+        pieces.push_back({0, 0, kind, 0, 4, 0, 0});
+    for (const TerrainPiece& piece : pieces) {
+        const KitPiece& engine = KitOf(piece);
+        SCOPED_TRACE(std::string(engine.Mesh));
+        const KitShape* shape = FindKitShape(engine.Mesh);
+        ASSERT_NE(shape, nullptr);
+        EXPECT_EQ(shape->Rise, piece.Kind == PieceKind::Floor ? 0 : piece.Rise);
+        ASSERT_EQ(shape->Doors.size(), engine.Doors.size());
+        for (const KitDoor& door : engine.Doors) {
+            const ShapeDoor& ours = *shape->Door(door.Number);
+            EXPECT_EQ(RoleName(ours.Role), EngineRoleName(door.Role)) << int(door.Number);
+            EXPECT_EQ(ours.Side, door.Side) << int(door.Number);
+            EXPECT_EQ(ours.Edges, door.Long ? 2 : 1) << int(door.Number);
+            if (!door.Long) {
+                EXPECT_EQ(ours.Cells[0][1], door.Cell) << int(door.Number);
+            }
+        }
+    }
+}
+
+// A map of one region built from kit pieces placed on cells: the doors that
+// face each other across a cell edge are linked, as the relief engine links
+// them.
+struct Piece {
+    std::string Mesh;
+    int I = 0;
+    int J = 0;
+    int Turn = 0;
+};
+
+using DoorKey = std::pair<int, int>; // piece, door
+using Links = std::map<DoorKey, DoorKey>;
+
+std::array<int, 2> Turned(int x, int y, int turn) {
+    for (int t = 0; t < turn; ++t)
+        std::tie(x, y) = std::pair(-y, x);
+    return {x, y};
+}
+
+Links LinkFacingDoors(const std::vector<Piece>& pieces) {
+    constexpr std::array<std::array<int, 2>, 4> steps{{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}};
+    std::map<std::tuple<int, int, int>, DoorKey> edges; // cell and side
+    for (int p = 0; p < static_cast<int>(pieces.size()); ++p) {
+        const Piece& piece = pieces[static_cast<std::size_t>(p)];
+        for (const ShapeDoor& door : FindKitShape(piece.Mesh)->Doors)
+            for (const auto& cell : CellsOf(door)) {
+                const auto at = Turned(cell[0], cell[1], piece.Turn);
+                edges[{piece.I + at[0], piece.J + at[1], (door.Side + piece.Turn) % 4}] = {
+                    p, door.Number};
+            }
+    }
+    Links links;
+    for (const auto& [edge, near] : edges) {
+        const auto [i, j, side] = edge;
+        const auto step = steps[static_cast<std::size_t>(side)];
+        const auto far = edges.find({i + step[0], j + step[1], (side + 2) % 4});
+        if (far == edges.end())
+            continue;
+        const auto [at, added] = links.emplace(near, far->second);
+        if (!added && at->second != far->second)
+            ADD_FAILURE() << "door " << near.second << " of piece " << near.first
+                          << " faces two doors";
+    }
+    return links;
+}
+
+// Lower ground on every cell the pieces leave free, each a 4 x 4 floor.
+void FillWithFloors(std::vector<Piece>& pieces, int width, int height) {
+    std::set<std::pair<int, int>> covered;
+    for (const Piece& piece : pieces) {
+        const KitShape& shape = *FindKitShape(piece.Mesh);
+        for (int i = 0; i < shape.Width; ++i)
+            for (int j = 0; j < shape.Depth; ++j) {
+                const auto at = Turned(i, j, piece.Turn);
+                covered.insert({piece.I + at[0], piece.J + at[1]});
+            }
+    }
+    for (int i = 0; i < width; ++i)
+        for (int j = 0; j < height; ++j)
+            if (!covered.contains({i, j}))
+                pieces.push_back({"t_xxx_flr_04x04-v0", i, j, 0});
+}
+
+const std::string Cliff = "t_xxx_wal_04-thin";
+const std::string Outer = "t_xxx_cnr_04-cnvx";
+
+// A plateau 4 m high on cells [2, 6] x [4, 6] of a region of 9 x 9 cells,
+// ringed by thin walls and outer corners, with a ramp up its south side: the
+// ramp on (4, 2)-(4, 3), its transition pieces beside it. Walls run round
+// the plateau with it on their +j side unturned, each chain leaving a piece
+// at its right door for the next one's left.
+std::vector<Piece> Plateau() {
+    std::vector<Piece> pieces;
+    for (int i = 2; i <= 6; ++i)
+        for (int j = 4; j <= 6; ++j)
+            pieces.push_back({"t_xxx_flr_04x04-v1", i, j, 0});
+    for (int i = 2; i <= 6; ++i) {
+        if (i < 3 || i > 5)
+            pieces.push_back({Cliff, i, 3, 0}); // south
+        pieces.push_back({Cliff, i, 7, 2});     // north
+    }
+    for (int j = 4; j <= 6; ++j) {
+        pieces.push_back({Cliff, 7, j, 1}); // east
+        pieces.push_back({Cliff, 1, j, 3}); // west
+    }
+    pieces.push_back({Outer, 1, 3, 0});
+    pieces.push_back({Outer, 7, 3, 1});
+    pieces.push_back({Outer, 7, 7, 2});
+    pieces.push_back({Outer, 1, 7, 3});
+    pieces.push_back({"t_xxx_rmp_tx-wal-04-thin-r", 3, 2, 0});
+    pieces.push_back({"t_xxx_rmp_thin", 4, 2, 0});
+    pieces.push_back({"t_xxx_rmp_tx-wal-04-thin-l", 5, 2, 0});
+    FillWithFloors(pieces, 9, 9);
+    return pieces;
+}
+
+// The piece on a cell: the first of those placed there.
+int PieceAt(const std::vector<Piece>& pieces, int i, int j) {
+    for (int p = 0; p < static_cast<int>(pieces.size()); ++p)
+        if (pieces[static_cast<std::size_t>(p)].I == i &&
+            pieces[static_cast<std::size_t>(p)].J == j)
+            return p;
+    ADD_FAILURE() << "no piece at " << i << ", " << j;
+    return 0;
+}
+
+// A mesa on one 4 x 8 floor as the world editor saves one: thick walls
+// along its long sides, thin ones at its ends, outer corners; the lower
+// ground has an 8 x 8 floor and a 4 x 8 floor turned a quarter among 4 x 4
+// ones.
+std::vector<Piece> Mesa() {
+    std::vector<Piece> pieces{
+        {"t_xxx_flr_04x08-v0", 2, 2, 0},
+        {"t_xxx_wal_04-thck", 2, 1, 0},
+        {"t_xxx_wal_04-thck", 3, 3, 2},
+        {Cliff, 4, 2, 1},
+        {Cliff, 1, 2, 3},
+        {Outer, 1, 1, 0},
+        {Outer, 4, 1, 1},
+        {Outer, 4, 3, 2},
+        {Outer, 1, 3, 3},
+        {"t_xxx_flr_08x08-v3", 6, 0, 0},
+        {"t_xxx_flr_04x08-v0", 6, 2, 1},
+    };
+    FillWithFloors(pieces, 8, 5);
+    return pieces;
+}
+
+std::string Hex(std::uint32_t value) {
+    char text[11];
+    std::snprintf(text, sizeof text, "0x%08X", value);
+    return text;
+}
+
+std::uint32_t NodeId(int piece) {
+    return 0x00A00000u + static_cast<std::uint32_t>(piece);
+}
+
+// The files of a map of one region, and the line each node, its mesh_guid
+// and each of its doors is written on.
+struct MapText {
+    std::map<std::string, std::string> Files;
+    std::map<std::uint32_t, int> NodeLines;
+    std::map<std::uint32_t, int> MeshLines;
+    std::map<std::pair<std::uint32_t, int>, int> DoorLines;
+};
+
+const std::string NodeFile = "regions/r/terrain_nodes/nodes.gas";
+const std::string MeshFile = "regions/r/index/node_mesh_index.gas";
+
+// The meshes get local ids of their own, unlike any map's: the check knows
+// the pieces by their names.
+MapText WriteMap(const std::vector<Piece>& pieces, const Links& links, int target) {
+    MapText map;
+    std::map<std::string, std::uint32_t> meshes;
+    for (const Piece& piece : pieces)
+        meshes.emplace(piece.Mesh, 0x00700123u + static_cast<std::uint32_t>(meshes.size()) * 7);
+    std::string nodes =
+        "[t:terrain_nodes,n:siege_node_list]\n{\n\tx targetnode = " + Hex(NodeId(target)) + ";\n";
+    int line = 4;
+    std::string nodeIndex = "[streamer_node_index]\n{\n";
+    for (int p = 0; p < static_cast<int>(pieces.size()); ++p) {
+        const std::uint32_t id = NodeId(p);
+        nodeIndex += "\tx * = " + Hex(id) + ";\n";
+        map.NodeLines[id] = line;
+        map.MeshLines[id] = line + 3;
+        nodes += "\t[t:snode,n:" + Hex(id) + "]\n\t{\n\t\tx guid = " + Hex(id) +
+                 ";\n\t\tx mesh_guid = " + Hex(meshes[pieces[static_cast<std::size_t>(p)].Mesh]) +
+                 ";\n";
+        line += 4;
+        for (auto at = links.lower_bound({p, 0}); at != links.end() && at->first.first == p; ++at) {
+            map.DoorLines[{id, at->first.second}] = line;
+            nodes += "\t\t[door*]\n\t\t{\n\t\t\ti fardoor = " + std::to_string(at->second.second) +
+                     ";\n\t\t\tx farguid = " + Hex(NodeId(at->second.first)) +
+                     ";\n\t\t\ti id = " + std::to_string(at->first.second) + ";\n\t\t}\n";
+            line += 6;
+        }
+        nodes += "\t}\n";
+        line += 1;
+    }
+    nodes += "}\n";
+    std::string meshIndex = "[node_mesh_index]\n{\n";
+    for (const auto& [name, guid] : meshes)
+        meshIndex += "\t" + Hex(guid) + " = " + name + ";\n";
+    map.Files = {
+        {"main.gas", "[t:map,n:map]\n{\n}\n"},
+        {"index/stitch_index.gas", "[stitch_index]\n{\n}\n"},
+        {"info/start_positions.gas", "[start_positions]\n{\n}\n"},
+        {"regions/r/main.gas", "[t:region,n:region]\n{\n\tx guid = 0x1;\n\ti scid_range = 1;\n}\n"},
+        {NodeFile, nodes},
+        {MeshFile, meshIndex + "}\n"},
+        {"regions/r/index/streamer_node_index.gas", nodeIndex + "}\n"},
+        {"regions/r/index/streamer_node_content_index.gas",
+         "[streamer_node_content_index]\n{\n}\n"},
+        {"regions/r/objects/non_interactive.gas", ""},
+    };
+    return map;
+}
+
+MapCheck Check(const MapText& map) {
+    MemoryFileSystem files;
+    for (const auto& [path, text] : map.Files)
+        files.Add("map/" + path, text);
+    return CheckMap("map", files);
+}
+
+std::vector<std::string> Lines(const MapCheck& check) {
+    std::vector<std::string> lines;
+    for (const MapProblem& problem : check.Problems)
+        lines.push_back(ProblemLine(problem));
+    return lines;
+}
+
+// The line a problem of the node list should be reported on, from what it
+// names first: a door of a node, a node's mesh_guid, or a node.
+int LineNamed(const MapText& map, const std::string& text) {
+    unsigned door = 0, node = 0;
+    if (std::sscanf(text.c_str(), "door %u of node 0x%x", &door, &node) == 2)
+        return map.DoorLines.at({node, static_cast<int>(door)});
+    if (std::sscanf(text.c_str(), "the mesh_guid 0x%*x of node 0x%x", &node) == 1)
+        return map.MeshLines.at(node);
+    if (std::sscanf(text.c_str(), "node 0x%x", &node) == 1)
+        return map.NodeLines.at(node);
+    return -1;
+}
+
+TEST(KitCheck, ReliefMapsTheKitBuildsAreSound) {
+    for (const auto& [name, pieces] :
+         {std::pair{"plateau with a ramp", Plateau()}, std::pair{"mesa", Mesa()}}) {
+        SCOPED_TRACE(name);
+        const MapCheck check = Check(WriteMap(pieces, LinkFacingDoors(pieces), 0));
+        EXPECT_EQ(check.NotAMap, "");
+        EXPECT_EQ(Lines(check), std::vector<std::string>{});
+    }
+}
+
+TEST(KitCheck, FloorsLinkAsTheFactsSay) {
+    // Side by side and end to end, unturned.
+    const std::vector<Piece> wide{{"t_xxx_flr_04x08-v0", 0, 0, 0},
+                                  {"t_xxx_flr_04x08-v0", 0, 1, 0},
+                                  {"t_xxx_flr_04x08-v0", 2, 0, 0}};
+    const Links links = LinkFacingDoors(wide);
+    EXPECT_EQ(links.at({1, 1}), DoorKey(0, 5));
+    EXPECT_EQ(links.at({1, 2}), DoorKey(0, 4));
+    EXPECT_EQ(links.at({2, 6}), DoorKey(0, 3));
+    const std::vector<Piece> square{{"t_xxx_flr_08x08-v0", 0, 0, 0},
+                                    {"t_xxx_flr_08x08-v0", 0, 2, 0},
+                                    {"t_xxx_flr_08x08-v0", 2, 0, 0}};
+    const Links squares = LinkFacingDoors(square);
+    EXPECT_EQ(squares.at({1, 1}), DoorKey(0, 6));
+    EXPECT_EQ(squares.at({1, 2}), DoorKey(0, 5));
+    EXPECT_EQ(squares.at({2, 8}), DoorKey(0, 3));
+    EXPECT_EQ(squares.at({2, 7}), DoorKey(0, 4));
+    EXPECT_EQ(Lines(Check(WriteMap(square, squares, 0))), std::vector<std::string>{});
+}
+
+// A broken copy of the plateau: what is changed, and what the check must
+// say of it (a part of the text of one problem at least).
+struct BrokenCopy {
+    const char* Fault;
+    std::vector<Piece> Pieces;
+    std::function<void(Links&, std::vector<Piece>&)> Relink; // after the doors are linked
+    std::function<void(MapText&)> Edit;                      // on the files
+    std::vector<std::string> Expected;
+};
+
+std::vector<Piece> Changed(std::vector<Piece> pieces, int i, int j, Piece to) {
+    pieces[static_cast<std::size_t>(PieceAt(pieces, i, j))] = std::move(to);
+    return pieces;
+}
+
+void Link(Links& links, DoorKey a, DoorKey b) {
+    links[a] = b;
+    links[b] = a;
+}
+
+void Replace(std::string& text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+}
+
+std::vector<BrokenCopy> BrokenCopies() {
+    const std::vector<Piece> plateau = Plateau();
+    return {
+        {"a wall turned upside down",
+         Changed(plateau, 2, 3, {Cliff, 2, 3, 2}),
+         {},
+         {},
+         {"a right door meets a left door, never another right door",
+          "a left door meets a right door, never another left door",
+          "the door graph does not close"}},
+        {"an inner corner where an outer one belongs",
+         Changed(plateau, 7, 3, {"t_xxx_cnr_04-ccav", 7, 3, 1}),
+         {},
+         {},
+         {"(the left door of t_xxx_cnr_04-ccav) leads to door 4 of node",
+          "a left or right door meets no floor",
+          "a left or right door meets only the next piece's right or left door"}},
+        {"a lateral link moved to a wall further along",
+         plateau,
+         [](Links& links, std::vector<Piece>& pieces) {
+             // The south wall (2, 3) takes the left door of the north wall
+             // (3, 7), whose right neighbour takes the south wall's.
+             const int south = PieceAt(pieces, 2, 3);
+             const int north = PieceAt(pieces, 3, 7);
+             const DoorKey southLeft = links.at({south, 2});
+             const DoorKey northLeft = links.at({north, 2});
+             Link(links, {south, 2}, northLeft);
+             Link(links, {north, 2}, southLeft);
+         },
+         {},
+         {"the door graph does not close"}},
+        {"a ramp with its top on the lower floor",
+         Changed(plateau, 4, 2, {"t_xxx_rmp_thin", 4, 3, 2}),
+         {},
+         {},
+         {"the door graph does not close"}},
+        {"a mesh_guid the index does not list",
+         plateau,
+         {},
+         [](MapText& map) {
+             Replace(map.Files[MeshFile], "0x00700123 = t_xxx_flr_04x04-v1;",
+                     "0x00712345 = t_xxx_flr_04x04-v1;");
+         },
+         {"the mesh_guid 0x00700123 of node 0x00A00000 is not listed in "
+          "regions/r/index/node_mesh_index.gas"}},
+        {"two nodes on one cell",
+         plateau,
+         [](Links& links, std::vector<Piece>& pieces) {
+             // A floor of its own takes the link of the floor on (0, 1) to
+             // the one on (0, 2).
+             pieces.push_back({"t_xxx_flr_04x04-v0", 0, 1, 0});
+             const int below = PieceAt(pieces, 0, 1);
+             const DoorKey above = links.at({below, 3});
+             links.erase({below, 3});
+             Link(links, {static_cast<int>(pieces.size()) - 1, 3}, above);
+         },
+         {},
+         {"two nodes on one cell"}},
+    };
+}
+
+TEST(KitCheck, BrokenCopiesOfAReliefMapAreReported) {
+    for (const BrokenCopy& copy : BrokenCopies()) {
+        SCOPED_TRACE(copy.Fault);
+        std::vector<Piece> pieces = copy.Pieces;
+        Links links = LinkFacingDoors(pieces);
+        if (copy.Relink)
+            copy.Relink(links, pieces);
+        MapText map = WriteMap(pieces, links, PieceAt(pieces, 0, 0));
+        if (copy.Edit)
+            copy.Edit(map);
+        const MapCheck check = Check(map);
+        const std::vector<std::string> lines = Lines(check);
+        for (const std::string& expected : copy.Expected) {
+            bool found = false;
+            for (const std::string& line : lines)
+                found = found || line.find(expected) != std::string::npos;
+            EXPECT_TRUE(found) << "no problem says: " << expected << "\n"
+                               << testing::PrintToString(lines);
+        }
+        // Every problem of the node list stands on the line of what it names first.
+        for (const MapProblem& problem : check.Problems) {
+            if (problem.File == NodeFile)
+                EXPECT_EQ(problem.Line, LineNamed(map, problem.Text)) << problem.Text;
+            else
+                EXPECT_EQ(problem.File, MeshFile) << problem.Text;
+        }
+    }
+}
+
+TEST(KitCheck, PiecesItDoesNotKnowArePassedOver) {
+    // Every thin wall, one of them turned upside down, on a mesh of another
+    // name: the check does not know it, so neither the walls' links nor the
+    // replay through them are looked at.
+    std::vector<Piece> pieces = Changed(Plateau(), 2, 3, {Cliff, 2, 3, 2});
+    MapText map = WriteMap(pieces, LinkFacingDoors(pieces), PieceAt(pieces, 0, 0));
+    Replace(map.Files[MeshFile], "t_xxx_wal_04-thin;", "t_xxx_wal_04-tx-08;");
+    EXPECT_EQ(Lines(Check(map)), std::vector<std::string>{});
+}
+
+} // namespace
