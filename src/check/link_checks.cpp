@@ -24,31 +24,32 @@ void CheckDoor(const MapFacts& map, const NodeTable& nodes, std::uint32_t r, con
                const DoorFact& door, ProblemList& problems) {
     const RegionFacts& region = map.Regions[r];
     const std::string& file = map.File(region.NodeFile);
-    const std::string near = Door(door.Id, node.Id);
+    // The texts are made only for a problem: a large map has a million doors.
+    const auto near = [&] { return Door(door.Id, node.Id); };
     const NodeRef* far = nodes.Find(door.FarNode);
     if (!far) {
         if (nodes.Complete())
             problems.Add(
                 file, door.Line,
-                {near, " leads to node ", HexText(door.FarNode), ", which does not exist"});
+                {near(), " leads to node ", HexText(door.FarNode), ", which does not exist"});
         return;
     }
     if (far->Region != r) {
         problems.Add(file, door.Line,
-                     {near, " leads to node ", HexText(door.FarNode), " of region '",
+                     {near(), " leads to node ", HexText(door.FarNode), " of region '",
                       map.Regions[far->Region].Name,
                       "': doors between regions belong in index/stitch_index.gas"});
         return;
     }
-    const std::string farDoor = Door(door.FarDoor, door.FarNode);
+    const auto farDoor = [&] { return Door(door.FarDoor, door.FarNode); };
     const DoorFact* back = FindDoor(region, region.Nodes[far->Node], door.FarDoor);
     if (!back)
-        problems.Add(
-            file, door.Line,
-            {near, " leads to ", farDoor, ", which has no door ", std::to_string(door.FarDoor)});
+        problems.Add(file, door.Line,
+                     {near(), " leads to ", farDoor(), ", which has no door ",
+                      std::to_string(door.FarDoor)});
     else if (back->FarNode != node.Id || back->FarDoor != door.Id)
         problems.Add(file, door.Line,
-                     {near, " leads to ", farDoor, ", but that door leads back to ",
+                     {near(), " leads to ", farDoor(), ", but that door leads back to ",
                       Door(back->FarDoor, back->FarNode)});
 }
 
@@ -134,27 +135,28 @@ void CheckStitches(const MapFacts& map, const NodeTable& nodes, ProblemList& pro
                              {"no region of the map has the guid ", HexText(stitch.Region)});
             unknownRegionLine = stitch.RegionLine;
         }
-        const std::string near = "stitched " + Door(stitch.Door, stitch.Node);
+        const auto near = [&] { return "stitched " + Door(stitch.Door, stitch.Node); };
         const NodeRef* node = nodes.Find(stitch.Node);
         if (region && (!node || node->Region != *region))
             problems.Add(
                 file, stitch.Line,
-                {near, ": the node is not a node of region '", map.Regions[*region].Name, "'"});
+                {near(), ": the node is not a node of region '", map.Regions[*region].Name, "'"});
         if (!nodes.Find(stitch.FarNode)) {
             problems.Add(
                 file, stitch.Line,
-                {near, " leads to node ", HexText(stitch.FarNode), ", which does not exist"});
+                {near(), " leads to node ", HexText(stitch.FarNode), ", which does not exist"});
             continue;
         }
-        const std::string farDoor = Door(stitch.FarDoor, stitch.FarNode);
+        const auto farDoor = [&] { return Door(stitch.FarDoor, stitch.FarNode); };
         const std::uint32_t* back = doors.Find(key(stitch.FarNode, stitch.FarDoor));
         if (!back)
-            problems.Add(file, stitch.Line,
-                         {near, " leads to ", farDoor, ", which the stitch index does not list"});
+            problems.Add(
+                file, stitch.Line,
+                {near(), " leads to ", farDoor(), ", which the stitch index does not list"});
         else if (const StitchFact& far = map.Stitches[*back];
                  far.FarNode != stitch.Node || far.FarDoor != stitch.Door)
             problems.Add(file, stitch.Line,
-                         {near, " leads to ", farDoor, ", but that door leads back to ",
+                         {near(), " leads to ", farDoor(), ", but that door leads back to ",
                           Door(far.FarDoor, far.FarNode)});
     }
 }
