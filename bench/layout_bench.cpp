@@ -4,10 +4,12 @@
 #include "map/catalog.h"
 #include "map/layout.h"
 #include "preview/render_preview.h"
+#include "terrain/terrain_plan.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -66,5 +68,52 @@ void BM_Preview(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Preview)->Arg(32)->Arg(256)->Unit(benchmark::kMillisecond);
+
+// The same with relief 60 and three levels, as the form draws it: the
+// relief's plan, the layout over its floors, then the picture (2 px/m at
+// 256 x 256). The second argument 1 times the picture alone, 2 the plan
+// alone.
+void BM_ReliefPreview(benchmark::State& state) {
+    const auto size = static_cast<std::int32_t>(state.range(0));
+    const auto part = state.range(1);
+    const TRegion region = Region(size);
+    const Lists lists;
+    std::uint32_t seed = 1;
+    const auto plan = [&](RandomSource& random) {
+        return PlanTerrain({1, 1, size, size}, {60, 3, 1, 4}, random);
+    };
+    const auto layOut = [&](const TerrainPlan& relief, RandomSource& random) {
+        const RegionGround ground = GroundOf(relief, 0);
+        LayoutSources sources{random,        lists.Rocks, lists.Trees,
+                              lists.Foliage, EveryOption, &ground};
+        return std::vector<RegionLayout>{LayOut(region, sources)};
+    };
+    RandomSource fixed(seed);
+    const TerrainPlan fixedPlan = plan(fixed);
+    const std::vector<RegionLayout> fixedWorld = layOut(fixedPlan, fixed);
+    for (auto _ : state) {
+        if (part == 2) {
+            RandomSource random(seed++);
+            const TerrainPlan relief = plan(random);
+            benchmark::DoNotOptimize(relief.Pieces.data());
+            continue;
+        }
+        if (part == 1) {
+            const PreviewImage image = RenderPreview(fixedWorld, fixedPlan);
+            benchmark::DoNotOptimize(image.Bytes.data());
+            continue;
+        }
+        RandomSource random(seed++);
+        const TerrainPlan relief = plan(random);
+        const PreviewImage image = RenderPreview(layOut(relief, random), relief);
+        benchmark::DoNotOptimize(image.Bytes.data());
+    }
+}
+BENCHMARK(BM_ReliefPreview)
+    ->Args({32, 0})
+    ->Args({256, 0})
+    ->Args({256, 1})
+    ->Args({256, 2})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -94,7 +94,7 @@ public:
             break;
         case PieceKind::Wall:
             Pen.Box(first.Left, first.Top, first.Right, first.Bottom, CliffFacing(down));
-            Edges(first, Turned(piece, 2), down);
+            Edges(first, Turned(piece, 2), down, piece.Rise);
             break;
         case PieceKind::OuterCorner: {
             // Its laterals meet the walls on either side; the plateau's
@@ -125,11 +125,13 @@ public:
     }
 
 private:
-    void Edges(const CellBox& box, int up, int down) const {
+    // The foot widens with the cliff's height: a mesa's 12 m cliff shows a
+    // foot three times as wide as a 4 m step's.
+    void Edges(const CellBox& box, int up, int down, int rise) const {
         if (CellPixels < 6)
             return;
         Strip(Pen, box, up, Edge, PreviewColours::Lip);
-        Strip(Pen, box, down, Edge, PreviewColours::Foot);
+        Strip(Pen, box, down, Edge * std::max(1, rise / 4), PreviewColours::Foot);
     }
 
     void DrawRamp(const TerrainPiece& piece) const {

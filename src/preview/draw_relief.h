@@ -16,7 +16,8 @@ void DrawReliefGround(Canvas& canvas, const TerrainPlan& plan, double scale);
 // Cliffs as dark bands, lit where they face the light from the upper left
 // (-i and -j) and in shade where they face away, with a light lip along
 // their upper edge and a dark foot along their lower edge once a cell is 6
-// pixels or more; outward corners rounded, inward corners square; ramps in
+// pixels or more (an eighth of the cell wide, times the cliff's height in 4 m
+// steps); outward corners rounded, inward corners square; ramps in
 // their own colour with an arrow pointing uphill once a cell is 3 pixels or
 // more, their two transition pieces as tapering walls.
 void DrawReliefPieces(Canvas& canvas, const TerrainPlan& plan, double scale);

@@ -478,7 +478,7 @@ TEST_F(MainFormTest, PreviewFollowsEveryChangeThatShapesTheMap) {
         {"the relief", [&] { Controls.edtRelief.SetText("60"); }, false},
         {"a fourth level", [&] { Controls.edtLevels.SetText("4"); }, true},
         {"three levels", [&] { Controls.edtLevels.SetText("3"); }, false},
-        {"mesas", [&] { Controls.edtCliffHeight.SetText("12"); }, false},
+        {"two levels", [&] { Controls.edtLevels.SetText("2"); }, false},
         {"a cliff height the kit has no pieces for", [&] { Controls.edtCliffHeight.SetText("6"); },
          true},
         {"the cliff height again", [&] { Controls.edtCliffHeight.SetText("4"); }, false},

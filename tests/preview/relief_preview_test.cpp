@@ -66,6 +66,7 @@ TEST(ReliefPreview, DrawsLevelsCliffsCornersAndRampsWhereThePlanPutsThem) {
     // top (side 2) down; turned twice, the other way round.
     hand.Add({.I = 1, .J = 3, .Kind = PieceKind::Wall, .Turn = 0, .Rise = 4});
     hand.Add({.I = 2, .J = 3, .Kind = PieceKind::Wall, .Turn = 2, .Rise = 4});
+    hand.Add({.I = 3, .J = 3, .Kind = PieceKind::Wall, .Turn = 2, .Rise = 12});
     // Unturned, an outward corner's laterals are its right and lower sides:
     // the plateau's corner is the cell's lower right corner.
     hand.Add({.I = 4, .J = 3, .Kind = PieceKind::OuterCorner, .Turn = 0, .Rise = 4});
@@ -94,6 +95,9 @@ TEST(ReliefPreview, DrawsLevelsCliffsCornersAndRampsWhereThePlanPutsThem) {
         {10, 14, PreviewColours::CliffShade, "a cliff facing away from the light"},
         {10, 12.2, PreviewColours::Lip, "its lip above"},
         {10, 15.8, PreviewColours::Foot, "its foot below"},
+        {10, 15.3, PreviewColours::CliffShade, "an eighth of the cell wide"},
+        {14, 15.3, PreviewColours::Foot, "a 12 m cliff's foot three times as wide"},
+        {14, 14.2, PreviewColours::CliffShade, "but no wider"},
         {19, 15, PreviewColours::CliffLit, "an outward corner round the plateau's corner"},
         {16.3, 12.3, PreviewColours::Ground, "rounded: the lower ground beyond its bend"},
         {26, 7, PreviewColours::Arrow, "the arrow's shaft along the ramp"},
