@@ -4,6 +4,7 @@
 #include "cli/cli_form_host.h"
 #include "cli/png_file.h"
 #include "form/form_preview.h"
+#include "form/form_settings.h"
 #include "form/main_form.h"
 #include "form/memory_controls.h"
 #include "form/relief_texts.h"
@@ -18,7 +19,9 @@
 #include "platform/settings_store.h"
 #include "platform/special_folder.h"
 #include "preview/render_preview.h"
+#include "settings_file/settings_file.h"
 #include "text/ascii.h"
+#include "text/program_version.h"
 
 #include <CLI/CLI.hpp>
 
@@ -26,6 +29,7 @@
 #include <optional>
 #include <ostream>
 #include <stdexcept>
+#include <tuple>
 
 namespace {
 
@@ -64,6 +68,9 @@ struct Arguments {
     bool PreviewOnly = false;
     bool ListTypes = false;
     bool Quiet = false;
+    // A settings file to start from, and one to keep the run's settings in.
+    std::optional<std::string> Settings;
+    std::optional<std::string> SaveSettings;
 };
 
 // Numbers are taken as texts: the engine converts them the way the window
@@ -135,6 +142,13 @@ void DeclareOptions(CLI::App& app, Arguments& a) {
         ->needs(preview);
     app.add_flag("--list-types", a.ListTypes, "Print the type names and exit");
     app.add_flag("--quiet", a.Quiet, "Print nothing on success");
+    app.add_option("--settings", a.Settings,
+                   "Start from the settings saved in FILE: options after it change them, "
+                   "options before it give way to what the file holds")
+        ->type_name("FILE");
+    app.add_option("--save-settings", a.SaveSettings,
+                   "Also save the settings the run used to FILE, once the run has succeeded")
+        ->type_name("FILE");
 }
 
 struct CatalogInfo {
@@ -307,51 +321,28 @@ void PrintSummary(std::ostream& out, std::string summary, const std::string& fol
     out << summary << "Output: " << folder << '\n';
 }
 
-// The window's run, without a window: its reset, the options typed into its
-// controls, then its Generate button.
-int Generate(const Arguments& a, std::ostream& out, std::ostream& err,
-             const CliServices& services) {
-    // Whatever can be checked alone is, before the reset reads the settings.
-    if (a.Seed)
-        ParseSeed(*a.Seed);
-    const std::vector<CatalogInfo> catalogs = Catalogs();
-    const TypeSelection rocks = SelectTypes(catalogs[0], a.RockList);
-    const TypeSelection trees = SelectTypes(catalogs[1], a.TreeList);
-    const TypeSelection foliage = SelectTypes(catalogs[2], a.FoliageList);
-    const std::optional<WorldSize> world =
-        a.World ? std::optional(ParseWorld(*a.World)) : std::nullopt;
-    const LayoutTexts layout = LayoutOptions(a);
-    ParseLayoutTexts(layout);
-    const ReliefTexts relief = ReliefOptions(a);
-    ParseReliefTexts(relief);
-
-    MemoryFormControls controls;
-    CliFormHost host;
-    TMainForm form(controls.Controls(), host,
-                   {services.Settings, services.Guids, services.Time, services.Files,
-                    services.DocumentsFolder, services.StopRequested, false});
-    for (const std::string& warning : host.Warnings)
-        err << ProgramName << ": warning: " << warning << '\n';
-    host.FailuresEndTheRun = true;
+// The options given, typed into the form's controls as the window's user
+// would type them; what is not given stays as the form holds it.
+void TypeOptions(const Arguments& a, TMainForm& form) {
     Type(form.edtSeed, a.Seed);
-    const std::uint32_t usedSeed = form.Random.State;
-    form.edtClumping.SetText(layout.Clumping);
-    form.edtSpacing.SetText(layout.Spacing);
-    form.edtClearing.SetText(layout.Clearing);
-    form.edtSizeVariation.SetText(layout.SizeVariation);
-    form.edtRelief.SetText(relief.Relief);
-    form.edtLevels.SetText(relief.Levels);
-    form.edtRamps.SetText(relief.Ramps);
-    form.edtCliffHeight.SetText(relief.CliffHeight);
+    Type(form.edtClumping, a.Clumping);
+    Type(form.edtSpacing, a.Spacing);
+    Type(form.edtClearing, a.Clearing);
+    Type(form.edtSizeVariation, a.SizeVariation);
+    Type(form.edtRelief, a.Relief);
+    Type(form.edtLevels, a.Levels);
+    Type(form.edtRamps, a.Ramps);
+    Type(form.edtCliffHeight, a.CliffHeight);
 
     Type(form.edtMapName, a.MapName);
     Type(form.edtDisplayName, a.DisplayName);
     if (a.Description)
         form.edtDescription.SetText(WithCrLf(*a.Description));
     Type(form.edtAuthor, a.Author);
-    if (world) {
-        form.edtWorldColumns.SetText(world->Columns);
-        form.edtWorldRows.SetText(world->Rows);
+    if (a.World) {
+        const WorldSize world = ParseWorld(*a.World);
+        form.edtWorldColumns.SetText(world.Columns);
+        form.edtWorldRows.SetText(world.Rows);
     }
     // The region options reach every region, as if each row were selected
     // and its panel filled in turn.
@@ -370,11 +361,95 @@ int Generate(const Arguments& a, std::ostream& out, std::ostream& err,
     // After the rows: selecting one shows the size its region last had.
     Type(form.edtRegionWidth, a.Width);
     Type(form.edtRegionHeight, a.Height);
+    const std::vector<CatalogInfo> catalogs = Catalogs();
+    for (const auto& [list, option, info] :
+         {std::tuple{&form.lbRockTypes, &a.RockList, &catalogs[0]},
+          std::tuple{&form.lbTreeTypes, &a.TreeList, &catalogs[1]},
+          std::tuple{&form.lbFoliageTypes, &a.FoliageList, &catalogs[2]}})
+        if (*option)
+            ApplySelection(*list, SelectTypes(*info, *option));
+}
+
+// The options given before --settings, which give way to what the file
+// holds, and those given after it (or all, without a file).
+struct OptionOrder {
+    Arguments Before;
+    Arguments After;
+};
+
+// Splits the parsed options at the last --settings by the order CLI11 parsed
+// them in. Each side gets its options' values as CLI11 gives them (an option
+// given on both sides, the last of them, after), declared on an app of its own.
+OptionOrder SplitAtSettings(const CLI::App& app) {
+    const std::vector<CLI::Option*>& order = app.parse_order();
+    const CLI::Option* settings = app.get_option("--settings");
+    const auto last = std::find(order.rbegin(), order.rend(), settings);
+    const auto after = last.base(); // the first option parsed after it
+    OptionOrder split;
+    CLI::App before;
+    CLI::App later;
+    DeclareOptions(before, split.Before);
+    DeclareOptions(later, split.After);
+    for (const CLI::Option* option : app.get_options()) {
+        if (option == settings || option->count() == 0)
+            continue;
+        CLI::App& side = std::find(after, order.end(), option) != order.end() ? later : before;
+        CLI::Option* copy = side.get_option(option->get_name());
+        copy->add_result(option->results());
+        copy->run_callback();
+    }
+    return split;
+}
+
+// The file's settings in place of what the form holds; what it passes over
+// is named, what it cannot read ends the run before anything is changed.
+void OpenSettings(const std::string& path, TMainForm& form, std::ostream& err,
+                  const CliServices& services) {
+    const SettingsFileContents file = LoadSettingsFile(path, CollectSettings(form), services.Files);
+    if (!file.Ignored.empty())
+        err << ProgramName << ": warning: " << IgnoredKeysWarning(path, file.Ignored) << '\n';
+    ApplySettings(form, file.Settings);
+}
+
+// The window's run, without a window: its reset, the options and the settings
+// file typed into its controls in the order given, then its Generate button.
+int Generate(const Arguments& a, const OptionOrder& order, std::ostream& out, std::ostream& err,
+             const CliServices& services) {
+    // Whatever can be checked alone is, before the reset reads the settings.
+    if (a.Seed)
+        ParseSeed(*a.Seed);
+    const std::vector<CatalogInfo> catalogs = Catalogs();
+    for (const auto& [info, list] :
+         {std::pair{&catalogs[0], &a.RockList}, std::pair{&catalogs[1], &a.TreeList},
+          std::pair{&catalogs[2], &a.FoliageList}})
+        SelectTypes(*info, *list);
+    if (a.World)
+        ParseWorld(*a.World);
+    const LayoutTexts layout = LayoutOptions(a);
+    ParseLayoutTexts(layout);
+    if (a.Preview)
+        CheckPngPath(*a.Preview, services.Files);
+    const ReliefTexts relief = ReliefOptions(a);
+    ParseReliefTexts(relief);
+
+    MemoryFormControls controls;
+    CliFormHost host;
+    TMainForm form(controls.Controls(), host,
+                   {services.Settings, services.Guids, services.Time, services.Files,
+                    services.DocumentsFolder, services.StopRequested, false});
+    for (const std::string& warning : host.Warnings)
+        err << ProgramName << ": warning: " << warning << '\n';
+    host.FailuresEndTheRun = true;
+    TypeOptions(order.Before, form);
+    if (a.Settings)
+        OpenSettings(*a.Settings, form, err, services);
+    TypeOptions(order.After, form);
+    const std::uint32_t usedSeed = form.Random.State;
     if (!a.PreviewOnly)
         SetOutputFolder(a, form, services);
-    ApplySelection(form.lbRockTypes, rocks);
-    ApplySelection(form.lbTreeTypes, trees);
-    ApplySelection(form.lbFoliageTypes, foliage);
+    // Collected before Generate moves the seed on.
+    const std::optional<FormSettings> used =
+        a.SaveSettings ? std::optional(CollectSettings(form)) : std::nullopt;
 
     // Drawn from the state the run starts from, the picture shows the very
     // map the run writes.
@@ -385,11 +460,21 @@ int Generate(const Arguments& a, std::ostream& out, std::ostream& err,
         form.btnGenerate.Click();
         if (!a.Quiet)
             PrintSummary(out, host.Summary, form.edtPath.Text());
+        // A stop that came once the map was in place ends nothing: the run
+        // has succeeded.
+        if (services.StopRequested())
+            err << ProgramName << ": stopped once the new map was in place; it is whole in "
+                << form.edtPath.Text() << '\n';
     }
     if (picture) {
         WritePng(picture->Image, *a.Preview, services.Files);
         if (!a.Quiet)
             PrintPreview(out, *picture, a.PreviewOnly, usedSeed, *a.Preview);
+    }
+    if (used) {
+        SaveSettingsFile(*a.SaveSettings, *used, services.Files);
+        if (!a.Quiet)
+            out << "Settings: " << *a.SaveSettings << '\n';
     }
     return 0;
 }
@@ -400,6 +485,8 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
                  ProgramName);
     Arguments arguments;
     DeclareOptions(app, arguments);
+    app.set_version_flag("--version", std::string(ProgramName) + " " + ProgramVersion,
+                         "Print the program's name and version and exit");
     std::string checkFolder;
     const CLI::App& check = DeclareCheck(app, checkFolder);
     try {
@@ -421,7 +508,9 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
         return 0;
     }
     try {
-        return Generate(arguments, out, err, services);
+        const OptionOrder order =
+            arguments.Settings ? SplitAtSettings(app) : OptionOrder{{}, arguments};
+        return Generate(arguments, order, out, err, services);
     } catch (const std::exception& e) {
         err << ProgramName << ": " << e.what() << '\n';
         return 1;

@@ -1,6 +1,7 @@
 #include "form/form_settings.h"
 
 #include "form/main_form.h"
+#include "form/relief_texts.h"
 #include "map/whole_number.h"
 #include "map/world.h"
 
@@ -73,6 +74,8 @@ FormSettings CollectSettings(const TMainForm& form) {
     settings.Seed = ParseSeed(form.edtSeed.Text());
     settings.Layout = ParseLayoutTexts({form.edtClumping.Text(), form.edtSpacing.Text(),
                                         form.edtClearing.Text(), form.edtSizeVariation.Text()});
+    settings.Relief = ParseReliefTexts({form.edtRelief.Text(), form.edtLevels.Text(),
+                                        form.edtRamps.Text(), form.edtCliffHeight.Text()});
     return settings;
 }
 
@@ -119,6 +122,11 @@ void ApplySettings(TMainForm& form, const FormSettings& settings) {
         form.edtSpacing.SetText(MetresText(layout.Spacing));
         form.edtClearing.SetText(MetresText(layout.Clearing));
         form.edtSizeVariation.SetText(std::to_string(layout.SizeVariation));
+        const ReliefSettings& relief = settings.Relief;
+        form.edtRelief.SetText(std::to_string(relief.Relief));
+        form.edtLevels.SetText(std::to_string(relief.Levels));
+        form.edtRamps.SetText(std::to_string(relief.Ramps));
+        form.edtCliffHeight.SetText(std::to_string(relief.CliffHeight));
     }
     form.RefreshPreview();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "map/layout_settings.h"
+#include "terrain/relief_settings.h"
 
 #include <cstdint>
 #include <string>
@@ -21,8 +22,9 @@ struct RegionSettings {
 
 // Everything of the window that decides the map a Generate makes, but the
 // output folder (which belongs to the machine rather than to the map): the
-// map's texts, the world and its regions, the type selections, the seed and
-// the layout settings. Numbers are held as read, not as typed ("$20" is 32).
+// map's texts, the world and its regions, the type selections, the seed, the
+// layout settings and the relief. Numbers are held as read, not as typed
+// ("$20" is 32).
 struct FormSettings {
     std::string MapName;
     std::string DisplayName;
@@ -43,20 +45,21 @@ struct FormSettings {
 
     std::uint32_t Seed = 0; // the random state the next Generate starts from
     LayoutSettings Layout;
+    ReliefSettings Relief;
 
     bool operator==(const FormSettings&) const = default;
 };
 
 // The settings as the form holds them now. A text that Generate could not
 // read fails here with the message Generate would give (std::invalid_argument):
-// a world size, a region size, the seed or a layout setting.
+// a world size, a region size, the seed, a layout or a relief setting.
 FormSettings CollectSettings(const TMainForm& form);
 
 // Types the settings into the form's controls, as a user would, so that every
 // handler runs and the form ends as if the user had typed them: the map's
 // texts (the output path follows the map name), the world size, each region's
-// row and panel, the region size, the type lists, the seed and the layout. The
-// preview is drawn once, at the end. Regions must hold WorldColumns x
+// row and panel, the region size, the type lists, the seed, the layout and the
+// relief. The preview is drawn once, at the end. Regions must hold WorldColumns x
 // WorldRows entries and the settings must be ones CollectSettings could give
 // (the settings file checks what it reads); type names that no row shows are
 // passed over.

@@ -261,6 +261,21 @@ std::vector<Field> LayoutFields(const Reader& reader, FormSettings& s) {
             {"size_variation", whole(&LayoutSettings::SizeVariation)}};
 }
 
+std::vector<Field> ReliefFields(const Reader& reader, ReliefSettings& relief) {
+    const auto whole = [&](std::int32_t ReliefSettings::*field) {
+        return [&reader, &relief, field](const toml::node& value, const std::string& key) {
+            ReliefSettings one;
+            one.*field = static_cast<std::int32_t>(Whole(reader, value, key, 0, MaxInt32));
+            CheckOne(reader, value, key, one, CheckReliefSettings);
+            relief.*field = one.*field;
+        };
+    };
+    return {{"relief", whole(&ReliefSettings::Relief)},
+            {"levels", whole(&ReliefSettings::Levels)},
+            {"ramps", whole(&ReliefSettings::Ramps)},
+            {"cliff_height", whole(&ReliefSettings::CliffHeight)}};
+}
+
 std::vector<Field> RegionFields(const Reader& reader, RegionSettings& region) {
     const auto coverage = [&](std::int32_t RegionSettings::*field) {
         return [&reader, &region, field](const toml::node& value, const std::string& key) {
@@ -329,6 +344,12 @@ std::string SettingsFileText(const FormSettings& s) {
     text += "clearing = " + NumberText(s.Layout.Clearing) + "\n";
     text += "size_variation = " + std::to_string(s.Layout.SizeVariation) + "\n";
 
+    text += "\n[relief]\n";
+    text += "relief = " + std::to_string(s.Relief.Relief) + "\n";
+    text += "levels = " + std::to_string(s.Relief.Levels) + "\n";
+    text += "ramps = " + std::to_string(s.Relief.Ramps) + "\n";
+    text += "cliff_height = " + std::to_string(s.Relief.CliffHeight) + "\n";
+
     for (const RegionSettings& region : s.Regions) {
         text += "\n[[region]]\n";
         text += "name = " + Quoted(region.Name) + "\n";
@@ -375,6 +396,10 @@ SettingsFileContents ReadSettingsText(std::string_view text, std::string_view so
         {"layout",
          [&](const toml::node& value, const std::string& key) {
              ReadTable(reader, value, key, LayoutFields(reader, s));
+         }},
+        {"relief",
+         [&](const toml::node& value, const std::string& key) {
+             ReadTable(reader, value, key, ReliefFields(reader, s.Relief));
          }},
         {"region",
          [&](const toml::node& value, const std::string&) {

@@ -13,6 +13,7 @@
 //   [world]   columns, rows, region_width, region_height (whole numbers)
 //   [types]   rocks, trees, foliage (lists of type names, as the lists show them)
 //   [layout]  seed, clumping, spacing, clearing, size_variation
+//   [relief]  relief, levels, ramps, cliff_height
 //   [[region]] name, description, rocks, trees, foliage: one table per
 //             region, in the map's order
 // Descriptions keep their lines with LF in the file and CR LF in the form.

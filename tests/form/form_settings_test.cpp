@@ -50,6 +50,7 @@ FormSettings Unusual() {
     s.FoliageTypes = {FoliageTypes().DisplayName(0), FoliageTypes().DisplayName(2)};
     s.Seed = 4000000000u;
     s.Layout = {35, 2.5, 0.1, 20};
+    s.Relief = {40, 2, 2, 8};
     return s;
 }
 
@@ -90,6 +91,7 @@ TEST_F(FormSettingsTest, SettingsTypedInAreTheFormsAsIfTypedByHand) {
     EXPECT_EQ(Controls.lstRegions.SelectedRow(), 0);
     EXPECT_EQ(Form.Random.State, 4000000000u);
     EXPECT_EQ(Form.Layout, Unusual().Layout);
+    EXPECT_EQ(Form.Relief, Unusual().Relief);
     EXPECT_EQ(Controls.edtSpacing.Text(), "2.5");
     EXPECT_EQ(Controls.edtClearing.Text(), "0.1");
     // Selecting another region keeps the size typed in.

@@ -47,6 +47,7 @@ FormSettings Unusual() {
     s.FoliageTypes = {FoliageTypes().DisplayName(1)};
     s.Seed = 4294967295u;
     s.Layout = {70, 2.5, 0.1, 30};
+    s.Relief = {60, 2, 3, 8};
     return s;
 }
 
@@ -79,7 +80,7 @@ TEST(SettingsTextTest, TheTextIsOneForAPersonToRead) {
     for (const char* line :
          {"[map]\n", "name = \"old_mill\"\n", "display_name = \"The \\\"Old\\\" Mill \\\\ 2\"\n",
           "[world]\n", "columns = 3\n", "region_width = 24\n", "rocks = []\n",
-          "seed = 4294967295\n", "spacing = 2.5\n", "clearing = 0.1\n",
+          "seed = 4294967295\n", "[relief]\nrelief = 60\n", "spacing = 2.5\n", "clearing = 0.1\n",
           "[[region]]\nname = \"r2\"\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
     EXPECT_EQ(text.find('\r'), std::string::npos) << "lines end in LF, descriptions included";
@@ -175,6 +176,8 @@ TEST(SettingsTextTest, AFileThatCannotBeReadSaysWhereAndWhy) {
          "my.toml:2: layout.spacing: must be a number, such as 2.5"},
         {"metres out of range", "[layout]\nclearing = 1000.5\n",
          "my.toml:2: layout.clearing: The clearing must be from 0 to 1000 metres, not 1000.5."},
+        {"the relief's range, in the engine's words", "[relief]\nlevels = 4\n",
+         "my.toml:2: relief.levels: The levels must be from 1 to 3, not 4."},
         {"a negative seed", "[layout]\nseed = -1\n",
          "my.toml:2: layout.seed: must be a whole number from 0 to 4294967295, not -1"},
         {"a type no list shows", "[types]\ntrees = [\n  \"Nope\",\n]\n",

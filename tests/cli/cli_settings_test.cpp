@@ -1,0 +1,162 @@
+#include "form/form_host.h"
+#include "form/form_settings.h"
+#include "form/main_form.h"
+#include "form/memory_controls.h"
+#include "settings_file/settings_file.h"
+#include "text/program_version.h"
+
+#include "cli_folder_test.h"
+
+#include <fstream>
+
+namespace {
+
+class CliSettingsTest : public CliFolderTest {
+protected:
+    // A file that sets what it names and leaves the rest.
+    std::string File(const std::string& name, const std::string& text) {
+        const std::string path = Temp / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    // What a run saved with --save-settings.
+    FormSettings Saved(const std::string& path) {
+        return LoadSettingsFile(path, {}, SystemFiles()).Settings;
+    }
+    std::string Kept = Temp / "kept.toml";
+};
+
+TEST_F(CliSettingsTest, VersionNamesTheProgram) {
+    const CliRun run = Run({"--version"});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out, std::string("terrasow-cli ") + ProgramVersion + "\n");
+    EXPECT_EQ(run.Err, "");
+}
+
+TEST_F(CliSettingsTest, OptionsAfterTheFileChangeItAndOptionsBeforeGiveWay) {
+    const std::string file = File("f.toml", "[layout]\nclumping = 40\nseed = 7\n"
+                                            "[world]\ncolumns = 2\n"
+                                            "[[region]]\nrocks = 3\n[[region]]\nrocks = 4\n");
+    struct Case {
+        const char* Why;
+        std::vector<std::string> Args;
+        int Clumping;
+        std::vector<std::int32_t> Rocks;
+        std::uint32_t Seed;
+        int SizeVariation = 0;
+    };
+    const std::vector<Case> cases = {
+        {"the file alone", {"--settings", file}, 40, {3, 4}, 7},
+        {"an option before gives way to the file",
+         {"--clumping", "90", "--rocks", "5", "--settings", file},
+         40,
+         {3, 4},
+         7},
+        {"an option after changes the file's",
+         {"--settings", file, "--clumping", "90", "--rocks", "5"},
+         90,
+         {5, 5},
+         7},
+        {"given on both sides, the one after",
+         {"--clumping", "10", "--settings", file, "--clumping", "90"},
+         90,
+         {3, 4},
+         7},
+        {"an option before that the file does not hold stays",
+         {"--size-variation", "5", "--seed", "9", "--settings", file},
+         40,
+         {3, 4},
+         7,
+         5},
+        {"the last of two files",
+         {"--settings", File("g.toml", ""), "--settings", file},
+         40,
+         {3, 4},
+         7},
+        {"a world after the file drops its regions",
+         {"--settings", file, "--world", "1x1"},
+         40,
+         {3},
+         7},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.Args;
+        // Small regions and their picture alone, for speed.
+        for (const std::string& more :
+             {std::string("--width"), std::string("8"), std::string("--preview"), Temp / "p.png",
+              std::string("--preview-only"), std::string("--save-settings"), Kept})
+            args.push_back(more);
+        const CliRun run = Run(args);
+        ASSERT_EQ(run.Status, 0) << c.Why << ": " << run.Err;
+        const FormSettings saved = Saved(Kept);
+        EXPECT_EQ(saved.Layout.Clumping, c.Clumping) << c.Why;
+        std::vector<std::int32_t> rocks;
+        for (const RegionSettings& region : saved.Regions)
+            rocks.push_back(region.RockCoverage);
+        EXPECT_EQ(rocks, c.Rocks) << c.Why;
+        EXPECT_EQ(saved.Seed, c.Seed) << c.Why;
+        EXPECT_EQ(saved.Layout.SizeVariation, c.SizeVariation) << c.Why;
+    }
+}
+
+TEST_F(CliSettingsTest, KeysOfANewerVersionAreNamedAndTheRunGoesOn) {
+    const std::string file = File("new.toml", "[map]\nname = \"newer\"\nbiome = \"desert\"\n");
+    const CliRun run = Run({"--settings", file, "--output", Map, "--seed", "1"});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Err, "terrasow-cli: warning: " + file +
+                           ": passed over what this version does not know: map.biome (line 3)\n");
+}
+
+TEST_F(CliSettingsTest, AFileThatCannotBeReadEndsTheRunBeforeAnythingIsMade) {
+    const std::string file = File("bad.toml", "[world]\ncolumns = 2\nrows = \"two\"\n");
+    const CliRun run = Run({"--settings", file, "--output", Map, "--save-settings", Kept});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err,
+              "terrasow-cli: " + file + ":3: world.rows: must be a whole number from 1 to 4095\n");
+    EXPECT_EQ(run.Out, "");
+    EXPECT_FALSE(std::filesystem::exists(Map));
+    EXPECT_FALSE(std::filesystem::exists(Kept));
+}
+
+class NoHost final : public FormHost {
+public:
+    void ShowInfo(const std::string&) override {}
+    void ShowFailure(const std::string& message) override { throw std::runtime_error(message); }
+    void SetBusy(bool) override {}
+    void Close() override {}
+};
+
+TEST_F(CliSettingsTest, AFileSavedFromTheWindowMakesTheSameMapOnTheCommandLine) {
+    // The window's form, set up by hand, saves its settings and generates.
+    CountingGuidSource formGuids;
+    NoHost host;
+    MemoryFormControls controls;
+    TMainForm form(
+        controls.Controls(), host,
+        MainFormServices{Settings, formGuids, Time, SystemFiles(), [this] { return Documents; }});
+    controls.edtWorldColumns.SetText("2");
+    controls.edtRegionWidth.SetText("12");
+    controls.edtSeed.SetText("31337");
+    controls.edtClumping.SetText("60");
+    controls.edtSpacing.SetText("1.5");
+    controls.edtSizeVariation.SetText("20");
+    controls.edtRelief.SetText("50");
+    controls.edtLevels.SetText("2");
+    controls.lstRegions.SelectRow(1);
+    controls.edtRegionName.SetText("east");
+    controls.edtRockCoverage.SetText("9");
+    controls.lbTreeTypes.UserSelect(0, false);
+    const std::string file = Temp / "window.toml";
+    SaveSettingsFile(file, CollectSettings(form), SystemFiles());
+    const std::string windowMap = Temp / "window_map";
+    controls.edtPath.SetText(windowMap);
+    controls.btnGenerate.Click();
+
+    const CliRun run = Run({"--settings", file, "--output", Map});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const TreeSnapshot made = Snapshot(Map);
+    EXPECT_EQ(made, Snapshot(windowMap));
+    EXPECT_TRUE(made.contains("regions/east/main.gas"));
+}
+
+} // namespace
