@@ -43,7 +43,10 @@ struct MapCheck {
 //   - two regions with one guid or one scid_range;
 //   - a streamer index that misses a node or an object of its region, lists
 //     one twice or one the region does not have, or lists an object on
-//     another node than the one it stands on.
+//     another node than the one it stands on;
+//   - what the pieces of the game's terrain kit tell (see CheckKit): an
+//     unlisted mesh_guid, a link against the kit's door roles, a door graph
+//     that does not close over the 4 m cells, two nodes on one cell.
 // When a node list cannot be read, what only its nodes could decide is left
 // unsaid. Time and memory grow with the size of the map's files, whatever
 // they hold. `stopRequested`, asked between files and every few thousand
