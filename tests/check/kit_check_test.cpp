@@ -1,3 +1,4 @@
+#include "check/kit_checks.h"
 #include "check/kit_shapes.h"
 #include "check/map_check.h"
 #include "terrain/kit.h"
@@ -506,6 +507,62 @@ TEST(KitCheck, PiecesItDoesNotKnowArePassedOver) {
     MapText map = WriteMap(pieces, LinkFacingDoors(pieces), PieceAt(pieces, 0, 0));
     Replace(map.Files[MeshFile], "t_xxx_wal_04-thin;", "t_xxx_wal_04-tx-08;");
     EXPECT_EQ(Lines(Check(map)), std::vector<std::string>{});
+}
+
+// Links across a border keep the roles too: each region here holds one wall,
+// stitched to the other's.
+TEST(KitCheck, StitchedLinksKeepTheDoorRoles) {
+    struct Row {
+        const char* Fault;
+        const char* FarMesh;
+        int NearDoor; // of the wall, 4 m high
+        int FarDoor;
+        std::string Expected; // empty: sound
+    };
+    const std::vector<Row> rows{
+        {"right to left", "t_xxx_wal_04-thin", 4, 2, ""},
+        {"left to left", "t_xxx_wal_04-thin", 2, 2,
+         "index/stitch_index.gas:7: door 2 of node 0x00000001 (the left door of t_xxx_wal_04-thin) "
+         "leads to door 2 of node 0x00000002 (the left door of t_xxx_wal_04-thin): a left door "
+         "meets a right door, never another left door"},
+        {"cliffs of two heights", "t_xxx_wal_08-thin", 4, 2,
+         "index/stitch_index.gas:7: door 4 of node 0x00000001 (the right door of "
+         "t_xxx_wal_04-thin) "
+         "leads to door 2 of node 0x00000002 (the left door of t_xxx_wal_08-thin): left and right "
+         "doors join pieces of one height only"},
+        {"a piece it does not know", "t_xxx_wal_04-tx-08", 2, 2, ""},
+        {"a door the wall does not have", "t_xxx_wal_04-thin", 5, 2,
+         "index/stitch_index.gas:7: node 0x00000001 (t_xxx_wal_04-thin) has no door 5: its doors "
+         "are 1 to 4"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Fault);
+        MapFacts map;
+        map.Files = {"regions/a/terrain_nodes/nodes.gas", "regions/a/index/node_mesh_index.gas",
+                     "regions/b/terrain_nodes/nodes.gas", "regions/b/index/node_mesh_index.gas",
+                     "index/stitch_index.gas"};
+        map.RegionsRead = true;
+        for (const auto& [id, mesh] :
+             {std::pair{1u, "t_xxx_wal_04-thin"}, std::pair{2u, row.FarMesh}}) {
+            RegionFacts& region = map.Regions.emplace_back();
+            region.NodeFile = static_cast<int>(id - 1) * 2;
+            region.NodesRead = true;
+            region.Nodes.push_back({id, 3, 0, 0, 0x00100A00u + id, 4});
+            region.MeshIndex = {
+                true, region.NodeFile + 1, 1, {{0x00100A00u + id, FindKitShape(mesh), 3}}};
+        }
+        map.StitchFile = 4;
+        map.Stitches = {{1, 1, row.NearDoor, 2, row.FarDoor, 7, 3},
+                        {2, 2, row.FarDoor, 1, row.NearDoor, 9, 8}};
+        ProblemList problems;
+        const NodeTable nodes(map, problems);
+        CheckKit(map, nodes, problems, StopTest({}));
+        std::vector<std::string> lines;
+        for (const MapProblem& problem : std::move(problems).Sorted())
+            lines.push_back(ProblemLine(problem));
+        EXPECT_EQ(lines, row.Expected.empty() ? std::vector<std::string>{}
+                                              : std::vector<std::string>{row.Expected});
+    }
 }
 
 } // namespace
