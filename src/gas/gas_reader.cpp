@@ -28,9 +28,11 @@ GasValueRange::Iterator GasValueRange::begin() const {
     return it;
 }
 
-// Every header and every "{" that ReadGas met inside the block is one of its
-// blocks, in order, so each is stepped over whole; the "}" that closed the
-// block ends it. Nothing ReadGas read inside the block reached past its end.
+// Every header that ReadGas met inside the block with its "{" is one of its
+// blocks, in order, so each is stepped over whole; a header without one, and
+// a "{" without a header with its "}", are stepped over as ReadGas stepped
+// over them; the "}" that closed the block ends it. Nothing ReadGas read
+// inside the block reached past its end.
 void GasValueRange::Iterator::Next() {
     GasScanner scanner(At, End, Line, nullptr);
     while (scanner.SkipBlanks()) {
@@ -39,7 +41,9 @@ void GasValueRange::Iterator::Next() {
             scanner.SkipRawText();
             break;
         case GasScanner::Statement::Header:
-        case GasScanner::Statement::OpenBrace:
+            scanner.ReadHeader();
+            if (!scanner.SkipBlanks() || *scanner.At != '{')
+                break;
             if (Inner == InnerEnd) { // never so, as ReadGas met the same blocks
                 Done = true;
                 return;
@@ -48,8 +52,14 @@ void GasValueRange::Iterator::Next() {
             scanner.Line = Inner->ResumeLine;
             Inner += 1 + Inner->Below;
             break;
+        case GasScanner::Statement::OpenBrace:
+            ++Loose;
+            ++scanner.At;
+            break;
         case GasScanner::Statement::CloseBrace:
-            if (!Top) {
+            if (Loose > 0) {
+                --Loose;
+            } else if (!Top) {
                 Done = true;
                 return;
             }
@@ -78,7 +88,11 @@ std::string_view WithoutBlanks(std::string_view text) {
 } // namespace
 
 // Blocks go into the document as they open, so that each is followed by the
-// blocks inside it; what a block holds is known when it closes.
+// blocks inside it; what a block holds is known when it closes. Only a
+// header followed by its "{" makes a block: a header without one, or a "{"
+// without a header, is reported and makes none, so that a text of faults
+// costs no more memory than a text of blocks. What a "{" without a header
+// holds belongs to the block around it, and its "}" closes nothing else.
 class GasParser {
 public:
     GasParser(std::string_view text, const std::function<bool()>& stop)
@@ -94,7 +108,7 @@ public:
     }
 
     GasDocument Run() {
-        for (std::size_t count = 1; Scanner.SkipBlanks(); ++count) {
+        for (std::size_t count = 1; !Ended && Scanner.SkipBlanks(); ++count) {
             if (count % StopInterval == 0 && Stop && Stop()) {
                 Ended = true;
                 break;
@@ -108,7 +122,7 @@ public:
                 break;
             case GasScanner::Statement::OpenBrace:
                 Scanner.Fail(Scanner.Line, {"a '{' without a block header before it"});
-                Open(Add({}), {});
+                Open(NoBlock, {});
                 break;
             case GasScanner::Statement::CloseBrace:
                 if (Opened.empty()) {
@@ -123,12 +137,16 @@ public:
                 Value();
             }
         }
-        Scanner.At = Scanner.End;
+        // A reading ended early ends every block where it stopped, so that
+        // nothing past that point is read from them.
+        if (!Ended)
+            Scanner.At = Scanner.End;
         while (!Opened.empty()) {
             if (!Ended)
                 ReportNeverClosed(Opened.back());
             Close();
         }
+        Document.AllBlocks.front().Resume = Scanner.At;
         Document.AllBlocks.front().Below =
             static_cast<std::uint32_t>(Document.AllBlocks.size() - 1);
         std::ranges::stable_sort(Document.Problems.Kept, {}, &GasError::Line);
@@ -137,39 +155,38 @@ public:
 
 private:
     static constexpr std::size_t StopInterval = 4096;
+    static constexpr std::size_t NoBlock = 0; // the root's place, which no "{" opens
 
     struct OpenBlock {
-        std::size_t Index = 0; // in the document
+        std::size_t Index = NoBlock; // in the document; NoBlock for a "{" without a header
+        std::size_t Owner = 0;       // the block its values and blocks belong to
         std::string_view Header;
+        int Line = 0;
     };
 
     void ReportNeverClosed(const OpenBlock& open) {
-        const int line = Document.AllBlocks[open.Index].Line;
-        if (open.Header.empty())
-            Scanner.Fail(line, {"the '{' here is never closed"});
+        if (open.Index == NoBlock)
+            Scanner.Fail(open.Line, {"the '{' here is never closed"});
         else
-            Scanner.Fail(line, {"the block [", open.Header, "] is never closed"});
+            Scanner.Fail(open.Line, {"the block [", open.Header, "] is never closed"});
     }
 
-    // A new block inside the one open; where it is.
-    std::size_t Add(const GasBlock& block) {
-        ++Document.AllBlocks[Opened.empty() ? 0 : Opened.back().Index].InnerCount;
-        Document.AllBlocks.push_back(block);
-        return Document.AllBlocks.size() - 1;
-    }
+    std::size_t Owner() const { return Opened.empty() ? 0 : Opened.back().Owner; }
 
     void Header() {
         GasBlock block;
         block.Line = Scanner.Line;
         const std::string_view header = Scanner.ReadHeader();
-        NameParts(block, header);
-        block.Resume = Scanner.At;
-        block.ResumeLine = Scanner.Line;
-        const std::size_t index = Add(block);
-        if (Scanner.SkipBlanks() && *Scanner.At == '{')
-            Open(index, header);
-        else
+        if (!Scanner.SkipBlanks() || *Scanner.At != '{') {
             Scanner.Fail(block.Line, {"the block [", header, "] has no '{' after it"});
+            return;
+        }
+        if (TooDeep())
+            return;
+        NameParts(block, header);
+        ++Document.AllBlocks[Owner()].InnerCount;
+        Document.AllBlocks.push_back(block);
+        Open(Document.AllBlocks.size() - 1, header);
     }
 
     // t:type and n:name, in either order, or a plain [name]; other parts are
@@ -191,29 +208,36 @@ private:
         }
     }
 
-    // At the "{" of the block at index, a header's or one without.
-    void Open(std::size_t index, std::string_view header) {
-        GasBlock& block = Document.AllBlocks[index];
-        if (block.Line == 0)
-            block.Line = Scanner.Line;
-        if (Opened.size() == GasDeepestBlock) {
-            Scanner.Fail(Scanner.Line, {"blocks nested more than ", std::to_string(GasDeepestBlock),
-                                        " deep: the rest of the file is not read"});
-            block.Resume = Scanner.End; // as for a block that is never closed
-            Scanner.At = Scanner.End;
-            Ended = true;
-            return;
-        }
-        ++Scanner.At;
-        block.Body = Scanner.At;
-        block.BodyLine = Scanner.Line;
-        Opened.push_back({index, header});
+    // At a "{" that would open one block too many: the reading ends there.
+    bool TooDeep() {
+        if (Opened.size() < GasDeepestBlock)
+            return false;
+        Scanner.Fail(Scanner.Line, {"blocks nested more than ", std::to_string(GasDeepestBlock),
+                                    " deep: the rest of the file is not read"});
+        Ended = true;
+        return true;
     }
 
-    // Past the "}", or at the end of the text.
+    // At the "{" of the block at index, or of none.
+    void Open(std::size_t index, std::string_view header) {
+        if (index == NoBlock && TooDeep())
+            return;
+        const int line = index == NoBlock ? Scanner.Line : Document.AllBlocks[index].Line;
+        ++Scanner.At;
+        if (index != NoBlock) {
+            GasBlock& block = Document.AllBlocks[index];
+            block.Body = Scanner.At;
+            block.BodyLine = Scanner.Line;
+        }
+        Opened.push_back({index, index == NoBlock ? Owner() : index, header, line});
+    }
+
+    // Past the "}", or where the reading ended.
     void Close() {
         const std::size_t index = Opened.back().Index;
         Opened.pop_back();
+        if (index == NoBlock)
+            return;
         GasBlock& block = Document.AllBlocks[index];
         block.Resume = Scanner.At;
         block.ResumeLine = Scanner.Line;
@@ -222,7 +246,7 @@ private:
 
     void Value() {
         GasValue value;
-        if (Scanner.ReadValue(value) && Opened.empty())
+        if (Scanner.ReadValue(value) && Owner() == 0)
             Scanner.Fail(value.Line, {"the value '", value.Name, "' stands outside every block"});
     }
 

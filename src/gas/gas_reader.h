@@ -70,7 +70,8 @@ public:
         const GasBlock* Inner = nullptr; // the next block inside, to step over
         const GasBlock* InnerEnd = nullptr;
         int Line = 0;
-        bool Top = false; // the document's root, which a '}' does not end
+        std::size_t Loose = 0; // the '{' without a header open within the block
+        bool Top = false;      // the document's root, which a '}' does not end
         bool Done = true;
     };
 
@@ -226,8 +227,10 @@ private:
 //     lost, and the blocks open there are closed without a word;
 //   - a block never closed: it is closed at the end of the file;
 //   - a "}" that closes no block: it is skipped;
-//   - a header without "]" or not followed by "{", a "{" without a header, a
-//     line that is neither a block nor a value.
+//   - a header without "]", a header not followed by "{" (it makes no
+//     block), a "{" without a header (it makes none either: what it holds up
+//     to its "}" belongs to the block around it), a line that is neither a
+//     block nor a value.
 // The reading ends early, as at the end of the text, once `stop` (asked
 // every few thousand statements) says so. Time and memory grow linearly
 // with the text, whatever it holds. Throws nothing but std::bad_alloc.

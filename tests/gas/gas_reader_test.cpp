@@ -140,18 +140,19 @@ TEST(GasReader, ReportsWhatItCannotReadByLineAndGoesOn) {
          ":a@1{}:b@5{}"},
         {"a header without ']'", "[t:a,n:b\n{\n}\n", "1: the block header [t:a,n:b has no ']'\n",
          "a:b@1{}"},
-        {"a header without '{'", "[a]\n[b]\n{\n}\n", "1: the block [a] has no '{' after it\n",
-         ":a@1{}:b@2{}"},
+        {"a header without '{' makes no block", "[a]\n[b]\n{\n}\n",
+         "1: the block [a] has no '{' after it\n", ":b@2{}"},
         {"a header without '{' inside a block: what follows is still the block's",
-         "[a]{[b] c = 1;}", "1: the block [b] has no '{' after it\n", ":a@1{c=1@1;:b@1{}}"},
-        {"a '{' without a header inside a block", "[a]{ {x = 1;} y = 2;}",
-         "1: a '{' without a block header before it\n", ":a@1{y=2@1;:@1{x=1@1;}}"},
+         "[a]{[b] c = 1;}", "1: the block [b] has no '{' after it\n", ":a@1{c=1@1;}"},
+        {"a '{' without a header inside a block: what it holds is the block's",
+         "[a]{ {x = 1; [b]{z = 3;}} y = 2;}", "1: a '{' without a block header before it\n",
+         ":a@1{x=1@1;y=2@1;:b@1{z=3@1;}}"},
         {"a '{' without a header", "{\n}\n[a]{}", "1: a '{' without a block header before it\n",
-         ":@1{}:a@3{}"},
+         ":a@3{}"},
         {"a '{' never closed without a header", "{\n",
          "1: a '{' without a block header before "
          "it\n1: the '{' here is never closed\n",
-         ":@1{}"},
+         ""},
         {"a line that is neither", "[a]\n{\n junk;\n b = 1;\n}\n",
          "3: 'junk' is neither a value nor a block\n", ":a@1{b=1@4;}"},
         {"a ';' alone", "[a]{b = 1;;}", "1: a ';' without a value before it\n", ":a@1{b=1@1;}"},
@@ -183,10 +184,12 @@ std::string Repeated(std::string_view text, std::size_t times) {
 // faults are told in a bounded list.
 TEST(GasReader, HostileTextsAreReadWithinBounds) {
     // Deep enough to overflow the stack of a reading that recursed.
-    const GasDocument deep = ReadGas(Repeated("[a]{", 200000));
+    const std::string deepText = Repeated("[a]{", 200000);
+    const GasDocument deep = ReadGas(deepText);
     EXPECT_EQ(Errors(deep),
               "1: blocks nested more than 1000 deep: the rest of the file is not read\n");
-    EXPECT_EQ(deep.Root().AllInside().size(), GasDeepestBlock + 1);
+    EXPECT_EQ(deep.Root().AllInside().size(), GasDeepestBlock);
+    EXPECT_EQ(Dump(*deep.Root().AllInside().rbegin()), "") << "nothing read past the limit";
 
     // A fault for each byte: a document that kept them all would take
     // gigabytes.
