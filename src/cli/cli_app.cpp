@@ -447,9 +447,10 @@ int Generate(const Arguments& a, const OptionOrder& order, std::ostream& out, st
     const std::uint32_t usedSeed = form.Random.State;
     if (!a.PreviewOnly)
         SetOutputFolder(a, form, services);
-    // Collected before Generate moves the seed on.
-    const std::optional<FormSettings> used =
-        a.SaveSettings ? std::optional(CollectSettings(form)) : std::nullopt;
+    // Collected before Generate moves the seed on, and written out only once
+    // the run has succeeded.
+    const std::optional<std::string> used =
+        a.SaveSettings ? std::optional(SettingsFileText(CollectSettings(form))) : std::nullopt;
 
     // Drawn from the state the run starts from, the picture shows the very
     // map the run writes.

@@ -2,8 +2,7 @@
 
 #include "platform/file_system.h"
 
-void SaveSettingsFile(const std::string& path, const FormSettings& settings, FileSystem& files) {
-    const std::string text = SettingsFileText(settings);
+void SaveSettingsFile(const std::string& path, const std::string& text, FileSystem& files) {
     std::string reason;
     const std::unique_ptr<OutputFile> file = files.Create(path, reason);
     if (file) {

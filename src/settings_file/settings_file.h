@@ -12,10 +12,10 @@ class FileSystem;
 // regions with their descriptions needs far less.
 inline constexpr std::size_t MaxSettingsFileBytes = 4 * 1024 * 1024;
 
-// Writes SettingsFileText(settings) to path, whole or not at all (a file
-// there is replaced only once the new one is complete). Fails with
-// std::runtime_error "Could not save the settings to <path>: <reason>".
-void SaveSettingsFile(const std::string& path, const FormSettings& settings, FileSystem& files);
+// Writes a settings file's text (SettingsFileText) to path, whole or not at
+// all (a file there is replaced only once the new one is complete). Fails
+// with std::runtime_error "Could not save the settings to <path>: <reason>".
+void SaveSettingsFile(const std::string& path, const std::string& text, FileSystem& files);
 
 // Reads the settings file at path over base (ReadSettingsText, its messages
 // naming the file by path). A file that cannot be read, or is larger than

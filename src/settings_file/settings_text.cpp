@@ -31,9 +31,42 @@ std::string WithLf(std::string_view text) {
     return result;
 }
 
+// Whether text is UTF-8 as TOML takes it: no overlong forms, no surrogates,
+// nothing above U+10FFFF.
+bool IsUtf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = lead < 0x80   ? 1
+                                   : lead < 0xC2 ? 0
+                                   : lead < 0xE0 ? 2
+                                   : lead < 0xF0 ? 3
+                                   : lead < 0xF5 ? 4
+                                                 : 0;
+        if (length == 0 || at + length > text.size())
+            return false;
+        std::uint32_t code = length == 1 ? lead : lead & (0x7Fu >> length);
+        for (std::size_t i = 1; i < length; ++i) {
+            const auto next = static_cast<unsigned char>(text[at + i]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = code << 6 | (next & 0x3Fu);
+        }
+        const std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        at += length;
+    }
+    return true;
+}
+
 // Always in double quotes, as a person writing one would; lines and letters
-// beyond ASCII as they are.
-std::string Quoted(std::string_view text) {
+// beyond ASCII as they are. A text TOML cannot hold is refused, naming what
+// holds it, rather than written into a file that could not be read back.
+std::string Quoted(std::string_view text, const std::string& what) {
+    if (!IsUtf8(text))
+        throw std::invalid_argument("The " + what +
+                                    " holds characters that are not UTF-8, and a settings file "
+                                    "holds UTF-8 text only.");
     std::ostringstream out;
     const toml::value<std::string> value{std::string(text)};
     out << toml::toml_formatter(value, toml::format_flags::allow_multi_line_strings |
@@ -53,7 +86,7 @@ std::string NameList(const std::vector<std::string>& names) {
         return "[]";
     std::string list = "[\n";
     for (const std::string& name : names)
-        list += "    " + Quoted(name) + ",\n";
+        list += "    " + Quoted(name, "type name") + ",\n";
     return list + "]";
 }
 
@@ -320,11 +353,11 @@ std::string SettingsFileText(const FormSettings& s) {
                        " settings. Open them in the window (Open settings...) or give them\n"
                        "# to terrasow-cli with --settings FILE; a key left out keeps its value.\n";
     text += "\n[map]\n";
-    text += "name = " + Quoted(s.MapName) + "\n";
-    text += "display_name = " + Quoted(s.DisplayName) + "\n";
-    text += "description = " + Quoted(WithLf(s.Description)) + "\n";
-    text += "author = " + Quoted(s.Author) + "\n";
-    text += "copyright = " + Quoted(s.Copyright) + "\n";
+    text += "name = " + Quoted(s.MapName, "map name") + "\n";
+    text += "display_name = " + Quoted(s.DisplayName, "display name") + "\n";
+    text += "description = " + Quoted(WithLf(s.Description), "description") + "\n";
+    text += "author = " + Quoted(s.Author, "author") + "\n";
+    text += "copyright = " + Quoted(s.Copyright, "copyright") + "\n";
 
     text += "\n[world]\n";
     text += "columns = " + std::to_string(s.WorldColumns) + "\n";
@@ -350,10 +383,13 @@ std::string SettingsFileText(const FormSettings& s) {
     text += "ramps = " + std::to_string(s.Relief.Ramps) + "\n";
     text += "cliff_height = " + std::to_string(s.Relief.CliffHeight) + "\n";
 
-    for (const RegionSettings& region : s.Regions) {
+    for (std::size_t r = 0; r < s.Regions.size(); ++r) {
+        const RegionSettings& region = s.Regions[r];
+        const std::string number = std::to_string(r + 1);
         text += "\n[[region]]\n";
-        text += "name = " + Quoted(region.Name) + "\n";
-        text += "description = " + Quoted(WithLf(region.Description)) + "\n";
+        text += "name = " + Quoted(region.Name, "name of region " + number) + "\n";
+        text += "description = " +
+                Quoted(WithLf(region.Description), "description of region " + number) + "\n";
         text += "rocks = " + std::to_string(region.RockCoverage) + "\n";
         text += "trees = " + std::to_string(region.TreeCoverage) + "\n";
         text += "foliage = " + std::to_string(region.FoliageCoverage) + "\n";

@@ -27,7 +27,10 @@ public:
 };
 
 // The file's whole text for settings, every key written, headed by a comment
-// naming the program and its version.
+// naming the program and its version. TOML holds UTF-8 text only: a text that
+// is not fails with std::invalid_argument "The author holds characters that
+// are not UTF-8, and a settings file holds UTF-8 text only." (the window's
+// texts are in the system's encoding, which on Windows is not UTF-8).
 std::string SettingsFileText(const FormSettings& settings);
 
 // What a file gives: base with every setting the file holds put in its

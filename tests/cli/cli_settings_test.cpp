@@ -147,7 +147,7 @@ TEST_F(CliSettingsTest, AFileSavedFromTheWindowMakesTheSameMapOnTheCommandLine) 
     controls.edtRockCoverage.SetText("9");
     controls.lbTreeTypes.UserSelect(0, false);
     const std::string file = Temp / "window.toml";
-    SaveSettingsFile(file, CollectSettings(form), SystemFiles());
+    SaveSettingsFile(file, SettingsFileText(CollectSettings(form)), SystemFiles());
     const std::string windowMap = Temp / "window_map";
     controls.edtPath.SetText(windowMap);
     controls.btnGenerate.Click();

@@ -32,7 +32,7 @@ FormSettings Settings() {
 TEST(SettingsFileTest, ASavedFileLoadsAsItWasSaved) {
     TempFolder temp;
     const std::string path = temp / "map.toml";
-    SaveSettingsFile(path, Settings(), SystemFiles());
+    SaveSettingsFile(path, SettingsFileText(Settings()), SystemFiles());
     EXPECT_EQ(ReadFile(path), SettingsFileText(Settings()));
     const SettingsFileContents read = LoadSettingsFile(path, FormSettings{}, SystemFiles());
     EXPECT_EQ(read.Settings, Settings());
@@ -61,7 +61,10 @@ TEST(SettingsFileTest, FilesThatCannotBeUsedAreNamedWithTheReason) {
          [&] { LoadSettingsFile(bad, {}, SystemFiles()); },
          bad + ":2: layout.seed: must be a whole number"},
         {"a folder that is not there to save into",
-         [&] { SaveSettingsFile(temp / "no/such/folder.toml", Settings(), SystemFiles()); },
+         [&] {
+             SaveSettingsFile(temp / "no/such/folder.toml", SettingsFileText(Settings()),
+                              SystemFiles());
+         },
          "Could not save the settings to " + (temp / "no/such/folder.toml") + ": "},
     };
     for (const Case& c : cases) {

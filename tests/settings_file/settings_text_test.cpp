@@ -87,6 +87,39 @@ TEST(SettingsTextTest, TheTextIsOneForAPersonToRead) {
     EXPECT_TRUE(text.starts_with("# Terrasow ")) << text;
 }
 
+TEST(SettingsTextTest, ATextThatIsNotUtf8IsRefusedByName) {
+    struct Case {
+        const char* Why;
+        FormSettings Settings;
+        std::string Message;
+    };
+    FormSettings latin1 = Plain();
+    latin1.Author = "M\xFCller"; // a Windows code page's u umlaut
+    FormSettings halfLetter = Plain();
+    halfLetter.Regions[0].Name = "caf\xC3";
+    FormSettings surrogate = Plain();
+    surrogate.Description = "\xED\xA0\x80";
+    const std::vector<Case> cases = {
+        {"a letter of an 8-bit code page", latin1, "The author holds"},
+        {"a letter cut short", halfLetter, "The name of region 1 holds"},
+        {"a surrogate, which UTF-8 never holds", surrogate, "The description holds"},
+    };
+    for (const Case& c : cases) {
+        try {
+            SettingsFileText(c.Settings);
+            ADD_FAILURE() << c.Why << ": written";
+        } catch (const std::invalid_argument& failure) {
+            EXPECT_EQ(std::string(failure.what()),
+                      c.Message + " characters that are not UTF-8, and a settings file holds "
+                                  "UTF-8 text only.")
+                << c.Why;
+        }
+    }
+    FormSettings utf8 = Plain();
+    utf8.Author = "M\xC3\xBCller \xF0\x9F\x8C\xB2";
+    EXPECT_EQ(Read(SettingsFileText(utf8)).Settings.Author, utf8.Author) << "kept as it is";
+}
+
 TEST(SettingsTextTest, WhatTheFileLeavesOutKeepsTheBase) {
     const SettingsFileContents read = Read("[layout]\nseed = 7\n", Unusual());
     FormSettings expected = Unusual();
