@@ -6,6 +6,8 @@
 #include "map/generate.h"
 #include "map/whole_number.h"
 #include "map/world.h"
+#include "terrain/relief_nodes.h"
+#include "terrain/terrain_plan.h"
 #include "writer/gas_text_check.h"
 #include "writer/map_files.h"
 #include "writer/map_tree.h"
@@ -33,7 +35,7 @@ void WriteTree(const MapTexts& texts, const TRegionList& regions,
         WriteRegionFiles(texts, region, r + 1, borders, out);
         const std::string folder = RegionFolder(texts, region);
         WriteObjectFiles(region, r + 1, folder, out);
-        WriteNodeList(region, folder, out);
+        WriteNodeList(region, r + 1, folder, out);
     }
 }
 
@@ -47,6 +49,7 @@ GenerateSummary RunGenerate(TMap& map, const GenerateInputs& inputs, GenerateSer
     TRegionList& regions = map.Regions;
     const int columns = map.WorldColumns;
     CheckWorldSize(columns, (regions.Count() + columns - 1) / std::max(columns, 1));
+    CheckReliefSettings(inputs.Relief);
 
     // Every region gets the same size. All are checked before the first is
     // generated, so a bad size or an empty type list costs nothing.
@@ -67,11 +70,28 @@ GenerateSummary RunGenerate(TMap& map, const GenerateInputs& inputs, GenerateSer
     }
 
     GenerateSummary summary;
+    // The relief is drawn once for the whole world, before any region, so
+    // hills run across borders; a flat map draws nothing for it.
+    const TerrainPlan plan = PlanTerrain(
+        {columns, regions.Count(), regions.GetRegion(0).Width, regions.GetRegion(0).Height},
+        inputs.Relief, services.Random);
     for (int r = 0; r < regions.Count(); ++r) {
         TRegion& region = regions.GetRegion(r);
+        RegionGround ground;
+        if (!plan.Flat()) {
+            ground = GroundOf(plan, r);
+            sources.Ground = &ground;
+        }
         summary.NotPlaced += Generate(region, sources);
+        sources.Ground = nullptr;
         summary.Nodes += std::int64_t{region.Height} * region.Width;
         summary.Objects += static_cast<std::int64_t>(region.Objects.size());
+    }
+    if (!plan.Flat()) {
+        BuildReliefNodes(plan, regions);
+        summary.Nodes = static_cast<std::int64_t>(plan.Pieces.size());
+        summary.Relief =
+            ReliefFigures{plan.Plateaus, plan.Mesas, plan.CliffPieces, plan.Ramps, plan.Flattened};
     }
     if (!hasFolder)
         throw std::runtime_error("Unable to create directory");
@@ -86,7 +106,8 @@ GenerateSummary RunGenerate(TMap& map, const GenerateInputs& inputs, GenerateSer
         // with the files before the map is put in place or removed. The
         // build folder is the run's own, so each file is made in place.
         WriteQueue out(files, log, FileTarget::New);
-        WriteTree(texts, regions, WorldBorders(regions, columns), out);
+        WriteTree(texts, regions,
+                  plan.Flat() ? WorldBorders(regions, columns) : ReliefBorders(plan, regions), out);
         out.Finish();
     }
     if (!log.Ok()) {

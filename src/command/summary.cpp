@@ -1,5 +1,23 @@
 #include "command/summary.h"
 
+namespace {
+
+std::string ReliefText(const std::optional<ReliefFigures>& relief) {
+    if (!relief)
+        return "";
+    std::string text = "Plateaus: " + std::to_string(relief->Plateaus) +
+                       (relief->Plateaus > 0 ? ", every one reachable\r" : "\r");
+    if (relief->Mesas > 0)
+        text += "Mesas: " + std::to_string(relief->Mesas) + "\r";
+    text += "Cliff pieces: " + std::to_string(relief->CliffPieces) + "\r";
+    text += "Ramps: " + std::to_string(relief->Ramps) + "\r";
+    if (relief->Flattened > 0)
+        text += "Plateaus lowered for lack of room: " + std::to_string(relief->Flattened) + "\r";
+    return text;
+}
+
+} // namespace
+
 std::string SummaryText(const GenerateSummary& summary) {
     return "Map Created Successfully!\r\r"
            "Below is a summary of your map:\r\r"
@@ -11,6 +29,7 @@ std::string SummaryText(const GenerateSummary& summary) {
            (summary.NotPlaced == 0 ? ""
                                    : "Objects not placed for lack of room: " +
                                          std::to_string(summary.NotPlaced) + "\r") +
+           ReliefText(summary.Relief) +
            (summary.Seed ? "Seed: " + std::to_string(*summary.Seed) + "\r" : "") +
            (summary.Backup.empty() ? ""
                                    : "\rThe previous map was moved to " + summary.Backup + "\r");

@@ -4,6 +4,17 @@
 #include <optional>
 #include <string>
 
+// What a map with relief holds: its plateaus of 4 m steps, every one
+// reached on foot; mesas behind taller cliffs; walls and corners; ramps; and
+// plateaus lowered for lack of room.
+struct ReliefFigures {
+    std::int32_t Plateaus = 0;
+    std::int32_t Mesas = 0;
+    std::int32_t CliffPieces = 0;
+    std::int32_t Ramps = 0;
+    std::int32_t Flattened = 0;
+};
+
 // The figures of a finished run.
 struct GenerateSummary {
     int Regions = 0;
@@ -13,12 +24,18 @@ struct GenerateSummary {
     std::int64_t ElapsedMilliseconds = 0;
     std::string Backup; // where the map the run replaced went; empty when there was none
     std::optional<std::uint32_t> Seed; // the random state the run started from, when told
+    // The relief's figures (terrain/terrain_plan.h); none on a flat map.
+    std::optional<ReliefFigures> Relief;
 };
 
 // The text both front ends show, lines ended by CR:
 // "Map Created Successfully!\r\rBelow is a summary of your map:\r\r"
 // "Time to generate: <ms>ms\rRegions: <n>\rNodes: <n>\rObjects: <n>\r",
 // when some objects found no room "Objects not placed for lack of room: <n>\r",
+// with relief "Plateaus: <n>, every one reachable\r" ("Plateaus: 0\r" for
+// none), when there are mesas "Mesas: <n>\r", then "Cliff pieces: <n>\r"
+// "Ramps: <n>\r", and when some plateaus had no room for their cliff or a
+// ramp "Plateaus lowered for lack of room: <n>\r",
 // when the seed is told "Seed: <n>\r",
 // and, when the run replaced a map, "\rThe previous map was moved to <path>\r".
 std::string SummaryText(const GenerateSummary& summary);

@@ -115,10 +115,12 @@ void CheckCanGenerate(const TRegion& region, const GenerateSources& sources) {
 std::int64_t Generate(TRegion& region, GenerateSources& sources) {
     region.Objects.clear();
     region.Nodes.Clear();
+    region.Relief.reset();
 
     // Everything is checked before anything is made, so a failure never
     // leaves a half-built region behind.
     LayoutSources layoutSources = ForLayout(sources);
+    layoutSources.Ground = sources.Ground;
     CheckCanLayOut(region, layoutSources);
 
     // The GUIDs are drawn first, in file order; the nodes themselves are

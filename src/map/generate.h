@@ -16,6 +16,8 @@ struct GenerateSources {
     const TypeList& Trees;   // rows are TreeTypes display names
     const TypeList& Foliage; // rows are FoliageTypes display names
     LayoutSettings Layout{}; // the plain scatter unless set
+    // With relief, the region's floors and start: objects stand on floors only.
+    const RegionGround* Ground = nullptr;
 };
 
 // Builds the region's Width x Height node grid, places RockCoverage rocks,

@@ -103,6 +103,16 @@ void Scatter(RegionLayout& layout, const LayoutPasses& passes, RandomSource& ran
             object.Row = PickRow(pass.List, random);
             object.I = static_cast<std::int32_t>(random.NextBelow(width));
             object.J = static_cast<std::int32_t>(random.NextBelow(height));
+            // With relief only floors take objects: a node under a cliff or
+            // a ramp is drawn again.
+            for (int t = 1; !layout.IsFloor(object.I, object.J) && t < TriesPerObject; ++t) {
+                object.I = static_cast<std::int32_t>(random.NextBelow(width));
+                object.J = static_cast<std::int32_t>(random.NextBelow(height));
+            }
+            if (!layout.IsFloor(object.I, object.J)) {
+                layout.Objects.pop_back();
+                ++layout.NotPlaced;
+            }
         }
     }
 }
@@ -141,6 +151,12 @@ RegionLayout LayOut(const TRegion& region, LayoutSources& sources) {
     layout.Width = region.Width;
     layout.Height = region.Height;
     layout.Settings = sources.Settings;
+    layout.Start = StartPoint(region.Width, region.Height);
+    if (sources.Ground) {
+        layout.Floors = sources.Ground->Floors;
+        layout.Start = {sources.Ground->StartI * NodeSize + NodeSize / 2,
+                        sources.Ground->StartJ * NodeSize + NodeSize / 2};
+    }
     try {
         layout.Objects.reserve(static_cast<std::size_t>(Total(passes)));
         if (IsNatural(layout.Settings))

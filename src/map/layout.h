@@ -49,8 +49,21 @@ struct RegionLayout {
     LayoutSettings Settings;
     std::vector<LaidObject> Objects; // rocks, then trees, then foliage
     // Objects that found no free spot within their tries: the spacing and
-    // the clearing left no room for them. Always 0 in the plain scatter.
+    // the clearing left no room for them. In the plain scatter, only objects
+    // whose every try fell on a cliff or a ramp.
     std::int64_t NotPlaced = 0;
+    // The centre of the clearing: StartPoint, or with relief the centre of
+    // the region's start cell.
+    GridPoint Start;
+    // With relief, 1 for each floor node (index i * Height + j), the only
+    // nodes objects stand on; empty when every node is a floor.
+    std::vector<std::uint8_t> Floors;
+
+    bool IsFloor(std::int32_t i, std::int32_t j) const {
+        return Floors.empty() ||
+               Floors[static_cast<std::size_t>(i) * static_cast<std::size_t>(Height) +
+                      static_cast<std::size_t>(j)] != 0;
+    }
 };
 
 // Where in the region an object stands.

@@ -45,7 +45,7 @@ public:
           // gives decides the forests as it decides everything else.
           Density(static_cast<std::uint32_t>(random.NextReal() * 4294967296.0),
                   layout.Settings.Clumping),
-          Start(StartPoint(layout.Width, layout.Height)) {
+          Start(layout.Start), Layout(layout) {
         if (Settings.Spacing > 0)
             Placed.emplace(layout.Width, layout.Height, Settings.Spacing,
                            layout.Objects.capacity());
@@ -72,6 +72,8 @@ public:
         object.J = static_cast<std::int32_t>(Random.NextBelow(Height));
         object.X = DrawOffset(Random);
         object.Z = DrawOffset(Random);
+        if (!Layout.IsFloor(object.I, object.J))
+            return Try::Refused;
         const GridPoint point = PointOf(object);
         const double da = point.Along - Start.Along;
         const double dc = point.Across - Start.Across;
@@ -95,6 +97,7 @@ private:
     RandomSource& Random;
     DensityField Density;
     GridPoint Start;
+    const RegionLayout& Layout;
     std::optional<SpacingGrid> Placed;
     ObjectKind Kind = ObjectKind::Rock;
     double Reach = 0;

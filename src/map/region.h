@@ -2,8 +2,10 @@
 
 #include "map/node_grid.h"
 #include "map/node_object.h"
+#include "map/piece_node.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,9 @@
 struct TRegion {
     std::vector<TNodeObject> Objects; // in order of placement
     TNodeGrid Nodes;                  // built by Generate
+    // With relief, the nodes the files list: the kit's pieces over the grid's
+    // cells, each floor with its cell's node's GUID (terrain/relief_nodes.h).
+    std::optional<TRegionRelief> Relief;
     std::string Name = "region_1";    // also the region's folder name
     std::string Description = "This is my region.";
     std::int32_t Height = 32;

@@ -18,9 +18,10 @@
 // hexadecimal digits of its objects' identifiers.
 inline constexpr int MaxWorldRegions = 4095;
 
-// One door of a stitch: a node on a region's edge and its door.
+// One door of a stitch: a node on a region's edge, by its identifier (its
+// GUID's Data1), and its door.
 struct TStitchEnd {
-    const TNode* Node = nullptr;
+    std::uint32_t Node = 0;
     int Door = 0;
 };
 

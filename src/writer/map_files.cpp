@@ -10,6 +10,12 @@ const TNode& CentreNode(const TRegion& region) {
     return region.Nodes(region.Width / 2, region.Height / 2);
 }
 
+std::uint32_t TargetNodeId(const TRegion& region) {
+    if (region.Relief)
+        return region.Relief->Nodes[region.Relief->Target].Guid.Data1;
+    return CentreNode(region).Guid.Data1;
+}
+
 namespace {
 
 void WriteMain(const MapTexts& texts, const std::string& path, WriteQueue& out) {
@@ -64,9 +70,9 @@ void WriteStitchIndex(const TRegionList& regions, const std::vector<TBorder>& bo
             for (const TStitch& stitch : border.Stitches) {
                 const TStitchEnd& near = stitch.Ends[side];
                 const TStitchEnd& far = stitch.Ends[1 - side];
-                char* p = PutHex8Lower(Put(f.Room(64), "\t\t* = 0x"), near.Node->Guid.Data1);
+                char* p = PutHex8Lower(Put(f.Room(64), "\t\t* = 0x"), near.Node);
                 p = PutDecimal(Put(p, ","), near.Door);
-                p = PutHex8Lower(Put(p, ",0x"), far.Node->Guid.Data1);
+                p = PutHex8Lower(Put(p, ",0x"), far.Node);
                 p = PutDecimal(Put(p, ","), far.Door);
                 f.Advance(Put(p, ";\r\n"));
             }
@@ -88,11 +94,11 @@ void WriteHotpoints(const std::string& path, WriteQueue& out) {
     f.Line(0, "}");
 }
 
-void WriteStartPositions(const TNode& start, const std::string& path, WriteQueue& out) {
+void WriteStartPositions(std::uint32_t start, const std::string& path, WriteQueue& out) {
     const auto position = [&](GasFile& f, int tabs) {
         std::string& line = f.Begin(tabs);
         line += "position = 0.000000,0.000000,0.000000,0x";
-        AppendHex8(line, start.Guid.Data1);
+        AppendHex8(line, start);
         line += ';';
         f.End();
     };
@@ -139,6 +145,6 @@ void WriteMapFiles(const MapTexts& texts, const TRegionList& regions,
     WriteMain(texts, JoinPath(folder, "main.gas"), out);
     WriteStitchIndex(regions, borders, JoinPath(folder, "index/stitch_index.gas"), out);
     WriteHotpoints(JoinPath(folder, "info/hotpoints.gas"), out);
-    WriteStartPositions(CentreNode(regions.GetRegion(0)),
+    WriteStartPositions(TargetNodeId(regions.GetRegion(0)),
                         JoinPath(folder, "info/start_positions.gas"), out);
 }

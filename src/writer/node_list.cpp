@@ -38,7 +38,29 @@ char* PutNodeBlock(char* p, const TNode& node) {
     return Put(p, "\t\t}\r\n");
 }
 
-void WriteNodeList(const TRegion& region, const std::string& regionFolder, WriteQueue& out) {
+char* PutPieceNodeBlock(char* p, const TPieceNode& node, int meshRange) {
+    p = PutHex8(Put(p, "\t\t[t:snode,n:0x"), node.Guid.Data1);
+    p = Put(p, "]\r\n\t\t{\r\n"
+               "\t\t\tb bounds_camera = true;\r\n"
+               "\t\t\tb camera_fade = false;\r\n"
+               "\t\t\tx guid = 0x");
+    p = PutHex8(p, node.Guid.Data1);
+    p = PutHex8(Put(p, ";\r\n\t\t\tx mesh_guid = 0x"), MeshGuid(meshRange, node.MeshId));
+    p = Put(p, ";\r\n"
+               "\t\t\tx nodelevel = 0xFFFFFFFF;\r\n"
+               "\t\t\tx nodeobject = 0xFFFFFFFF;\r\n"
+               "\t\t\tx nodesection = 0xFFFFFFFF;\r\n"
+               "\t\t\tb occludes_camera = true;\r\n"
+               "\t\t\tb occludes_light = true;\r\n"
+               "\t\t\ttexsetabbr = grs01;\r\n");
+    for (const TDoor& door : node.Doors)
+        if (door.Id != -1)
+            p = PutDoor(p, door);
+    return Put(p, "\t\t}\r\n");
+}
+
+void WriteNodeList(const TRegion& region, int number, const std::string& regionFolder,
+                   WriteQueue& out) {
     GasFile f(JoinPath(regionFolder, "terrain_nodes/nodes.gas"), out);
     f.Line(0, "[t:terrain_nodes,n:siege_node_list]");
     f.Line(0, "{");
@@ -50,10 +72,14 @@ void WriteNodeList(const TRegion& region, const std::string& regionFolder, Write
     f.Line(1, "f object_ambient_intensity = 1.000000;");
     std::string& target = f.Begin(1);
     target += "x targetnode = 0x";
-    AppendHex8(target, CentreNode(region).Guid.Data1);
+    AppendHex8(target, TargetNodeId(region));
     target += ';';
     f.End();
-    for (const TNode& node : region.Nodes.All())
-        f.Advance(PutNodeBlock(f.Room(MaxNodeBlockSize), node));
+    if (region.Relief)
+        for (const TPieceNode& node : region.Relief->Nodes)
+            f.Advance(PutPieceNodeBlock(f.Room(MaxNodeBlockSize), node, number));
+    else
+        for (const TNode& node : region.Nodes.All())
+            f.Advance(PutNodeBlock(f.Room(MaxNodeBlockSize), node));
     f.Line(0, "}");
 }

@@ -4,6 +4,7 @@
 #include "writer/gas_file.h"
 #include "writer/map_files.h"
 #include "writer/map_tree.h"
+#include "writer/node_list.h"
 #include "writer/value_text.h"
 
 #include <cstdint>
@@ -17,13 +18,20 @@ using NodeIds = std::vector<std::uint32_t>;
 
 NodeIds GatherNodeIds(const TRegion& region) {
     NodeIds ids;
+    if (region.Relief) {
+        ids.reserve(region.Relief->Nodes.size());
+        for (const TPieceNode& node : region.Relief->Nodes)
+            ids.push_back(node.Guid.Data1);
+        return ids;
+    }
     ids.reserve(region.Nodes.All().size());
     for (const TNode& node : region.Nodes.All())
         ids.push_back(node.Guid.Data1);
     return ids;
 }
 
-void WriteMain(const MapTexts& texts, int number, const std::string& path, WriteQueue& out) {
+void WriteMain(const MapTexts& texts, int number, bool relief, const std::string& path,
+               WriteQueue& out) {
     GasFile f(path, out);
     f.Line(0, "[t:region,n:region]");
     f.Line(0, "{");
@@ -37,6 +45,15 @@ void WriteMain(const MapTexts& texts, int number, const std::string& path, Write
     f.End();
     f.Begin(1).append("lastmodified = ").append(texts.Author).append(",Terrasow-0.1.0;");
     f.End();
+    if (relief) {
+        // The kit's meshes resolve through the region's node mesh index;
+        // the editor gives each region the range of its scid_range.
+        std::string& meshRange = f.Begin(1);
+        meshRange += "x mesh_range = 0x";
+        AppendHex8(meshRange, static_cast<std::uint32_t>(number));
+        meshRange += ';';
+        f.End();
+    }
     f.Line(1, "notes = none;");
     std::string& range = f.Begin(1);
     range += "i scid_range = ";
@@ -128,7 +145,7 @@ void WriteStitchHelper(const TRegion& region, int number, const std::vector<TBor
         for (const TStitch& stitch : border.Stitches) {
             const TStitchEnd& end = stitch.Ends[side];
             char* p = PutHex8Lower(Put(f.Room(48), "\t\t\t0x"), stitch.Id);
-            p = PutHex8(Put(p, " = 0x"), end.Node->Guid.Data1);
+            p = PutHex8(Put(p, " = 0x"), end.Node);
             p = PutDecimal(Put(p, ","), end.Door);
             f.Advance(Put(p, ";\r\n"));
         }
@@ -138,11 +155,20 @@ void WriteStitchHelper(const TRegion& region, int number, const std::vector<TBor
     f.Line(0, "}");
 }
 
-void WriteNodeMeshIndex(const std::string& path, WriteQueue& out) {
+void WriteNodeMeshIndex(const TRegion& region, int number, const std::string& path,
+                        WriteQueue& out) {
     GasFile f(path, out);
     f.Line(0, "[node_mesh_index]");
     f.Line(0, "{");
-    f.Line(1, "0x00000c17 = t_grs02_grs01-04x04-a;");
+    if (!region.Relief)
+        f.Line(1, "0x00000c17 = t_grs02_grs01-04x04-a;");
+    else
+        for (const TPieceMesh& mesh : region.Relief->Meshes) {
+            char* p = Put(f.Room(32 + mesh.Name.size()), "\t0x");
+            p = PutHex8(p, MeshGuid(number, mesh.Id));
+            p = Put(Put(p, " = "), mesh.Name);
+            f.Advance(Put(p, ";\r\n"));
+        }
     f.Line(0, "}");
 }
 
@@ -186,14 +212,14 @@ void WriteRegionFiles(const MapTexts& texts, const TRegion& region, int number,
     for (const std::string_view sub : RegionSubfolders)
         out.MakeFolders(JoinPath(folder, sub));
 
-    WriteMain(texts, number, JoinPath(folder, "main.gas"), out);
+    WriteMain(texts, number, region.Relief.has_value(), JoinPath(folder, "main.gas"), out);
     WriteEmptyBlock("[decals]", JoinPath(folder, "decals/decals.gas"), out);
     WriteEditorHotpoints(JoinPath(folder, "editor/hotpoints.gas"), out);
     const NodeIds ids = GatherNodeIds(region);
     WriteLightLocks(ids, JoinPath(folder, "editor/light_locks.gas"), out);
     WriteLogicalFlags(ids, JoinPath(folder, "editor/logical_flags.gas"), out);
     WriteStitchHelper(region, number, borders, JoinPath(folder, "editor/stitch_helper.gas"), out);
-    WriteNodeMeshIndex(JoinPath(folder, "index/node_mesh_index.gas"), out);
+    WriteNodeMeshIndex(region, number, JoinPath(folder, "index/node_mesh_index.gas"), out);
     WriteStreamerNodeIndex(ids, JoinPath(folder, "index/streamer_node_index.gas"), out);
     WriteStreamerNodeContentIndex(region, number,
                                   JoinPath(folder, "index/streamer_node_content_index.gas"), out);

@@ -38,7 +38,7 @@ protected:
         WriteQueue out(files, log);
         WriteRegionFiles(texts, region, 1, {}, out);
         WriteObjectFiles(region, 1, RegionFolder(texts, region), out);
-        WriteNodeList(region, RegionFolder(texts, region), out);
+        WriteNodeList(region, 1, RegionFolder(texts, region), out);
         out.Finish();
     }
 
