@@ -72,7 +72,7 @@ BENCHMARK(BM_Preview)->Arg(32)->Arg(256)->Unit(benchmark::kMillisecond);
 // The same with relief 60 and three levels, as the form draws it: the
 // relief's plan, the layout over its floors, then the picture (2 px/m at
 // 256 x 256). The second argument 1 times the picture alone, 2 the plan
-// alone.
+// alone, 3 the whole at the window's 248 pixels a side.
 void BM_ReliefPreview(benchmark::State& state) {
     const auto size = static_cast<std::int32_t>(state.range(0));
     const auto part = state.range(1);
@@ -105,7 +105,8 @@ void BM_ReliefPreview(benchmark::State& state) {
         }
         RandomSource random(seed++);
         const TerrainPlan relief = plan(random);
-        const PreviewImage image = RenderPreview(layOut(relief, random), relief);
+        const PreviewImage image =
+            RenderPreview(layOut(relief, random), relief, part == 3 ? 248 : MaxPreviewSide);
         benchmark::DoNotOptimize(image.Bytes.data());
     }
 }
@@ -114,6 +115,7 @@ BENCHMARK(BM_ReliefPreview)
     ->Args({256, 0})
     ->Args({256, 1})
     ->Args({256, 2})
+    ->Args({256, 3})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

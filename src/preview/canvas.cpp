@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 void Canvas::Dot(int x, int y, Rgba colour) {
     if (x >= 0 && y >= 0 && x < Image.Width && y < Image.Height)
@@ -13,9 +15,18 @@ void Canvas::Box(int left, int top, int right, int bottom, Rgba colour) {
     top = std::max(top, 0);
     right = std::min(right, Image.Width);
     bottom = std::min(bottom, Image.Height);
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x)
-            Image.Set(x, y, colour);
+    if (left >= right || top >= bottom)
+        return;
+    // The first row pixel by pixel, the others copied from it.
+    for (int x = left; x < right; ++x)
+        Image.Set(x, top, colour);
+    const std::size_t stride = static_cast<std::size_t>(Image.Width) * 4;
+    const std::size_t first =
+        static_cast<std::size_t>(top) * stride + static_cast<std::size_t>(left) * 4;
+    const std::size_t length = static_cast<std::size_t>(right - left) * 4;
+    for (int y = top + 1; y < bottom; ++y)
+        std::memcpy(&Image.Bytes[first + static_cast<std::size_t>(y - top) * stride],
+                    &Image.Bytes[first], length);
 }
 
 void Canvas::Disc(double cx, double cy, double r, Rgba colour) {
