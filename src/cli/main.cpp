@@ -9,8 +9,9 @@ int main(int argc, char** argv) {
     IgnoreFileSizeLimitSignal();
     WatchInterrupts();
     const int status = RunCli(argc, argv, std::cout, std::cerr);
-    // The run has removed what it began; end as the signal would have.
-    if (InterruptRequested())
+    // The run has removed what it began; end as the signal would have. A run
+    // that finished, its map in place, ends as a run that finished.
+    if (status != 0 && InterruptRequested())
         ExitForInterrupt();
     return status;
 }

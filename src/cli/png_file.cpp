@@ -25,7 +25,25 @@ std::string PngBytes(const PreviewImage& image) {
     return bytes;
 }
 
+namespace {
+
+[[noreturn]] void Refuse(const std::string& path, const std::string& reason) {
+    if (path.empty())
+        throw std::runtime_error("could not write the preview: no file name was given");
+    throw std::runtime_error("could not write the preview " + path + ": " + reason);
+}
+
+} // namespace
+
+void CheckPngPath(const std::string& path, FileSystem& files) {
+    std::string reason;
+    if (path.empty() || !files.Create(path, reason))
+        Refuse(path, reason);
+}
+
 void WritePng(const PreviewImage& image, const std::string& path, FileSystem& files) {
+    if (path.empty())
+        Refuse(path, {});
     const std::string bytes = PngBytes(image);
     std::string reason;
     if (const std::unique_ptr<OutputFile> file = files.Create(path, reason)) {
@@ -34,5 +52,5 @@ void WritePng(const PreviewImage& image, const std::string& path, FileSystem& fi
             reason = file->Commit();
     }
     if (!reason.empty())
-        throw std::runtime_error("could not write the preview " + path + ": " + reason);
+        Refuse(path, reason);
 }

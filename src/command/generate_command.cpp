@@ -2,6 +2,7 @@
 
 #include "command/map_place.h"
 #include "command/map_swap.h"
+#include "command/request_size.h"
 #include "command/stoppable_files.h"
 #include "map/generate.h"
 #include "map/whole_number.h"
@@ -46,6 +47,7 @@ GenerateSummary RunGenerate(TMap& map, const GenerateInputs& inputs, GenerateSer
     NodeGuids guids(services.Guids);
     GenerateSources sources{services.Random, guids,           *inputs.Rocks,
                             *inputs.Trees,   *inputs.Foliage, inputs.Layout};
+    sources.Stop = services.StopRequested;
     TRegionList& regions = map.Regions;
     const int columns = map.WorldColumns;
     CheckWorldSize(columns, (regions.Count() + columns - 1) / std::max(columns, 1));
@@ -64,12 +66,20 @@ GenerateSummary RunGenerate(TMap& map, const GenerateInputs& inputs, GenerateSer
     const bool hasFolder = !inputs.Texts.MapFolder.empty();
     const std::vector<TreeEntry> tree = MapTree(regions);
     MapPlace place;
+    GenerateSummary summary;
     if (hasFolder) {
         place = FindMapPlace(inputs.Texts.MapFolder, services.Files);
+        // An earlier run ended between the two steps of replacing this map
+        // left it without its folder: that comes first.
+        summary.Recovered = RecoverMap(place, services.Files, services.StopRequested);
+        if (!summary.Recovered.empty())
+            place = FindMapPlace(inputs.Texts.MapFolder, services.Files);
         CheckTreePaths(place, tree, services.Files);
+        CheckRequestFits(EstimateRequest(regions), place.MapsFolder, services.Files);
+    } else {
+        CheckRequestFits(EstimateRequest(regions), std::string(), services.Files);
     }
 
-    GenerateSummary summary;
     // The relief is drawn once for the whole world, before any region, so
     // hills run across borders; a flat map draws nothing for it.
     const TerrainPlan plan = PlanTerrain(
@@ -97,7 +107,7 @@ GenerateSummary RunGenerate(TMap& map, const GenerateInputs& inputs, GenerateSer
         throw std::runtime_error("Unable to create directory");
 
     StoppableFiles files(services.Files, services.StopRequested);
-    StagedMap staged(place, files);
+    StagedMap staged(place, files, services.StopRequested);
     MapTexts texts = inputs.Texts;
     texts.MapFolder = staged.Folder();
     WriteLog log;
@@ -116,7 +126,11 @@ GenerateSummary RunGenerate(TMap& map, const GenerateInputs& inputs, GenerateSer
     }
     if (services.StopRequested())
         throw WriteFailure(StoppedReason);
-    summary.Backup = staged.PutInPlace(tree, services.Time.LocalTimeStamp());
+    Placement placed = staged.PutInPlace(tree, services.Time.LocalTimeStamp());
+    summary.Backup = std::move(placed.Backup);
+    summary.RemovedBackups = std::move(placed.RemovedBackups);
+    if (!placed.Recovered.empty())
+        summary.Recovered = std::move(placed.Recovered);
 
     summary.Regions = regions.Count();
     summary.ElapsedMilliseconds = services.Time.MonotonicMilliseconds() - start;

@@ -3,8 +3,12 @@
 #include <stdexcept>
 #include <string_view>
 
+std::string MapPlace::BuildName(int k) const {
+    return Name + ".new" + std::to_string(k);
+}
+
 std::string MapPlace::BuildFolder(int k) const {
-    return JoinPath(WorkFolder, Name + ".new" + std::to_string(k));
+    return JoinPath(WorkFolder, BuildName(k));
 }
 
 std::string MapPlace::BuildLock(int k) const {
@@ -13,6 +17,10 @@ std::string MapPlace::BuildLock(int k) const {
 
 std::string MapPlace::SwapLock() const {
     return JoinPath(WorkFolder, Name + ".lock");
+}
+
+std::string MapPlace::SwapNote() const {
+    return JoinPath(WorkFolder, Name + ".swap");
 }
 
 namespace {
@@ -43,6 +51,7 @@ MapPlace FindMapPlace(const std::string& mapFolder, FileSystem& files) {
     // as its target but removed as itself.
     place.MapFolder = mapFolder.substr(0, mapFolder.rfind(parts.Name) + parts.Name.size());
     place.Name = parts.Name;
+    place.MapsFolder = parts.Parent;
     place.WorkFolder = JoinPath(parts.Parent, WorkFolderName);
     place.BackupFolder = JoinPath(place.WorkFolder, "backups");
 

@@ -16,18 +16,28 @@
 // the world editor takes it, or anything in it, for a map:
 //   <name>.new<k>          a map being built by a run, k = 1, 2, ...
 //   <name>.new<k>.lock     held by that run for as long as it lives
+//   <name>.new<k>.was      an empty map folder the map replaces, for a moment
 //   <name>.lock            held while the map folder is being replaced
-//   backups/<name>-<YYYY-MM-DD-hhmmss>   the maps replaced, newest kept
+//   <name>.swap            the two names of a replacement under way: the
+//                          build that is finished and flushed, and the
+//                          backup the old map goes to
+//   backups/<name>-<n>-<YYYY-MM-DD-hhmmss>   the maps replaced, n counting
+//                          up from 1, the newest kept
+// The work folder, its backups folder and what they hold are never entered
+// through a link.
 struct MapPlace {
     std::string MapFolder;
     std::string Name;         // the map folder's own name
+    std::string MapsFolder;   // the folder that holds the map folder
     std::string WorkFolder;   // <maps folder>/.terrasow
     std::string BackupFolder; // <work folder>/backups
     bool HoldsMap = false;    // the map folder holds a map now
 
+    std::string BuildName(int k) const; // <name>.new<k>
     std::string BuildFolder(int k) const;
     std::string BuildLock(int k) const;
     std::string SwapLock() const;
+    std::string SwapNote() const;
 };
 
 inline constexpr const char* WorkFolderName = ".terrasow";

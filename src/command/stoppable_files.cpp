@@ -42,7 +42,8 @@ std::unique_ptr<OutputFile> StoppableFiles::Create(const std::string& path, std:
     return MadeUnlessStopped(Stopped, reason, [&] { return Inner.Create(path, reason); });
 }
 
-std::unique_ptr<OutputFile> StoppableFiles::CreateNew(const std::string& path, std::string& reason) {
+std::unique_ptr<OutputFile> StoppableFiles::CreateNew(const std::string& path,
+                                                      std::string& reason) {
     return MadeUnlessStopped(Stopped, reason, [&] { return Inner.CreateNew(path, reason); });
 }
 
@@ -76,4 +77,20 @@ std::string StoppableFiles::CheckPathLength(const std::string& path, bool folder
 
 std::unique_ptr<FileLock> StoppableFiles::TryLock(const std::string& path, std::string& reason) {
     return Inner.TryLock(path, reason);
+}
+
+std::string StoppableFiles::RemoveWithin(const std::string& base, const std::string& relative) {
+    return Inner.RemoveWithin(base, relative);
+}
+
+bool StoppableFiles::IsLink(const std::string& path) {
+    return Inner.IsLink(path);
+}
+
+std::string StoppableFiles::FlushFolder(const std::string& path) {
+    return Inner.FlushFolder(path);
+}
+
+std::uint64_t StoppableFiles::FreeSpace(const std::string& path, std::string& reason) {
+    return Inner.FreeSpace(path, reason);
 }

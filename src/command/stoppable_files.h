@@ -1,5 +1,6 @@
 #pragma once
 
+#include "map/stop_request.h"
 #include "platform/file_system.h"
 
 #include <functional>
@@ -9,6 +10,7 @@
 // The file system of a run that its user can stop: once Stopped says so,
 // every folder, file and write it is asked for fails with StoppedReason, so
 // the writer winds down in a moment and the run can remove what it began.
+// Whatever looks, removes, moves or flushes goes on as asked.
 class StoppableFiles final : public FileSystem {
 public:
     StoppableFiles(FileSystem& inner, std::function<bool()> stopped);
@@ -24,10 +26,12 @@ public:
     std::string CopyPermissions(const std::string& from, const std::string& to) override;
     std::string CheckPathLength(const std::string& path, bool folder) const override;
     std::unique_ptr<FileLock> TryLock(const std::string& path, std::string& reason) override;
+    std::string RemoveWithin(const std::string& base, const std::string& relative) override;
+    bool IsLink(const std::string& path) override;
+    std::string FlushFolder(const std::string& path) override;
+    std::uint64_t FreeSpace(const std::string& path, std::string& reason) override;
 
 private:
     FileSystem& Inner;
     std::function<bool()> Stopped;
 };
-
-inline constexpr const char* StoppedReason = "Stopped by the user";

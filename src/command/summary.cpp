@@ -19,6 +19,9 @@ std::string ReliefText(const std::optional<ReliefFigures>& relief) {
 } // namespace
 
 std::string SummaryText(const GenerateSummary& summary) {
+    std::string removed;
+    for (const std::string& backup : summary.RemovedBackups)
+        removed += "The older backup " + backup + " was removed.\r";
     return "Map Created Successfully!\r\r"
            "Below is a summary of your map:\r\r"
            "Time to generate: " +
@@ -32,5 +35,6 @@ std::string SummaryText(const GenerateSummary& summary) {
            ReliefText(summary.Relief) +
            (summary.Seed ? "Seed: " + std::to_string(*summary.Seed) + "\r" : "") +
            (summary.Backup.empty() ? ""
-                                   : "\rThe previous map was moved to " + summary.Backup + "\r");
+                                   : "\rThe previous map was moved to " + summary.Backup + "\r") +
+           removed + (summary.Recovered.empty() ? "" : "\r" + summary.Recovered + "\r");
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // What a map with relief holds: its plateaus of 4 m steps, every one
 // reached on foot; mesas behind taller cliffs; walls and corners; ramps; and
@@ -23,6 +24,8 @@ struct GenerateSummary {
     std::int64_t NotPlaced = 0; // objects the layout found no room for
     std::int64_t ElapsedMilliseconds = 0;
     std::string Backup; // where the map the run replaced went; empty when there was none
+    std::vector<std::string> RemovedBackups; // older backups removed, as only the last are kept
+    std::string Recovered; // what the run put right of an earlier run's replacement first
     std::optional<std::uint32_t> Seed; // the random state the run started from, when told
     // The relief's figures (terrain/terrain_plan.h); none on a flat map.
     std::optional<ReliefFigures> Relief;
@@ -37,5 +40,7 @@ struct GenerateSummary {
 // "Ramps: <n>\r", and when some plateaus had no room for their cliff or a
 // ramp "Plateaus lowered for lack of room: <n>\r",
 // when the seed is told "Seed: <n>\r",
-// and, when the run replaced a map, "\rThe previous map was moved to <path>\r".
+// when the run replaced a map, "\rThe previous map was moved to <path>\r",
+// for each older backup removed "The older backup <path> was removed.\r",
+// and, when it first put right an earlier run's replacement, "\r<what it did>\r".
 std::string SummaryText(const GenerateSummary& summary);

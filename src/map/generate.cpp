@@ -1,6 +1,7 @@
 #include "map/generate.h"
 
 #include "map/catalog.h"
+#include "map/layout_pass.h"
 
 #include <array>
 #include <cstdint>
@@ -19,7 +20,8 @@ std::string SizeText(const TRegion& region) {
 // The nodes' GUIDs in file order: (0,0), (0,1), ..., (1,0), ...
 class GridGuids {
 public:
-    GridGuids(const TRegion& region, NodeGuids& guids) : Height(region.Height) {
+    GridGuids(const TRegion& region, NodeGuids& guids, const std::function<bool()>& stop)
+        : Height(region.Height) {
         const std::size_t count =
             static_cast<std::size_t>(region.Width) * static_cast<std::size_t>(region.Height);
         try {
@@ -29,8 +31,11 @@ public:
             throw std::runtime_error("Not enough memory for a region of " + SizeText(region) +
                                      " nodes");
         }
-        for (std::size_t k = 0; k < count; ++k)
+        for (std::size_t k = 0; k < count; ++k) {
+            if (k % StopCheckEvery == 0)
+                ThrowIfStopped(stop);
             Guids.push_back(guids.Next());
+        }
     }
 
     const TGuid& operator()(int i, int j) const {
@@ -79,11 +84,13 @@ void Link(TNode& node, int door, const TGuid& neighbour, int farDoor) {
 
 // Door 2 faces +i, door 4 -i, door 3 +j and door 1 -j; each leads back
 // through the opposite door of its neighbour.
-void BuildLinkedGrid(TRegion& region, const GridGuids& guids) {
+void BuildLinkedGrid(TRegion& region, const GridGuids& guids, const std::function<bool()>& stop) {
     const int width = region.Width;
     const int height = region.Height;
     try {
         region.Nodes.Build(width, height, [&](TNode& node, int i, int j) {
+            if (j == 0 && i % 16 == 0)
+                ThrowIfStopped(stop);
             node.Guid = guids(i, j);
             if (i + 1 < width)
                 Link(node, 2, guids(i + 1, j), 4);
@@ -99,11 +106,18 @@ void BuildLinkedGrid(TRegion& region, const GridGuids& guids) {
         region.Objects.clear();
         throw std::runtime_error("Not enough memory for a region of " + SizeText(region) +
                                  " nodes");
+    } catch (const std::runtime_error&) { // stopped
+        region.Nodes.Clear();
+        region.Objects.clear();
+        throw;
     }
 }
 
 LayoutSources ForLayout(const GenerateSources& sources) {
-    return {sources.Random, sources.Rocks, sources.Trees, sources.Foliage, sources.Layout};
+    LayoutSources layout{sources.Random, sources.Rocks, sources.Trees, sources.Foliage,
+                         sources.Layout};
+    layout.Stop = sources.Stop;
+    return layout;
 }
 
 } // namespace
@@ -125,7 +139,7 @@ std::int64_t Generate(TRegion& region, GenerateSources& sources) {
 
     // The GUIDs are drawn first, in file order; the nodes themselves are
     // built, linked, once the objects stand on them.
-    const GridGuids guids(region, sources.Guids);
+    const GridGuids guids(region, sources.Guids, sources.Stop);
     const RegionLayout layout = LayOut(region, layoutSources);
     try {
         PlaceObjects(region, layout, sources, guids);
@@ -136,6 +150,6 @@ std::int64_t Generate(TRegion& region, GenerateSources& sources) {
                                  std::to_string(layout.Objects.size()) + " objects of region '" +
                                  region.Name + "'");
     }
-    BuildLinkedGrid(region, guids);
+    BuildLinkedGrid(region, guids, sources.Stop);
     return layout.NotPlaced;
 }

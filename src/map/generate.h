@@ -4,6 +4,7 @@
 #include "map/node_guids.h"
 #include "map/random_source.h"
 #include "map/region.h"
+#include "map/stop_request.h"
 #include "map/type_list.h"
 
 #include <cstdint>
@@ -18,6 +19,7 @@ struct GenerateSources {
     LayoutSettings Layout{}; // the plain scatter unless set
     // With relief, the region's floors and start: objects stand on floors only.
     const RegionGround* Ground = nullptr;
+    std::function<bool()> Stop{}; // asked now and then; never stops unless given
 };
 
 // Builds the region's Width x Height node grid, places RockCoverage rocks,
@@ -39,7 +41,8 @@ struct GenerateSources {
 //   something to place and no row of its list is selected;
 // - a message naming the limit and the coverage to lower when the three
 //   counts add up to more than MaxRegionObjects;
-// - a message naming a layout setting out of its range.
+// - a message naming a layout setting out of its range;
+// - StoppedReason, within a moment of sources.Stop saying so.
 std::int64_t Generate(TRegion& region, GenerateSources& sources);
 
 // Fails as Generate would on the region's current settings, without drawing

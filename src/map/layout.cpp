@@ -90,11 +90,14 @@ LayoutPasses CheckedPasses(const TRegion& region, const LayoutSources& sources) 
 
 // Each object within a metre of the centre of a random node, in the order
 // of draws the map has always been made with.
-void Scatter(RegionLayout& layout, const LayoutPasses& passes, RandomSource& random) {
+void Scatter(RegionLayout& layout, const LayoutPasses& passes, RandomSource& random,
+             const std::function<bool()>& stop) {
     const auto width = static_cast<std::uint32_t>(layout.Width);
     const auto height = static_cast<std::uint32_t>(layout.Height);
     for (const LayoutPass& pass : passes) {
         for (std::int32_t k = 0; k < pass.Count; ++k) {
+            if (k % StopCheckEvery == 0)
+                ThrowIfStopped(stop);
             LaidObject& object = layout.Objects.emplace_back();
             object.Kind = pass.Kind;
             object.X = random.NextReal();
@@ -160,9 +163,9 @@ RegionLayout LayOut(const TRegion& region, LayoutSources& sources) {
     try {
         layout.Objects.reserve(static_cast<std::size_t>(Total(passes)));
         if (IsNatural(layout.Settings))
-            LayOutNaturally(layout, passes, sources.Random);
+            LayOutNaturally(layout, passes, sources.Random, sources.Stop);
         else
-            Scatter(layout, passes, sources.Random);
+            Scatter(layout, passes, sources.Random, sources.Stop);
     } catch (const std::bad_alloc&) {
         throw std::runtime_error("Not enough memory for the " + std::to_string(Total(passes)) +
                                  " objects of region '" + region.Name + "'");

@@ -3,6 +3,7 @@
 #include "map/layout_settings.h"
 #include "map/random_source.h"
 #include "map/region.h"
+#include "map/stop_request.h"
 #include "map/type_list.h"
 
 #include <cstdint>
@@ -88,6 +89,7 @@ struct LayoutSources {
     const TypeList& Foliage; // rows are FoliageTypes display names
     LayoutSettings Settings;
     const RegionGround* Ground = nullptr; // every node is floor unless given
+    std::function<bool()> Stop{};         // asked now and then; never stops unless given
 };
 
 // Lays out RockCoverage rocks, TreeCoverage trees and FoliageCoverage
@@ -109,7 +111,8 @@ struct LayoutSources {
 // Fails, before anything is drawn, as Generate does (map/generate.h) on a
 // bad size, an empty selection with something to place, too many objects or
 // a setting out of its range; and with "Not enough memory for the <n>
-// objects of region '<name>'" when the objects do not fit in memory.
+// objects of region '<name>'" when the objects do not fit in memory; with
+// StoppedReason within a moment of sources.Stop saying so.
 RegionLayout LayOut(const TRegion& region, LayoutSources& sources);
 
 // Fails as LayOut would, without drawing or making anything.

@@ -21,5 +21,10 @@ int PickRow(const TypeList& list, RandomSource& random);
 
 // Adds the passes' objects to layout.Objects, whose room is reserved, spread
 // over the whole region by layout.Settings, counting in layout.NotPlaced what
-// finds no room.
-void LayOutNaturally(RegionLayout& layout, const LayoutPasses& passes, RandomSource& random);
+// finds no room. Fails with StoppedReason once stop says so.
+void LayOutNaturally(RegionLayout& layout, const LayoutPasses& passes, RandomSource& random,
+                     const std::function<bool()>& stop);
+
+// How many steps of a long loop go by between two questions to its stop
+// test: a few milliseconds' work.
+inline constexpr int StopCheckEvery = 4096;

@@ -106,7 +106,8 @@ private:
 
 } // namespace
 
-void LayOutNaturally(RegionLayout& layout, const LayoutPasses& passes, RandomSource& random) {
+void LayOutNaturally(RegionLayout& layout, const LayoutPasses& passes, RandomSource& random,
+                     const std::function<bool()>& stop) {
     Ground ground(layout, random);
     for (const LayoutPass& pass : passes) {
         if (pass.Count <= 0)
@@ -118,6 +119,8 @@ void LayOutNaturally(RegionLayout& layout, const LayoutPasses& passes, RandomSou
         std::int32_t count = 0;
         int crowded = 0; // where the kind grows best, spots taken in a row
         for (std::int64_t t = 0; t < tries && count < pass.Count && crowded < CrowdedTries; ++t) {
+            if (t % StopCheckEvery == 0)
+                ThrowIfStopped(stop);
             LaidObject object;
             object.Kind = pass.Kind;
             const Ground::Try result = ground.At(object);

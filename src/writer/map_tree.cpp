@@ -48,18 +48,32 @@ namespace {
 
 } // namespace
 
+FolderNameFault FolderNameFaultOf(std::string_view name) {
+    if (name.empty())
+        return {FolderNameFault::Empty};
+    if (name == "." || name == "..")
+        return {FolderNameFault::Dots};
+    if (const std::size_t at = name.find_first_of("/\\"); at != std::string_view::npos)
+        return {FolderNameFault::Separator, name[at]};
+    return {};
+}
+
 void CheckRegionFolderNames(const TRegionList& regions) {
     for (int r = 0; r < regions.Count(); ++r) {
         const std::string& name = regions.GetRegion(r).Name;
-        if (name.empty())
+        switch (const FolderNameFault fault = FolderNameFaultOf(name); fault.What) {
+        case FolderNameFault::Empty:
             Refuse("cannot be empty: it names the region's folder inside the map's regions "
                    "folder.");
-        if (name == "." || name == "..")
+        case FolderNameFault::Dots:
             Refuse("cannot be '" + name +
                    "': it must name a folder of its own inside the map's regions folder.");
-        if (const std::size_t at = name.find_first_of("/\\"); at != std::string::npos)
-            Refuse(std::string("cannot contain the character ") + name[at] +
+        case FolderNameFault::Separator:
+            Refuse(std::string("cannot contain the character ") + fault.Character +
                    ": it must name one folder inside the map's regions folder.");
+        case FolderNameFault::None:
+            break;
+        }
         for (int before = 0; before < r; ++before)
             if (SameTextIgnoringCase(regions.GetRegion(before).Name, name))
                 Refuse("'" + name +

@@ -33,6 +33,14 @@ struct TreeEntry {
 // them; the map folder itself is not listed.
 std::vector<TreeEntry> MapTree(const TRegionList& regions);
 
+// Why a name would not make one folder of its own: Empty, Dots for "." or
+// "..", Separator (with the character) for a name holding "/" or "\".
+struct FolderNameFault {
+    enum Kind { None, Empty, Dots, Separator } What = None;
+    char Character = 0;
+};
+FolderNameFault FolderNameFaultOf(std::string_view name);
+
 // Refuses region names that would not make one folder of their own inside
 // the map's regions folder: an empty name, "." or "..", a name holding "/"
 // or "\", and two regions of one name (without regard to case, as Windows

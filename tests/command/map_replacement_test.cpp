@@ -1,8 +1,11 @@
 #include "command/map_place.h"
 #include "command/map_swap.h"
 #include "generate_command_fixture.h"
+#include "map/world.h"
 #include "writer/map_tree.h"
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -88,7 +91,7 @@ TEST_F(MapReplacementTest, RerunReplacesTheWholeMapAndKeepsTheOldOne) {
 
     Region().Name = "north";
     const GenerateSummary summary = Run();
-    EXPECT_EQ(summary.Backup, (backups / "my_map-2026-12-14-094934").string());
+    EXPECT_EQ(summary.Backup, (backups / "my_map-1-2026-12-14-094934").string());
     EXPECT_EQ(Snapshot(summary.Backup), first);
     EXPECT_TRUE(fs::exists(fs::path(folder) / "regions/north/main.gas"));
     EXPECT_FALSE(fs::exists(fs::path(folder) / "regions/region_1"));
@@ -97,21 +100,33 @@ TEST_F(MapReplacementTest, RerunReplacesTheWholeMapAndKeepsTheOldOne) {
               "Objects: 170\r\rThe previous map was moved to " + summary.Backup + "\r");
 }
 
-TEST_F(MapReplacementTest, OnlyTheNewestBackupsAreKept) {
-    const char* stamps[] = {"2026-12-14-090000", "2026-12-14-100000", "2026-12-14-100000",
-                            "2026-12-15-080000", "2026-12-16-080000"};
+// Backups are kept by the order they were made, whatever their local
+// times say: a clock set back, a daylight saving change or another time
+// zone never costs the backup a run has just made.
+TEST_F(MapReplacementTest, TheLastBackupsMadeAreKept) {
     Run();
-    fs::create_directories(backups / "other_map-2026-01-01-000000");
+    fs::create_directories(backups / "other_map-1-2026-01-01-000000");
     fs::create_directories(backups / "my_map-notes");
-    for (const char* stamp : stamps) {
-        clock.Stamp = stamp;
+    fs::create_directories(backups / "my_map-2026-01-01-000000");     // an earlier version's
+    fs::create_directories(backups / "my_map-2-9-2026-01-01-000000"); // the map my_map-2's
+    clock.Stamp = "2026-12-15-012246";                                // ten hours ahead of UTC
+    for (int run = 0; run < 4; ++run)
         Run();
-    }
+    clock.Stamp = "2026-12-14-152246"; // UTC, ten hours "earlier"
+    const GenerateSummary summary = Run();
+    EXPECT_EQ(summary.Backup, (backups / "my_map-5-2026-12-14-152246").string());
+    EXPECT_TRUE(fs::exists(summary.Backup)) << "the backup just made stays";
+    EXPECT_EQ(summary.RemovedBackups,
+              std::vector<std::string>{(backups / "my_map-2-2026-12-15-012246").string()});
+    EXPECT_NE(SummaryText(summary).find("The older backup " + summary.RemovedBackups[0] +
+                                        " was removed.\r"),
+              std::string::npos);
     EXPECT_EQ(Backups(),
-              (std::vector<std::string>{"my_map-2026-12-14-100000-2", "my_map-2026-12-15-080000",
-                                        "my_map-2026-12-16-080000", "my_map-notes",
-                                        "other_map-2026-01-01-000000"}))
-        << "two runs in one second get two backups; other maps' and the user's folders stay";
+              (std::vector<std::string>{"my_map-2-9-2026-01-01-000000", "my_map-2026-01-01-000000",
+                                        "my_map-3-2026-12-15-012246", "my_map-4-2026-12-15-012246",
+                                        "my_map-5-2026-12-14-152246", "my_map-notes",
+                                        "other_map-1-2026-01-01-000000"}))
+        << "other maps' backups, earlier versions' and the user's folders stay";
 }
 
 // Only an empty folder or a map is ever replaced.
@@ -207,7 +222,7 @@ TEST_F(MapReplacementTest, FailedSwapKeepsTheOldMap) {
 
     fileSystem.PathPart = folder;
     EXPECT_EQ(Failure(), "Unable to move the map in " + folder + " to " +
-                             (backups / "my_map-2026-12-14-094934").string() +
+                             (backups / "my_map-1-2026-12-14-094934").string() +
                              ": Access is denied. The map folder is as it was.");
     EXPECT_EQ(Snapshot(folder), old);
     EXPECT_FALSE(fs::exists(work / "my_map.new1"));
@@ -245,6 +260,153 @@ TEST_F(MapReplacementTest, TwoRunsAtOnceEndWithOneWholeMap) {
     EXPECT_EQ(Backups().size(), 1u);
     EXPECT_FALSE(fs::exists(work / "my_map.new1"));
     EXPECT_FALSE(fs::exists(work / "my_map.new2"));
+}
+
+// Nothing of the new map can be lost to a power cut once it is in place:
+// every file is committed (and so flushed) and every folder flushed before
+// the first step of the swap, the note of the swap too, and the maps
+// folder is flushed after the last.
+TEST_F(MapReplacementTest, EverythingIsOnTheDiskBeforeTheSwap) {
+    map.Regions.Add().Name = "east";
+    Run();
+    fileSystem.Record = true;
+    Run();
+    const std::vector<std::string>& steps = fileSystem.Steps;
+    const auto firstMove = std::find_if(
+        steps.begin(), steps.end(), [](const std::string& s) { return s.starts_with("move "); });
+    ASSERT_NE(firstMove, steps.end());
+    const std::vector<std::string> before(steps.begin(), firstMove);
+    const auto done = [&](const std::string& step) {
+        return std::find(before.begin(), before.end(), step) != before.end();
+    };
+    const std::string build = (work / "my_map.new1").string();
+    for (const TreeEntry& entry : MapTree(map.Regions))
+        EXPECT_TRUE(done((entry.IsFolder ? "flush " : "commit ") + JoinPath(build, entry.Path)))
+            << entry.Path;
+    EXPECT_TRUE(done("flush " + build));
+    EXPECT_TRUE(done("commit " + (work / "my_map.swap").string()));
+    EXPECT_TRUE(done("flush " + work.string())) << "the note's name";
+    EXPECT_EQ(steps.back().substr(0, 6), "flush ");
+    EXPECT_NE(std::find(firstMove, steps.end(), "flush " + temp.Path().string()), steps.end())
+        << "the maps folder, after the moves";
+}
+
+// A run killed between the two steps of its swap leaves the map folder
+// missing. The next run puts back, before anything else, the map the
+// killed run had finished, or else the previous one, and says so.
+TEST_F(MapReplacementTest, RunKilledBetweenTheStepsOfItsSwapIsFinishedByTheNext) {
+    const struct {
+        bool BuildLost;
+        const char* Said;
+        const char* Why;
+    } cases[] = {
+        {false, ": the new map it had finished is now in place.", "the finished build goes in"},
+        {true, ": the previous map was put back from ", "without it, the backup goes back"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(temp.Path());
+        fs::create_directories(temp.Path());
+        Run();
+        const TreeSnapshot old = Snapshot(folder);
+        FaultyFileSystem killing;
+        killing.MovesBeforeKill = 1;
+        GenerateServices doomed{random, guidSource, clock, killing};
+        EXPECT_THROW(RunGenerate(map, inputs, doomed), FaultyFileSystem::SimulatedKill);
+        ASSERT_FALSE(fs::exists(folder)) << c.Why;
+        const TreeSnapshot finished = Snapshot(work / "my_map.new1");
+        ASSERT_FALSE(finished.empty()) << c.Why;
+        if (c.BuildLost)
+            fs::remove_all(work / "my_map.new1");
+
+        clock.Stamp = "2026-12-14-094935";
+        const GenerateSummary summary = Run();
+        EXPECT_EQ(summary.Recovered.substr(0, summary.Recovered.find(folder) + folder.size()),
+                  "An earlier run was ended while it replaced the map in " + folder)
+            << c.Why;
+        EXPECT_NE(summary.Recovered.find(c.Said), std::string::npos) << c.Why;
+        EXPECT_NE(SummaryText(summary).find("\r" + summary.Recovered + "\r"), std::string::npos);
+        EXPECT_EQ(Snapshot(summary.Backup), c.BuildLost ? old : finished)
+            << "the map put back is the one this run replaced: " << c.Why;
+        EXPECT_FALSE(fs::exists(work / "my_map.swap"));
+        EXPECT_FALSE(fs::exists(work / "my_map.new1"));
+        clock.Stamp = "2026-12-14-094934";
+    }
+}
+
+// A map folder the user removed is simply made anew: only a swap under way
+// brings a backup back.
+TEST_F(MapReplacementTest, RemovedMapFolderIsNotRestored) {
+    Run();
+    Run();
+    fs::remove_all(folder);
+    const GenerateSummary summary = Run();
+    EXPECT_EQ(summary.Recovered, "");
+    EXPECT_EQ(summary.Backup, "");
+    EXPECT_EQ(Backups(), std::vector<std::string>{"my_map-1-2026-12-14-094934"});
+}
+
+// What a stopped run must never do: put its map in place or say it did.
+// Waiting for another run's swap, it gives up at once.
+TEST_F(MapReplacementTest, StopWhileWaitingForAnotherRunsSwap) {
+    Run();
+    const TreeSnapshot old = Snapshot(folder);
+    std::string reason;
+    const std::unique_ptr<FileLock> other =
+        SystemFiles().TryLock((work / "my_map.lock").string(), reason);
+    ASSERT_TRUE(other) << reason;
+    std::atomic<bool> stop{false};
+    services.StopRequested = [&] { return stop.load(); };
+    std::thread user([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        stop = true;
+    });
+    EXPECT_EQ(Failure(), "Stopped by the user");
+    user.join();
+    EXPECT_EQ(Snapshot(folder), old);
+    EXPECT_FALSE(fs::exists(work / "my_map.new1"));
+}
+
+// Ctrl+C during generation ends the run there: nothing is made at all.
+TEST_F(MapReplacementTest, StopDuringGenerationEndsItThere) {
+    inputs.HeightText = "256";
+    inputs.WidthText = "256";
+    Region().TreeCoverage = 20000;
+    int asked = 0;
+    services.StopRequested = [&] { return ++asked > 3; };
+    EXPECT_EQ(Failure(), "Stopped by the user");
+    EXPECT_TRUE(NothingWritten());
+    EXPECT_TRUE(Region().Nodes.Empty());
+}
+
+// A stop that comes once the old map has gone to the backups changes
+// nothing: the run ends as it would have, its map in place.
+TEST_F(MapReplacementTest, StopAfterTheFirstStepOfTheSwapLetsItFinish) {
+    Run();
+    services.StopRequested = [&] { return fs::exists(backups) && !fs::is_empty(backups); };
+    const GenerateSummary summary = Run();
+    EXPECT_EQ(summary.Backup, (backups / "my_map-1-2026-12-14-094934").string());
+    EXPECT_TRUE(HoldsMap(folder, SystemFiles()));
+}
+
+// What the disk or the memory cannot take is refused before anything is
+// generated or made.
+TEST_F(MapReplacementTest, RequestsTooLargeForTheDiskOrTheMemoryAreRefused) {
+    fileSystem.FreeBytes = 10'000;
+    const std::string failure = Failure();
+    EXPECT_EQ(failure.substr(0, 31), "The map's files would take abou") << failure;
+    EXPECT_NE(failure.find("the disk of " + temp.Path().string() + " has 1 MB free"),
+              std::string::npos)
+        << failure;
+    EXPECT_TRUE(NothingWritten());
+    EXPECT_TRUE(Region().Nodes.Empty());
+
+    fileSystem.FreeBytes.reset();
+    inputs.HeightText = "4096";
+    inputs.WidthText = "4096";
+    for (int r = 1; r < MaxWorldRegions; ++r)
+        map.Regions.Add().Name = std::to_string(r) + "r";
+    EXPECT_EQ(Failure().substr(0, 44), "The map's nodes and objects would take about");
+    EXPECT_TRUE(NothingWritten());
 }
 
 } // namespace

@@ -80,9 +80,9 @@ TEST_F(ReliefTest, TallCliffsMakeMesasWithoutRamps) {
     EXPECT_GT(summary.Relief->Mesas, 0);
     EXPECT_EQ(summary.Relief->Plateaus, 0);
     EXPECT_EQ(summary.Relief->Ramps, 0);
-    EXPECT_NE(File("regions/region_1/index/node_mesh_index.gas")
-                  .find("0x00100A49 = t_xxx_wal_12-thin;"),
-              std::string::npos);
+    EXPECT_NE(
+        File("regions/region_1/index/node_mesh_index.gas").find("0x00100A49 = t_xxx_wal_12-thin;"),
+        std::string::npos);
     EXPECT_EQ(Problems(), std::vector<std::string>{});
 }
 
