@@ -79,6 +79,21 @@ void BM_ReadGasNodes256(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadGasNodes256)->Unit(benchmark::kMillisecond);
 
+// The densest text of blocks there is, 4 MB of "[]{}": the cost of a block
+// of the tree, which a hostile file multiplies by a million.
+void BM_ReadGasTinyBlocks(benchmark::State& state) {
+    std::string text = "[t:terrain_nodes,n:siege_node_list]{";
+    for (int i = 0; i < (1 << 20); ++i)
+        text += "[]{}";
+    text += "}";
+    for (auto _ : state) {
+        const GasDocument gas = ReadGas(text);
+        benchmark::DoNotOptimize(gas.Errors().data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_ReadGasTinyBlocks)->Unit(benchmark::kMillisecond);
+
 // The whole check, files read from the disk's cache included.
 void BM_CheckMap256(benchmark::State& state) {
     const std::string& folder = LargeMapFolder();

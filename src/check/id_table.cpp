@@ -29,7 +29,7 @@ std::uint64_t Mix(std::uint64_t value) {
 
 } // namespace
 
-IdTable::IdTable(std::size_t expected) : Key(RunKey()) {
+template <class Id> BasicIdTable<Id>::BasicIdTable(std::size_t expected) : Key(RunKey()) {
     std::size_t size = 16;
     Shift = 60;
     while (size < 2 * expected) {
@@ -39,11 +39,12 @@ IdTable::IdTable(std::size_t expected) : Key(RunKey()) {
     Slots.resize(size);
 }
 
-std::size_t IdTable::Home(std::uint64_t id) const {
+template <class Id> std::size_t BasicIdTable<Id>::Home(Id id) const {
     return static_cast<std::size_t>(Mix(id + Key) >> Shift);
 }
 
-std::pair<std::uint32_t, bool> IdTable::Add(std::uint64_t id, std::uint32_t value) {
+template <class Id>
+std::pair<std::uint32_t, bool> BasicIdTable<Id>::Add(Id id, std::uint32_t value) {
     if (2 * (Count + 1) > Slots.size())
         Grow();
     const std::size_t mask = Slots.size() - 1;
@@ -54,28 +55,31 @@ std::pair<std::uint32_t, bool> IdTable::Add(std::uint64_t id, std::uint32_t valu
             ++Count;
             return {value, true};
         }
-        if (slot.Id == id)
+        if (slot.Key == id)
             return {slot.Value, false};
     }
 }
 
-const std::uint32_t* IdTable::Find(std::uint64_t id) const {
+template <class Id> const std::uint32_t* BasicIdTable<Id>::Find(Id id) const {
     const std::size_t mask = Slots.size() - 1;
     for (std::size_t at = Home(id);; at = (at + 1) & mask) {
         const Slot& slot = Slots[at];
         if (slot.Value == Empty)
             return nullptr;
-        if (slot.Id == id)
+        if (slot.Key == id)
             return &slot.Value;
     }
 }
 
-void IdTable::Grow() {
+template <class Id> void BasicIdTable<Id>::Grow() {
     std::vector<Slot> old(Slots.size() * 2);
     old.swap(Slots);
     --Shift;
     Count = 0;
     for (const Slot& slot : old)
         if (slot.Value != Empty)
-            Add(slot.Id, slot.Value);
+            Add(slot.Key, slot.Value);
 }
+
+template class BasicIdTable<std::uint32_t>;
+template class BasicIdTable<std::uint64_t>;

@@ -9,10 +9,10 @@ namespace {
 void CheckNodeIndex(const MapFacts& map, const RegionFacts& region, ProblemList& problems) {
     const RegionFile<IndexEntry>& index = region.NodeIndex;
     const std::string& file = map.File(index.File);
-    IdTable nodes(region.Nodes.size());
+    CompactIdTable nodes(region.Nodes.size());
     for (const NodeFact& node : region.Nodes)
         nodes.Add(node.Id, 0);
-    IdTable listed(index.Entries.size());
+    CompactIdTable listed(index.Entries.size());
     for (const IndexEntry& entry : index.Entries) {
         if (!listed.Add(entry.Node, 0).second)
             problems.Add(file, entry.Line, {"lists node ", HexText(entry.Node), " a second time"});
@@ -31,10 +31,10 @@ void CheckNodeIndex(const MapFacts& map, const RegionFacts& region, ProblemList&
 void CheckContentIndex(const MapFacts& map, const RegionFacts& region, ProblemList& problems) {
     const RegionFile<IndexEntry>& index = region.ContentIndex;
     const std::string& file = map.File(index.File);
-    IdTable objects(region.Objects.size()); // each object's first place among them
+    CompactIdTable objects(region.Objects.size()); // each object's first place among them
     for (std::uint32_t i = 0; i < region.Objects.size(); ++i)
         objects.Add(region.Objects[i].Id, i);
-    IdTable listed(index.Entries.size());
+    CompactIdTable listed(index.Entries.size());
     for (const IndexEntry& entry : index.Entries) {
         const std::uint32_t* at = objects.Find(entry.Object);
         if (!listed.Add(entry.Object, 0).second)

@@ -11,11 +11,15 @@ std::string Door(std::int32_t door, std::uint32_t node) {
     return "door " + std::to_string(door) + " of node " + HexText(node);
 }
 
-// The first door of that number: a node's doors are sorted by number.
+// The first door of that number: a node's doors are sorted by number. Most
+// nodes have four, which are looked at in turn.
 const DoorFact* FindDoor(const RegionFacts& region, const NodeFact& node, std::int32_t id) {
     const auto first = region.Doors.begin() + node.FirstDoor;
     const auto last = first + node.DoorCount;
-    const auto door = std::ranges::lower_bound(first, last, id, {}, &DoorFact::Id);
+    const auto door =
+        node.DoorCount <= 8
+            ? std::ranges::find_if(first, last, [id](const DoorFact& d) { return d.Id >= id; })
+            : std::ranges::lower_bound(first, last, id, {}, &DoorFact::Id);
     return door != last && door->Id == id ? &*door : nullptr;
 }
 

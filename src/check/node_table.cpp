@@ -7,7 +7,7 @@ NodeTable::NodeTable(const MapFacts& map, ProblemList& problems) {
         count += region.Nodes.size();
         AllRead = AllRead && region.NodesRead;
     }
-    Ids = IdTable(count);
+    Ids = CompactIdTable(count);
     Refs.reserve(count);
     for (std::uint32_t r = 0; r < map.Regions.size(); ++r) {
         const RegionFacts& region = map.Regions[r];

@@ -27,6 +27,6 @@ public:
 
 private:
     bool AllRead = true;
-    IdTable Ids; // each node's place in Refs
+    CompactIdTable Ids; // each node's place in Refs
     std::vector<NodeRef> Refs;
 };

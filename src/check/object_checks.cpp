@@ -39,7 +39,7 @@ void CheckPosition(const MapFacts& map, const NodeTable& nodes, std::uint32_t r,
 void CheckObjects(const MapFacts& map, const NodeTable& nodes, ProblemList& problems,
                   const StopTest& stop) {
     std::vector<const ObjectFact*> objects;
-    IdTable seen; // each object's first place in objects
+    CompactIdTable seen; // each object's first place in objects
     std::size_t step = 0;
     for (std::uint32_t r = 0; r < map.Regions.size(); ++r) {
         const RegionFacts& region = map.Regions[r];
