@@ -23,7 +23,7 @@ struct TPieceMesh {
 
 // A region's nodes when the map has relief, in place of its grid's.
 struct TRegionRelief {
-    std::vector<TPieceNode> Nodes; // in file order
-    std::size_t Target = 0;        // the node list's target: the node of the region's start cell
+    std::vector<TPieceNode> Nodes;  // in file order
+    std::size_t Target = 0;         // the node list's target: the node of the region's start cell
     std::vector<TPieceMesh> Meshes; // every mesh the nodes use, by local id
 };

@@ -1,0 +1,238 @@
+#include "terrain/door_links.h"
+#include "terrain/kit.h"
+#include "terrain/terrain_plan.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+const KitDoor& DoorOf(const TerrainPiece& piece, int number) {
+    for (const KitDoor& door : KitOf(piece).Doors)
+        if (door.Number == number)
+            return door;
+    ADD_FAILURE() << "no door " << number;
+    return KitOf(piece).Doors[0];
+}
+
+// The door a piece of the chain round a plateau is left by: the chain enters
+// each piece at its left door and leaves at its right, and passes a ramp from
+// one transition piece's 8 m side to the other's.
+int ChainExit(const TerrainPiece& piece) {
+    switch (piece.Kind) {
+    case PieceKind::Wall:
+    case PieceKind::InnerCorner:
+        return 4;
+    case PieceKind::OuterCorner:
+        return 3;
+    case PieceKind::RampLeft:
+        return 5;
+    case PieceKind::Ramp:
+        return 4;
+    case PieceKind::RampRight:
+        return 4;
+    case PieceKind::Floor:
+        break;
+    }
+    return 0;
+}
+
+// Every chain of cliff pieces closes on itself: followed from any piece, it
+// comes back to it without passing any piece twice.
+void ExpectChainsClose(const TerrainPlan& plan) {
+    for (std::size_t start = 0; start < plan.Pieces.size(); ++start) {
+        if (plan.Pieces[start].Kind == PieceKind::Floor)
+            continue;
+        std::set<std::int32_t> seen;
+        auto at = static_cast<std::int32_t>(start);
+        do {
+            ASSERT_TRUE(seen.insert(at).second) << "the chain from piece " << start << " loops";
+            const TerrainPiece& piece = plan.Pieces[static_cast<std::size_t>(at)];
+            const DoorEnd next = FacingDoor(plan, at, DoorOf(piece, ChainExit(piece)));
+            ASSERT_GE(next.Piece, 0) << "the chain from piece " << start << " ends";
+            at = next.Piece;
+        } while (at != static_cast<std::int32_t>(start));
+    }
+}
+
+// The floors reached from the start walking the door graph alone: floor to
+// floor, and through a ramp from the floor at its bottom door to the floor at
+// its top door.
+std::set<std::int32_t> WalkDoors(const TerrainPlan& plan) {
+    std::set<std::int32_t> reached;
+    std::vector<std::int32_t> stack{plan.PieceAt[plan.Cell(plan.StartI, plan.StartJ)]};
+    reached.insert(stack.back());
+    while (!stack.empty()) {
+        const std::int32_t at = stack.back();
+        stack.pop_back();
+        const TerrainPiece& piece = plan.Pieces[static_cast<std::size_t>(at)];
+        for (const KitDoor& door : KitOf(piece).Doors) {
+            DoorEnd far = FacingDoor(plan, at, door);
+            if (far.Piece < 0)
+                continue;
+            const TerrainPiece& next = plan.Pieces[static_cast<std::size_t>(far.Piece)];
+            if (next.Kind == PieceKind::Ramp && (far.Door == 1 || far.Door == 3))
+                far = FacingDoor(plan, far.Piece, DoorOf(next, far.Door == 1 ? 3 : 1));
+            else if (next.Kind != PieceKind::Floor)
+                continue;
+            if (far.Piece >= 0 && reached.insert(far.Piece).second)
+                stack.push_back(far.Piece);
+        }
+    }
+    return reached;
+}
+
+struct PlanCase {
+    WorldShape Shape;
+    ReliefSettings Settings;
+    std::uint32_t Seed;
+    const char* Why;
+};
+
+const PlanCase PlanCases[] = {
+    {{1, 1, 12, 12}, {100, 1, 1, 4}, 1, "the smallest region with a plateau and a ramp"},
+    {{1, 1, 8, 8}, {100, 3, 1, 4}, 2, "too small for any plateau: flat"},
+    {{2, 4, 32, 32}, {60, 3, 1, 4}, 5, "a world of 2 x 2 regions, hills across borders"},
+    {{2, 4, 32, 32}, {60, 3, 8, 8}, 7, "the top terraces as mesas"},
+    {{3, 5, 16, 16}, {80, 3, 2, 12}, 3, "a short last row"},
+    {{1, 1, 64, 64}, {100, 3, 8, 4}, 3, "every terrace as large as it may be, many ramps"},
+    {{2, 3, 20, 10}, {50, 2, 3, 4}, 4, "regions wider than high"},
+    {{1, 1, 96, 96}, {30, 2, 2, 4}, 11, "a little relief"},
+    {{1, 1, 96, 96}, {90, 3, 1, 4}, 12, "much relief"},
+};
+
+TEST(TerrainPlanTest, EveryPlanFollowsTheKitsRulesAndEveryPlateauIsReached) {
+    for (const PlanCase& c : PlanCases) {
+        RandomSource random(c.Seed);
+        const TerrainPlan plan = PlanTerrain(c.Shape, c.Settings, random);
+        SCOPED_TRACE(c.Why);
+        ASSERT_FALSE(plan.Flat());
+        EXPECT_EQ(DoorGraphProblems(plan), std::vector<std::string>{});
+        ExpectChainsClose(plan);
+
+        const std::set<std::int32_t> reached = WalkDoors(plan);
+        std::int32_t unreached = 0;
+        for (std::size_t k = 0; k < plan.Pieces.size(); ++k) {
+            const TerrainPiece& piece = plan.Pieces[k];
+            const bool mesa = piece.Level == c.Settings.Levels && c.Settings.CliffHeight > 4;
+            if (piece.Kind == PieceKind::Floor && !mesa &&
+                !reached.count(static_cast<std::int32_t>(k)))
+                ++unreached;
+        }
+        EXPECT_EQ(unreached, 0);
+
+        // The start is a floor of the first region.
+        const TerrainPiece& start = plan.Pieces[static_cast<std::size_t>(
+            plan.PieceAt[plan.Cell(plan.StartI, plan.StartJ)])];
+        EXPECT_EQ(start.Kind, PieceKind::Floor);
+        EXPECT_LT(plan.StartI, c.Shape.RegionWidth);
+        EXPECT_LT(plan.StartJ, c.Shape.RegionHeight);
+        EXPECT_EQ(plan.Ramps == 0, plan.Plateaus == 0);
+    }
+}
+
+// Every cell of every region lies under exactly one piece, and a piece's two
+// cells in one region.
+TEST(TerrainPlanTest, PiecesCoverEveryCellOnce) {
+    for (const PlanCase& c : PlanCases) {
+        RandomSource random(c.Seed);
+        const TerrainPlan plan = PlanTerrain(c.Shape, c.Settings, random);
+        std::vector<int> covered(plan.PieceAt.size(), 0);
+        for (const TerrainPiece& piece : plan.Pieces) {
+            const PieceCells cells = CellsOf(piece);
+            for (int k = 0; k < cells.Count; ++k) {
+                ASSERT_TRUE(plan.Inside(cells.Cells[k][0], cells.Cells[k][1])) << c.Why;
+                ++covered[plan.Cell(cells.Cells[k][0], cells.Cells[k][1])];
+            }
+            EXPECT_EQ(cells.Cells[0][0] / c.Shape.RegionWidth,
+                      cells.Cells[cells.Count - 1][0] / c.Shape.RegionWidth);
+            EXPECT_EQ(cells.Cells[0][1] / c.Shape.RegionHeight,
+                      cells.Cells[cells.Count - 1][1] / c.Shape.RegionHeight);
+        }
+        for (std::size_t k = 0; k < covered.size(); ++k)
+            EXPECT_EQ(covered[k], plan.PieceAt[k] >= 0 ? 1 : 0) << c.Why;
+    }
+}
+
+TEST(TerrainPlanTest, AFlatMapDrawsNothingAndTheSameStateGivesTheSamePlan) {
+    RandomSource flat(77);
+    const TerrainPlan none = PlanTerrain({1, 1, 32, 32}, {}, flat);
+    EXPECT_TRUE(none.Flat());
+    EXPECT_EQ(flat.State, 77u);
+
+    RandomSource a(77);
+    RandomSource b(77);
+    const TerrainPlan first = PlanTerrain({2, 2, 24, 24}, {60, 2, 2, 4}, a);
+    const TerrainPlan second = PlanTerrain({2, 2, 24, 24}, {60, 2, 2, 4}, b);
+    EXPECT_NE(a.State, 77u);
+    EXPECT_EQ(a.State, b.State);
+    EXPECT_EQ(first.Levels, second.Levels);
+    EXPECT_EQ(first.PieceAt, second.PieceAt);
+}
+
+// Broken copies of a sound plan: each is reported.
+TEST(TerrainPlanTest, BrokenGraphsAreReported) {
+    RandomSource random(1);
+    const TerrainPlan sound = PlanTerrain({1, 1, 12, 12}, {100, 1, 1, 4}, random);
+    ASSERT_TRUE(DoorGraphProblems(sound).empty());
+    const auto first = [&](PieceKind kind) {
+        for (std::size_t k = 0; k < sound.Pieces.size(); ++k)
+            if (sound.Pieces[k].Kind == kind)
+                return k;
+        ADD_FAILURE();
+        return std::size_t{0};
+    };
+    const struct {
+        std::size_t Piece;
+        void (*Break)(TerrainPiece&);
+        const char* Why;
+    } cases[] = {
+        {first(PieceKind::Wall),
+         [](TerrainPiece& p) { p.Turn = static_cast<std::uint8_t>((p.Turn + 2) % 4); },
+         "a wall upside down"},
+        {first(PieceKind::OuterCorner), [](TerrainPiece& p) { p.Kind = PieceKind::InnerCorner; },
+         "a corner of the wrong kind"},
+        {first(PieceKind::Wall), [](TerrainPiece& p) { p.Rise = 8; }, "a wall of another height"},
+        {first(PieceKind::Ramp), [](TerrainPiece& p) { p.Level = 1; },
+         "a ramp's top on the lower floor"},
+        {first(PieceKind::Floor), [](TerrainPiece& p) { p.Level = 1; }, "a floor of another level"},
+    };
+    for (const auto& c : cases) {
+        TerrainPlan broken = sound;
+        c.Break(broken.Pieces[c.Piece]);
+        EXPECT_FALSE(DoorGraphProblems(broken).empty()) << c.Why;
+    }
+}
+
+// Each kit piece has a door on every edge of its cells, one door per edge;
+// 8 m doors cover the two edges of a long side.
+TEST(KitTest, EveryEdgeOfAPieceHasOneDoor) {
+    for (const PieceKind kind :
+         {PieceKind::Floor, PieceKind::Wall, PieceKind::OuterCorner, PieceKind::InnerCorner,
+          PieceKind::Ramp, PieceKind::RampLeft, PieceKind::RampRight}) {
+        TerrainPiece piece;
+        piece.Kind = kind;
+        piece.I = 5;
+        piece.J = 5;
+        for (std::uint8_t turn = 0; turn < 4; ++turn) {
+            piece.Turn = turn;
+            const PieceCells cells = CellsOf(piece);
+            std::set<int> numbers;
+            for (int c = 0; c < cells.Count; ++c)
+                for (int side = 0; side < 4; ++side) {
+                    const auto beyond = Step(cells.Cells[c][0], cells.Cells[c][1], side);
+                    const bool inner = cells.Count == 2 && beyond == cells.Cells[1 - c];
+                    const int door = DoorOnEdge(piece, cells.Cells[c][0], cells.Cells[c][1], side);
+                    EXPECT_EQ(door != 0, !inner) << KitOf(piece).Mesh << " side " << side;
+                    numbers.insert(door);
+                }
+            numbers.erase(0);
+            EXPECT_EQ(numbers.size(), KitOf(piece).Doors.size()) << KitOf(piece).Mesh;
+        }
+    }
+}
+
+} // namespace
