@@ -62,18 +62,19 @@ constexpr ControlLayout Controls[] = {
     {"Label26", Label, "GroupBox3", {8, 404, 96, 21}, "Size variation:", NoTabStop, Right},
     {"edtSizeVariation", Edit, "GroupBox3", {108, 404, 41, 21}, "", 5},
     {"Label27", Label, "GroupBox3", {156, 404, 16, 21}, "%", NoTabStop},
-    // The relief's edits line up with the layout settings' above.
+    // The relief's edits line up with the layout settings' above; its labels
+    // keep clear of the group's frame, which a label's ground would hide.
     {"GroupBox4", GroupBox, "GroupBox3", {8, 436, 248, 147}, "Relief", 6},
-    {"Label28", Label, "GroupBox4", {0, 20, 96, 21}, "Relief:", NoTabStop, Right},
+    {"Label28", Label, "GroupBox4", {8, 20, 88, 21}, "Relief:", NoTabStop, Right},
     {"edtRelief", Edit, "GroupBox4", {100, 20, 41, 21}, "", 0},
     {"Label29", Label, "GroupBox4", {148, 20, 92, 21}, "0-100", NoTabStop},
-    {"Label30", Label, "GroupBox4", {0, 52, 96, 21}, "Levels:", NoTabStop, Right},
+    {"Label30", Label, "GroupBox4", {8, 52, 88, 21}, "Levels:", NoTabStop, Right},
     {"edtLevels", Edit, "GroupBox4", {100, 52, 41, 21}, "", 1},
     {"Label31", Label, "GroupBox4", {148, 52, 92, 21}, "1-3", NoTabStop},
-    {"Label32", Label, "GroupBox4", {0, 84, 96, 21}, "Ramps:", NoTabStop, Right},
+    {"Label32", Label, "GroupBox4", {8, 84, 88, 21}, "Ramps:", NoTabStop, Right},
     {"edtRamps", Edit, "GroupBox4", {100, 84, 41, 21}, "", 2},
     {"Label33", Label, "GroupBox4", {148, 84, 92, 21}, "1-8 per plateau", NoTabStop},
-    {"Label34", Label, "GroupBox4", {0, 116, 96, 21}, "Cliff height:", NoTabStop, Right},
+    {"Label34", Label, "GroupBox4", {8, 116, 88, 21}, "Cliff height:", NoTabStop, Right},
     {"edtCliffHeight", Edit, "GroupBox4", {100, 116, 41, 21}, "", 3},
     {"Label35", Label, "GroupBox4", {148, 116, 92, 21}, "m: 4, 8 or 12", NoTabStop},
 
