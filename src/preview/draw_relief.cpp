@@ -15,11 +15,15 @@ struct CellBox {
     int Left, Top, Right, Bottom;
 };
 
+// At least the pixel the cell starts in, so that a cliff a cell wide still
+// shows where cells are smaller than pixels: drawn after the floors, it
+// takes the pixel it shares with them.
 CellBox BoxOf(std::int32_t i, std::int32_t j, double cellPixels) {
     const auto edge = [cellPixels](std::int32_t k) {
         return static_cast<int>(std::floor(static_cast<double>(k) * cellPixels));
     };
-    return {edge(i), edge(j), edge(i + 1), edge(j + 1)};
+    return {edge(i), edge(j), std::max(edge(i + 1), edge(i) + 1),
+            std::max(edge(j + 1), edge(j) + 1)};
 }
 
 Rgba LevelTint(int level) {
@@ -99,6 +103,11 @@ public:
         case PieceKind::OuterCorner: {
             // Its laterals meet the walls on either side; the plateau's
             // corner is where they meet, and the cliff bulges round it.
+            if (CellPixels < 2) {
+                Pen.Box(first.Left, first.Top, first.Right, first.Bottom,
+                        CliffFacing(down, Turned(piece, 3)));
+                break;
+            }
             double x = 0;
             double y = 0;
             CornerOf(first, Turned(piece, 1), Turned(piece, 2), x, y);

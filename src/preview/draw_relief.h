@@ -6,8 +6,9 @@ struct TerrainPlan;
 // A world's relief seen from above, in two layers: the ground, before the
 // node grid; the cliffs and ramps, after it. Cell (i, j) of the plan covers
 // pixels from floor(i * c) to floor((i + 1) * c) across and likewise down,
-// c = NodeSize * scale, so that however small the cells every pixel shows
-// one of them. Nothing is drawn for a flat plan.
+// c = NodeSize * scale, and at least the pixel it starts in, so that however
+// small the cells every cliff shows (over the floors it shares a pixel with).
+// Nothing is drawn for a flat plan.
 
 // Every floor in the tint of its level (PreviewColours::Levels), a cliff or
 // ramp cell in the tint of the ground it stands on.

@@ -121,18 +121,20 @@ TEST(ReliefPreview, AFlatPlanDrawsTheFlatPicture) {
 }
 
 // 2,100 cells of 4 m across fit 2,048 pixels at 1/8 px/m: half a pixel a
-// cell. Every pixel shows one of its cells, the second here.
+// cell. A pixel shows the second of its two cells, or a cliff in either.
 TEST(ReliefPreview, CellsSmallerThanAPixelStillShow) {
     HandMadePlan hand(2100, 2);
     hand.Add({.I = 1001, .J = 1, .Kind = PieceKind::Floor, .Level = 2});
     hand.Add({.I = 1201, .J = 1, .Kind = PieceKind::Wall, .Rise = 4});
+    hand.Add({.I = 1400, .J = 1, .Kind = PieceKind::Wall, .Rise = 4});
     const std::vector<RegionLayout> world{Empty(2100, 2)};
     const PreviewImage image = RenderPreview(world, hand.Plan);
     ASSERT_EQ(image.Width, 1050);
     ASSERT_EQ(image.Height, 1);
     EXPECT_EQ(image.At(500, 0), PreviewColours::Levels[2]);
     EXPECT_EQ(image.At(600, 0), PreviewColours::CliffLit);
-    EXPECT_EQ(image.At(700, 0), PreviewColours::Ground);
+    EXPECT_EQ(image.At(700, 0), PreviewColours::CliffLit) << "a cliff in the first cell";
+    EXPECT_EQ(image.At(803, 0), PreviewColours::Ground);
 }
 
 } // namespace
