@@ -110,6 +110,13 @@ TEST(ReliefPreview, DrawsLevelsCliffsCornersAndRampsWhereThePlanPutsThem) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(PixelAt(image, c.Along, c.Across), c.Colour) << c.Reason;
+
+    // Every system draws the same picture: the value was taken on Linux,
+    // and the Windows build must meet it under Wine.
+    std::uint64_t hash = 0xCBF29CE484222325u;
+    for (const std::uint8_t b : image.Bytes)
+        hash = (hash ^ b) * 0x100000001B3u;
+    EXPECT_EQ(hash, 8332480598892230301u);
 }
 
 TEST(ReliefPreview, AFlatPlanDrawsTheFlatPicture) {
