@@ -15,7 +15,7 @@
 // Files and folders held in memory, for tests and fuzz targets that give the
 // map check or the writer a tree without touching the disk. Paths may use
 // "/" or "\" and are taken as they are, without a current folder: "m/a" and
-// "m\\a" name one file, "." parts are dropped and ".." goes up within the
+// "m\a" name one file, "." parts are dropped and ".." goes up within the
 // tree. Reasons are the texts a POSIX system gives. A file read is a copy of
 // exactly its size, so that AddressSanitizer sees a read past its end. It
 // holds no links and needs no flushing, so the interface's own RemoveWithin,
@@ -35,13 +35,6 @@ public:
         if (Folders.contains(key))
             EraseWithin(key);
         Files[key] = std::string(content);
-    }
-
-    // The content of the file at path, or nothing when there is none.
-    const std::string* Find(const std::string& path) const {
-        const std::lock_guard hold(Guard);
-        const auto file = Files.find(Key(path));
-        return file == Files.end() ? nullptr : &file->second;
     }
 
     std::string MakeFolders(const std::string& path) override {
