@@ -1,5 +1,6 @@
-// Benchmarks of reading and checking a large map, one generated 256 x 256
-// region. Run with build/terrasow_bench; they are never part of the test run.
+// Benchmarks of reading and checking large maps: one generated 256 x 256
+// region, and a world of 70 regions with relief. Run with build/terrasow_bench; they are never part
+// of the test run.
 #include "check/map_check.h"
 #include "command/generate_command.h"
 #include "gas/gas_reader.h"
@@ -62,6 +63,50 @@ const std::string& LargeMapFolder() {
     return map.Folder;
 }
 
+// A world of 7 x 10 regions of 32 x 35 nodes with relief 60 and 3 levels:
+// about 78,000 nodes in 70 regions, as many as the world editor's large
+// maps hold, most of them pieces of the terrain kit.
+class ReliefWorld {
+public:
+    ReliefWorld() {
+        std::random_device random;
+        Root = std::filesystem::temp_directory_path() /
+               ("terrasow-bench-relief-" + std::to_string(random()));
+        Folder = (Root / "relief").string();
+        TMap map;
+        MemorySettingsStore settings;
+        LoadDefaults(map, settings);
+        map.WorldColumns = 7;
+        for (int k = 2; k <= 70; ++k)
+            map.Regions.Add().Name = "region_" + std::to_string(k);
+        TypeSelection rocks(RockTypes().DisplayNames());
+        TypeSelection trees(TreeTypes().DisplayNames());
+        TypeSelection foliage(FoliageTypes().DisplayNames());
+        GenerateInputs inputs;
+        inputs.Texts = {Folder, "A relief world.", "Relief", "Bench"};
+        inputs.WidthText = "32";
+        inputs.HeightText = "35";
+        inputs.Rocks = &rocks;
+        inputs.Trees = &trees;
+        inputs.Foliage = &foliage;
+        inputs.Relief = {60, 3, 1, 4};
+        RandomSource randomSource(9);
+        CountingGuidSource guids;
+        SystemClock clock;
+        GenerateServices services{randomSource, guids, clock, SystemFiles()};
+        RunGenerate(map, inputs, services);
+    }
+    ~ReliefWorld() {
+        std::error_code ignored;
+        std::filesystem::remove_all(Root, ignored);
+    }
+    ReliefWorld(const ReliefWorld&) = delete;
+    ReliefWorld& operator=(const ReliefWorld&) = delete;
+
+    std::filesystem::path Root;
+    std::string Folder;
+};
+
 // The largest file of the map, about 44 MB, read into its tree.
 void BM_ReadGasNodes256(benchmark::State& state) {
     std::string reason;
@@ -107,5 +152,20 @@ void BM_CheckMap256(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 256 * 256);
 }
 BENCHMARK(BM_CheckMap256)->Unit(benchmark::kMillisecond);
+
+// The whole check of the relief world, the replay of every region's door
+// graph over the terrain kit's cells included.
+void BM_CheckReliefWorld70(benchmark::State& state) {
+    static const ReliefWorld world;
+    for (auto _ : state) {
+        const MapCheck check = CheckMap(world.Folder, SystemFiles());
+        if (!check.NotAMap.empty() || !check.Problems.empty()) {
+            state.SkipWithError("the generated relief world is not sound");
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 70 * 32 * 35);
+}
+BENCHMARK(BM_CheckReliefWorld70)->Unit(benchmark::kMillisecond);
 
 } // namespace
