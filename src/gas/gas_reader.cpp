@@ -4,6 +4,7 @@
 #include "text/ascii.h"
 
 #include <algorithm>
+#include <new>
 #include <string>
 
 std::optional<GasValue> GasBlock::Find(std::string_view name) const {
@@ -97,10 +98,16 @@ class GasParser {
 public:
     GasParser(std::string_view text, const std::function<bool()>& stop)
         : Scanner(text.data(), text.data() + text.size(), 1, &Document.Problems), Stop(stop) {
-        // Room for the blocks of a file of small blocks, such as our node
-        // lists, so that a large one is not copied as it grows; what is not
-        // filled is never touched.
-        Document.AllBlocks.reserve(text.size() / 64 + 1);
+        // Room for every block the text can hold, each with its "[]{" at
+        // least, so that the list is never copied as it grows, which would
+        // double a file of tiny blocks' memory; what is not filled is never
+        // touched. Counting the braces costs a hundredth of the reading.
+        const auto braces = static_cast<std::size_t>(std::ranges::count(text, '{'));
+        try {
+            Document.AllBlocks.reserve(std::min(braces, text.size() / 3) + 1);
+        } catch (const std::bad_alloc&) {
+            // The list grows as it is filled instead.
+        }
         GasBlock& root = Document.AllBlocks.emplace_back();
         root.Body = text.data();
         root.BodyLine = 1;
