@@ -87,6 +87,9 @@ run_size "32 x 32" 1024 node --width 32 --height 32
 run_size "256 x 256" 65536 node --width 256 --height 256
 run_size "256 x 256, natural" 65536 node --width 256 --height 256 --clumping 60 --spacing 3 \
     --clearing 20 --size-variation 30
+# Relief 60 with three levels: within 1.5 times the flat map's write time.
+run_size "256 x 256, relief 60, 3 levels" 65536 node --width 256 --height 256 --relief 60 \
+    --levels 3
 run_size "1024 x 64" 65536 node --width 1024 --height 64
 run_size "world 8 x 8 of 32 x 32" 65536 node --world 8x8 --width 32 --height 32
 run_size "100000 objects, 4 x 4" 100000 object --width 4 --height 4 --rocks 100000 --trees 0 --foliage 0

@@ -41,12 +41,9 @@ CellMask Without(const CellMask& a, const CellMask& b);
 // from 0 (-1 outside the set), numbered in cell order; returns the count.
 std::int32_t Label(const CellMask& mask, std::vector<std::int32_t>& labels);
 
-// Adds every cell outside the set that no path edge to edge outside the set
-// joins to a cell outside `open`: the holes of the set that lie in `open`.
-void FillHoles(CellMask& mask, const CellMask& open);
-
 // Adds the pockets of ground the set's one-step surround closes in: cells
 // beyond that surround that no path edge to edge beyond it joins to a cell
-// outside `open`, each with its surround (within `open`). A pocket may
-// touch the rest of the ground only at a corner, where no floor joins it.
+// outside `open`, each with its surround (within `open`). So the set's holes
+// are filled, and so is ground that touches the rest only at a corner, where
+// no floor joins it.
 void FillPockets(CellMask& mask, const CellMask& open);

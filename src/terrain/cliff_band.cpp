@@ -127,7 +127,6 @@ std::int32_t CleanTerrace(CellMask& terrace, const CellMask& room) {
     std::int32_t lowered = 0;
     for (int round = 0; round < AllRounds; ++round) {
         terrace = Open(terrace);
-        FillHoles(terrace, room);
         FillPockets(terrace, room);
         const std::vector<std::size_t> misfits = Misfits(terrace, BandOf(terrace));
         if (misfits.empty())

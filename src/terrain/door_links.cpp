@@ -63,10 +63,39 @@ bool MayMeet(const TerrainPlan& plan, const TerrainPiece& a, const KitDoor& da,
     return false;
 }
 
+// Whether a floor has floors of its own level on all four sides, or the
+// world's edge: then its doors and their mirrors are the grid's, and sound.
+bool FloorsAround(const TerrainPlan& plan, const TerrainPiece& floor) {
+    for (int side = 0; side < 4; ++side) {
+        const auto far = Step(floor.I, floor.J, side);
+        if (!plan.Inside(far[0], far[1]))
+            continue;
+        const TerrainPiece& q =
+            plan.Pieces[static_cast<std::size_t>(plan.PieceAt[plan.Cell(far[0], far[1])])];
+        if (q.Kind != PieceKind::Floor || q.Level != floor.Level)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 DoorEnd FacingDoor(const TerrainPlan& plan, std::int32_t piece, const KitDoor& door) {
-    return FacingEdge(plan, EdgeOf(plan.Pieces[static_cast<std::size_t>(piece)], door));
+    const TerrainPiece& p = plan.Pieces[static_cast<std::size_t>(piece)];
+    if (door.Cell == 0 && !door.Long) {
+        // Most doors: one edge of the piece's first cell.
+        const int side = Turned(p, door.Side);
+        const auto far = Step(p.I, p.J, side);
+        if (!plan.Inside(far[0], far[1]))
+            return {};
+        const std::int32_t q = plan.PieceAt[plan.Cell(far[0], far[1])];
+        const TerrainPiece& facing = plan.Pieces[static_cast<std::size_t>(q)];
+        if (facing.Kind == PieceKind::Floor)
+            return {q, (side + 2) % 4 + 1};
+        const int farDoor = DoorOnEdge(facing, far[0], far[1], (side + 2) % 4);
+        return farDoor == 0 ? DoorEnd{} : DoorEnd{q, farDoor};
+    }
+    return FacingEdge(plan, EdgeOf(p, door));
 }
 
 std::vector<std::string> DoorGraphProblems(const TerrainPlan& plan) {
@@ -74,6 +103,8 @@ std::vector<std::string> DoorGraphProblems(const TerrainPlan& plan) {
     for (std::size_t k = 0; k < plan.Pieces.size(); ++k) {
         const auto piece = static_cast<std::int32_t>(k);
         const TerrainPiece& p = plan.Pieces[k];
+        if (p.Kind == PieceKind::Floor && FloorsAround(plan, p))
+            continue;
         for (const KitDoor& door : KitOf(p).Doors) {
             const DoorEnd far = FacingDoor(plan, piece, door);
             if (door.Long) {

@@ -117,6 +117,11 @@ DoorEdge EdgeOf(const TerrainPiece& piece, const KitDoor& door, bool second) {
 }
 
 int DoorOnEdge(const TerrainPiece& piece, std::int32_t i, std::int32_t j, int side) {
+    const int unturnedSide = (side - piece.Turn + 4) % 4;
+    if (piece.Kind == PieceKind::Floor || piece.Kind == PieceKind::Wall ||
+        piece.Kind == PieceKind::OuterCorner || piece.Kind == PieceKind::InnerCorner)
+        // A 1 x 1 piece has door k on its unturned side k - 1.
+        return piece.I == i && piece.J == j ? unturnedSide + 1 : 0;
     const PieceCells cells = CellsOf(piece);
     int cell = -1;
     for (int c = 0; c < cells.Count; ++c)
@@ -124,9 +129,8 @@ int DoorOnEdge(const TerrainPiece& piece, std::int32_t i, std::int32_t j, int si
             cell = c;
     if (cell < 0)
         return 0;
-    const int unturned = (side - piece.Turn + 4) % 4;
     for (const KitDoor& door : KitOf(piece).Doors)
-        if (door.Side == unturned && (door.Cell == cell || door.Long))
+        if (door.Side == unturnedSide && (door.Cell == cell || door.Long))
             return door.Number;
     return 0;
 }

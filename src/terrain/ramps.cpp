@@ -93,11 +93,12 @@ bool HasRamps(const ReliefSettings& settings, int level) {
 
 std::vector<RampPlace> PlaceRamps(std::vector<std::uint8_t>& levels, const CellMask& world,
                                   const WorldShape& shape, const ReliefSettings& settings,
-                                  RandomSource& random, std::int32_t& flattened) {
+                                  RandomSource& random, std::int32_t& flattened,
+                                  std::vector<CellPiece>& pieces) {
     std::vector<RampPlace> ramps;
     std::vector<std::uint8_t> marks(levels.size(), Free);
+    pieces = CliffPieces(levels, world, settings.Levels);
     for (int level = 1; level <= settings.Levels && HasRamps(settings, level); ++level) {
-        const std::vector<CellPiece> pieces = CliffPieces(levels, world, settings.Levels);
         const CellMask terrace = AtOrAbove(levels, world.Width, world.Height, level);
         std::vector<std::int32_t> labels;
         const std::int32_t plateaus = Label(terrace, labels);
@@ -117,6 +118,7 @@ std::vector<RampPlace> PlaceRamps(std::vector<std::uint8_t>& levels, const CellM
             }
         Site site{pieces, levels, world, shape, marks};
         RampCells cells;
+        bool lowered = false;
         for (std::int32_t plateau = 0; plateau < plateaus; ++plateau) {
             auto& candidates = sites[static_cast<std::size_t>(plateau)];
             std::int32_t placed = 0;
@@ -137,10 +139,13 @@ std::vector<RampPlace> PlaceRamps(std::vector<std::uint8_t>& levels, const CellM
             if (placed > 0)
                 continue;
             ++flattened;
+            lowered = true;
             for (std::size_t k = 0; k < levels.size(); ++k)
                 if (labels[k] == plateau)
                     levels[k] = static_cast<std::uint8_t>(level - 1);
         }
+        if (lowered)
+            pieces = CliffPieces(levels, world, settings.Levels);
     }
     return ramps;
 }

@@ -26,10 +26,12 @@ struct RampPlace {
 // from the random source, plateau by plateau from the lowest terrace up.
 // A plateau with room for none is lowered to the terrace below, with any
 // terraces on it, and counted in `flattened`. A ramp's two cells of each
-// piece lie in one region.
+// piece lie in one region. Leaves the cliff pieces of the levels as they end
+// (CliffPieces, without the ramps) in `pieces`.
 std::vector<RampPlace> PlaceRamps(std::vector<std::uint8_t>& levels, const CellMask& world,
                                   const WorldShape& shape, const ReliefSettings& settings,
-                                  RandomSource& random, std::int32_t& flattened);
+                                  RandomSource& random, std::int32_t& flattened,
+                                  std::vector<CellPiece>& pieces);
 
 // Whether a terrace is reached by ramps: every one but the top behind 8 or
 // 12 m cliffs.

@@ -31,6 +31,11 @@ const TGuid& GuidOf(const TerrainPlan& plan, const TRegionList& regions, std::in
 } // namespace
 
 void BuildReliefNodes(const TerrainPlan& plan, TRegionList& regions) {
+    // Each piece's GUID, looked up once: every door names its far node's.
+    std::vector<TGuid> guids;
+    guids.reserve(plan.Pieces.size());
+    for (std::size_t k = 0; k < plan.Pieces.size(); ++k)
+        guids.push_back(GuidOf(plan, regions, static_cast<std::int32_t>(k)));
     std::size_t first = 0;
     for (int region = 0; region < regions.Count(); ++region) {
         TRegion& target = regions.GetRegion(region);
@@ -45,7 +50,7 @@ void BuildReliefNodes(const TerrainPlan& plan, TRegionList& regions) {
             const TerrainPiece& p = plan.Pieces[k];
             const KitPiece& kit = KitOf(p);
             TPieceNode& node = relief.Nodes[k - first];
-            node.Guid = GuidOf(plan, regions, piece);
+            node.Guid = guids[k];
             node.MeshId = kit.LocalId;
             if (std::none_of(relief.Meshes.begin(), relief.Meshes.end(),
                              [&](const TPieceMesh& m) { return m.Id == kit.LocalId; }))
@@ -60,7 +65,7 @@ void BuildReliefNodes(const TerrainPlan& plan, TRegionList& regions) {
                 TDoor& d = node.Doors[static_cast<std::size_t>(door.Number - 1)];
                 d.Id = door.Number;
                 d.FarDoor = far.Door;
-                d.FarGuid = GuidOf(plan, regions, far.Piece);
+                d.FarGuid = guids[static_cast<std::size_t>(far.Piece)];
             }
         }
         std::sort(relief.Meshes.begin(), relief.Meshes.end(),

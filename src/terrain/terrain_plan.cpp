@@ -69,15 +69,34 @@ std::int32_t CountPlateaus(const std::vector<std::uint8_t>& levels, const CellMa
     return Label(AtOrAbove(levels, world.Width, world.Height, level), labels);
 }
 
-// Lowers the plateau of the terrace that holds the cell, and all on it, to
-// the terrace below.
-void Lower(std::vector<std::uint8_t>& levels, const CellMask& world, std::size_t cell, int level) {
-    std::vector<std::int32_t> labels;
-    Label(AtOrAbove(levels, world.Width, world.Height, level), labels);
-    const std::int32_t plateau = labels[cell];
-    for (std::size_t k = 0; k < levels.size(); ++k)
-        if (labels[k] == plateau)
-            levels[k] = static_cast<std::uint8_t>(level - 1);
+// Lowers every plateau with a floor the walk missed, each to the terrace
+// below with all on it, and counts them in `flattened`; when the lowest
+// ground itself is cut in two, everything. Returns whether any was.
+bool LowerUnreached(std::vector<std::uint8_t>& levels, const std::vector<CellPiece>& cells,
+                    const CellMask& reached, const CellMask& world, const ReliefSettings& settings,
+                    std::int32_t& flattened) {
+    bool lowered = false;
+    for (int level = 0; level <= settings.Levels && HasRamps(settings, level); ++level) {
+        std::vector<std::int32_t> labels;
+        if (level > 0)
+            Label(AtOrAbove(levels, world.Width, world.Height, level), labels);
+        for (std::size_t k = 0; k < levels.size(); ++k) {
+            if (!world.Cells[k] || cells[k].Kind != PieceKind::Floor || cells[k].Band != 0 ||
+                reached.Cells[k] || levels[k] != level)
+                continue;
+            ++flattened;
+            lowered = true;
+            if (level == 0) {
+                levels.assign(levels.size(), 0);
+                return true;
+            }
+            const std::int32_t plateau = labels[k];
+            for (std::size_t c = 0; c < levels.size(); ++c)
+                if (labels[c] == plateau)
+                    levels[c] = static_cast<std::uint8_t>(level - 1);
+        }
+    }
+    return lowered;
 }
 
 // The floor a walk reaches nearest the region's centre node, the centre
@@ -185,36 +204,24 @@ TerrainPlan PlanTerrain(const WorldShape& shape, const ReliefSettings& settings,
     const CellMask world = WorldCells(shape);
     std::int32_t flattened = 0;
     std::vector<std::uint8_t> levels = TerraceLevels(world, settings, seed, flattened);
-    std::vector<RampPlace> ramps = PlaceRamps(levels, world, shape, settings, random, flattened);
+    std::vector<CellPiece> cells;
+    std::vector<RampPlace> ramps =
+        PlaceRamps(levels, world, shape, settings, random, flattened, cells);
 
     // Every floor of a plateau of 4 m steps must be reached on foot; a
     // plateau that is not goes, until every one left is.
-    std::vector<CellPiece> cells;
     CellMask reached;
-    for (;;) {
-        cells = CliffPieces(levels, world, settings.Levels);
+    for (bool first = true;; first = false) {
+        if (!first)
+            cells = CliffPieces(levels, world, settings.Levels);
         std::erase_if(ramps, [&](const RampPlace& ramp) {
             const auto top = Step(ramp.I, ramp.J, ramp.Uphill);
             return levels[world.Index(top[0], top[1])] < ramp.Level;
         });
         PutRamps(cells, world, ramps);
         reached = Walk(cells, levels, world);
-        std::size_t missed = levels.size();
-        for (std::size_t k = 0; k < levels.size() && missed == levels.size(); ++k)
-            if (world.Cells[k] && cells[k].Kind == PieceKind::Floor && cells[k].Band == 0 &&
-                !reached.Cells[k] && HasRamps(settings, levels[k]))
-                missed = k;
-        if (missed == levels.size())
+        if (!LowerUnreached(levels, cells, reached, world, settings, flattened))
             break;
-        ++flattened;
-        if (levels[missed] == 0) {
-            // The lowest ground itself is cut in two: nothing is left to lower
-            // but everything.
-            levels.assign(levels.size(), 0);
-            ramps.clear();
-        } else {
-            Lower(levels, world, missed, levels[missed]);
-        }
     }
     Assemble(plan, cells, levels, seed);
 
