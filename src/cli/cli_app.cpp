@@ -3,6 +3,7 @@
 #include "cli/check_command.h"
 #include "cli/cli_form_host.h"
 #include "cli/png_file.h"
+#include "command/summary.h"
 #include "form/form_preview.h"
 #include "form/form_settings.h"
 #include "form/main_form.h"
@@ -20,6 +21,7 @@
 #include "platform/special_folder.h"
 #include "preview/render_preview.h"
 #include "settings_file/settings_file.h"
+#include "terrain/terrain_plan.h"
 #include "text/ascii.h"
 #include "text/program_version.h"
 
@@ -239,6 +241,13 @@ void PrintPreview(std::ostream& out, const FormPreview& picture, bool alone, std
         out << "Objects: " << picture.Objects << '\n';
         if (picture.NotPlaced > 0)
             out << "Objects not placed for lack of room: " << picture.NotPlaced << '\n';
+        const TerrainPlan& relief = picture.Relief;
+        if (!relief.Flat()) {
+            std::string lines = ReliefSummaryText(ReliefFigures{
+                relief.Plateaus, relief.Mesas, relief.CliffPieces, relief.Ramps, relief.Flattened});
+            std::ranges::replace(lines, '\r', '\n');
+            out << lines;
+        }
         out << "Seed: " << seed << '\n';
     }
     out << "Preview: " << path << '\n';

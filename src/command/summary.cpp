@@ -1,8 +1,6 @@
 #include "command/summary.h"
 
-namespace {
-
-std::string ReliefText(const std::optional<ReliefFigures>& relief) {
+std::string ReliefSummaryText(const std::optional<ReliefFigures>& relief) {
     if (!relief)
         return "";
     std::string text = "Plateaus: " + std::to_string(relief->Plateaus) +
@@ -15,8 +13,6 @@ std::string ReliefText(const std::optional<ReliefFigures>& relief) {
         text += "Plateaus lowered for lack of room: " + std::to_string(relief->Flattened) + "\r";
     return text;
 }
-
-} // namespace
 
 std::string SummaryText(const GenerateSummary& summary) {
     std::string removed;
@@ -32,7 +28,7 @@ std::string SummaryText(const GenerateSummary& summary) {
            (summary.NotPlaced == 0 ? ""
                                    : "Objects not placed for lack of room: " +
                                          std::to_string(summary.NotPlaced) + "\r") +
-           ReliefText(summary.Relief) +
+           ReliefSummaryText(summary.Relief) +
            (summary.Seed ? "Seed: " + std::to_string(*summary.Seed) + "\r" : "") +
            (summary.Backup.empty() ? ""
                                    : "\rThe previous map was moved to " + summary.Backup + "\r") +

@@ -44,3 +44,7 @@ struct GenerateSummary {
 // for each older backup removed "The older backup <path> was removed.\r",
 // and, when it first put right an earlier run's replacement, "\r<what it did>\r".
 std::string SummaryText(const GenerateSummary& summary);
+
+// The relief's lines of that text, from "Plateaus: " on; "" on a flat map.
+// The command line prints them for a preview drawn without a map.
+std::string ReliefSummaryText(const std::optional<ReliefFigures>& relief);

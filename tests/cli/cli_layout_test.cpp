@@ -251,8 +251,12 @@ TEST_F(CliLayoutTest, ReliefIsShownAndWrittenSound) {
         EXPECT_GT(Count(image, colour), 0u) << what;
 
     const std::string alone = Temp / "alone.png";
-    ASSERT_EQ(Run(With(relief, {"--preview", alone, "--preview-only"})).Status, 0);
+    const CliRun preview = Run(With(relief, {"--preview", alone, "--preview-only"}));
+    ASSERT_EQ(preview.Status, 0) << preview.Err;
     EXPECT_EQ(ReadFile(alone), ReadFile(Picture)) << "the picture of the map a run writes";
+    EXPECT_NE(preview.Out.find(figures.str()), std::string::npos)
+        << "the summary's figures without the map:\n"
+        << preview.Out;
     EXPECT_EQ(Run({"check", Map}).Out, "The map is sound.\n");
 
     // No relief is the flat map's picture, whatever the other settings.
