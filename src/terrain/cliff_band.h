@@ -36,9 +36,9 @@ std::vector<std::size_t> Misfits(const CellMask& terrace, const CellMask& band);
 
 // Cleans one terrace's set so the kit can close every outline round it and
 // every plateau has room for its band: only cells of `room` (the cells far
-// enough inside the terrace below, or inside the world's margin) stay; features narrower than three
-// cells go; notches and gaps of one or two cells are filled, and so are holes
-// and pockets of ground; whatever still fits
-// no piece is lowered, the plateau beside it whole as a last resort. Returns how many plateaus were
-// taken away whole.
+// enough inside the terrace below, or inside the world's margin) stay;
+// features narrower than three cells go; notches and gaps of one or two cells
+// are filled, and so are holes and pockets of ground; whatever still fits no
+// piece is lowered, the plateau beside it whole as a last resort. Returns how
+// many plateaus were taken away whole.
 std::int32_t CleanTerrace(CellMask& terrace, const CellMask& room);
