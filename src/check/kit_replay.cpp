@@ -116,10 +116,15 @@ public:
     void Run(std::uint32_t target, const StopTest& stop) {
         if (!Reach(target, stop) || !Join(stop))
             return;
+        // A node reached over a door record whose far end does not lead back
+        // (the link check tells of it) may stand apart: only the pieces
+        // joined to the target's are placed.
         const Frame origin = Inverse(Find(target));
+        const std::uint32_t placed = Root(target);
         for (const Contradiction& wrong : Contradictions)
-            Report(wrong, Compose(origin, Find(wrong.Root)));
-        Cover(origin, stop);
+            if (Root(wrong.Root) == placed)
+                Report(wrong, Compose(origin, Find(wrong.Root)));
+        Cover(origin, placed, stop);
     }
 
 private:
@@ -255,13 +260,13 @@ private:
     }
 
     // Two pieces on one cell, in the targetnode's frame and file order.
-    void Cover(const Frame& origin, const StopTest& stop) {
+    void Cover(const Frame& origin, std::uint32_t placed, const StopTest& stop) {
         IdTable covered(Facts.Nodes.size());
         std::size_t step = 0;
         for (std::uint32_t n = 0; n < Facts.Nodes.size(); ++n) {
             if (stop.Every(++step))
                 return;
-            if (Parent[n] == Unreached)
+            if (Parent[n] == Unreached || Root(n) != placed)
                 continue;
             const Frame frame = Compose(origin, Find(n));
             const KitShape& shape = *Shapes[n];

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <functional>
@@ -384,7 +385,8 @@ TEST(KitCheck, FloorsLinkAsTheFactsSay) {
 }
 
 // A broken copy of the plateau: what is changed, and what the check must
-// say of it (a part of the text of one problem at least).
+// say of it: a part of the text of each problem, one for each. The blame for
+// one wrong link falls on the links at the fault, not on all placed after.
 struct BrokenCopy {
     const char* Fault;
     std::vector<Piece> Pieces;
@@ -392,6 +394,12 @@ struct BrokenCopy {
     std::function<void(MapText&)> Edit;                      // on the files
     std::vector<std::string> Expected;
 };
+
+std::vector<Piece> Plus(Piece first, const std::vector<Piece>& pieces) {
+    std::vector<Piece> all{std::move(first)};
+    all.insert(all.end(), pieces.begin(), pieces.end());
+    return all;
+}
 
 std::vector<Piece> Changed(std::vector<Piece> pieces, int i, int j, Piece to) {
     pieces[static_cast<std::size_t>(PieceAt(pieces, i, j))] = std::move(to);
@@ -424,8 +432,11 @@ std::vector<BrokenCopy> BrokenCopies() {
          {},
          {},
          {"(the left door of t_xxx_cnr_04-ccav) leads to door 4 of node",
-          "a left or right door meets no floor",
-          "a left or right door meets only the next piece's right or left door"}},
+          "(the right door of t_xxx_cnr_04-ccav) leads to door 3 of node",
+          "(the top door of t_xxx_cnr_04-ccav): a left or right door meets only the next piece's "
+          "right or left door",
+          "(the top door of t_xxx_cnr_04-ccav): a left or right door meets only the next piece's "
+          "right or left door"}},
         {"a lateral link moved to a wall further along",
          plateau,
          [](Links& links, std::vector<Piece>& pieces) {
@@ -439,20 +450,22 @@ std::vector<BrokenCopy> BrokenCopies() {
              Link(links, {north, 2}, southLeft);
          },
          {},
-         {"the door graph does not close"}},
+         {"door 2 of node 0x00A0000F (t_xxx_wal_04-thin) puts node 0x00A00010",
+          "door 2 of node 0x00A00011 (t_xxx_wal_04-thin) puts node 0x00A00020"}},
         {"a ramp with its top on the lower floor",
          Changed(plateau, 4, 2, {"t_xxx_rmp_thin", 4, 3, 2}),
          {},
          {},
-         {"the door graph does not close"}},
+         {"(t_xxx_rmp_thin) at height 4 m, where its other links put it at height -4 m",
+          "(t_xxx_rmp_thin) at height 0 m, where its other links put it at height -4 m",
+          "door 4 of node 0x00A00021 (t_xxx_rmp_thin) puts"}},
         {"a mesh_guid the index does not list",
          plateau,
          {},
          [](MapText& map) {
-             Replace(map.Files[MeshFile], "0x00700123 = t_xxx_flr_04x04-v1;",
-                     "0x00712345 = t_xxx_flr_04x04-v1;");
+             Replace(map.Files[NodeFile], "x mesh_guid = 0x00700123;", "x mesh_guid = 0x00712345;");
          },
-         {"the mesh_guid 0x00700123 of node 0x00A00000 is not listed in "
+         {"the mesh_guid 0x00712345 of node 0x00A00000 is not listed in "
           "regions/r/index/node_mesh_index.gas"}},
         {"two nodes on one cell",
          plateau,
@@ -467,6 +480,16 @@ std::vector<BrokenCopy> BrokenCopies() {
          },
          {},
          {"two nodes on one cell"}},
+        {"a door record without its mirror",
+         Plus({"t_xxx_flr_04x04-v0", 20, 20, 0}, plateau),
+         [](Links& links, std::vector<Piece>& pieces) {
+             // The floor on (0, 2) leads to the first node, a floor with no
+             // door records, and is the greater end of that link: the walk
+             // reaches the first node, but no link places it.
+             links[{PieceAt(pieces, 0, 2), 1}] = {0, 3};
+         },
+         {},
+         {"which has no door 3", "but that door leads back to"}},
     };
 }
 
@@ -482,13 +505,17 @@ TEST(KitCheck, BrokenCopiesOfAReliefMapAreReported) {
             copy.Edit(map);
         const MapCheck check = Check(map);
         const std::vector<std::string> lines = Lines(check);
-        for (const std::string& expected : copy.Expected) {
-            bool found = false;
-            for (const std::string& line : lines)
-                found = found || line.find(expected) != std::string::npos;
-            EXPECT_TRUE(found) << "no problem says: " << expected << "\n"
-                               << testing::PrintToString(lines);
+        std::vector<std::string> unsaid = copy.Expected;
+        for (const std::string& line : lines) {
+            const auto said = std::ranges::find_if(unsaid, [&](const std::string& expected) {
+                return line.find(expected) != std::string::npos;
+            });
+            if (said != unsaid.end())
+                unsaid.erase(said);
+            else
+                ADD_FAILURE() << "not expected: " << line;
         }
+        EXPECT_EQ(unsaid, std::vector<std::string>{}) << testing::PrintToString(lines);
         // Every problem of the node list stands on the line of what it names first.
         for (const MapProblem& problem : check.Problems) {
             if (problem.File == NodeFile)
