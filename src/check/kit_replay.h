@@ -21,7 +21,8 @@
 //   - a piece on a cell that another piece covers.
 // Only the pieces the check knows (`shapes`, by node, null for one it does
 // not) that a walk from the targetnode reaches over links that keep the
-// kit's rules are placed; the rest of the region is passed over. The links
+// kit's rules are placed (not one reached only over a door record whose far
+// end does not lead back); the rest of the region is passed over. The links
 // are trusted in an order that puts the blame for a wrong link on it rather
 // than on the links placed after it: floors side by side first, then the
 // bottom and top doors, then the chains along the cliffs. Each link is
