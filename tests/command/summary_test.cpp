@@ -37,4 +37,38 @@ TEST(SummaryText, ShowsEachFigureOnItsOwnCrEndedLine) {
     }
 }
 
+// The relief's lines come after the objects' and before the seed: the
+// plateaus (all of them reachable, or none), mesas and lowered plateaus only
+// when there are any.
+TEST(SummaryText, CountsWhatTheReliefHolds) {
+    const struct {
+        const char* Reason;
+        ReliefFigures Relief;
+        const char* Lines;
+    } cases[] = {
+        {"plateaus and ramps",
+         {7, 0, 412, 9, 0},
+         "Plateaus: 7, every one reachable\rCliff pieces: 412\rRamps: 9\r"},
+        {"no plateau at all",
+         {0, 0, 0, 0, 2},
+         "Plateaus: 0\rCliff pieces: 0\rRamps: 0\rPlateaus lowered for lack of room: 2\r"},
+        {"mesas behind tall cliffs",
+         {2, 3, 120, 2, 0},
+         "Plateaus: 2, every one reachable\rMesas: 3\rCliff pieces: 120\rRamps: 2\r"},
+    };
+    for (const auto& c : cases) {
+        GenerateSummary summary;
+        summary.Regions = 1;
+        summary.Nodes = 4;
+        summary.Objects = 1;
+        summary.Relief = c.Relief;
+        summary.Seed = 5;
+        EXPECT_EQ(SummaryText(summary),
+                  std::string("Map Created Successfully!\r\rBelow is a summary of your map:\r\r"
+                              "Time to generate: 0ms\rRegions: 1\rNodes: 4\rObjects: 1\r") +
+                      c.Lines + "Seed: 5\r")
+            << c.Reason;
+    }
+}
+
 } // namespace
