@@ -334,7 +334,7 @@ TEST_F(CliAppTest, OutputThatCannotBeWrittenFailsTheRun) {
          1},
         {"the type lists", {"--list-types"}, 1},
         {"the help", {"--help"}, 1},
-        {"a sound map's check", {"check", Out("map")}, 1},
+        {"a sound map's check: lost output has its own status", {"check", Out("map")}, 3},
         {"a quiet run prints nothing, so nothing is lost",
          {"--quiet", "--width", "2", "--height", "2", "--output", Out("quiet")},
          0},

@@ -95,7 +95,7 @@ TEST_F(CliProgramTest, FullStandardOutputFails) {
     for (const std::string args :
          {"--list-types", "--output map --width 2 --height 2", "check map"}) {
         const CliRun run = Run(args, "/dev/full");
-        EXPECT_EQ(run.Status, 1) << args;
+        EXPECT_EQ(run.Status, args == "check map" ? 3 : 1) << args; // the check's own status
         EXPECT_EQ(run.Err, "terrasow-cli: could not write to standard output\n") << args;
     }
 }
