@@ -35,9 +35,8 @@ public:
     // The piece takes its cells, which get its level.
     void Add(const TerrainPiece& piece) {
         const PieceCells cells = CellsOf(piece);
-        for (int c = 0; c < cells.Count; ++c) {
-            const std::size_t cell = Plan.Cell(cells.Cells[static_cast<std::size_t>(c)][0],
-                                               cells.Cells[static_cast<std::size_t>(c)][1]);
+        for (std::size_t c = 0; c < cells.Count; ++c) {
+            const std::size_t cell = Plan.Cell(cells.Cells[c][0], cells.Cells[c][1]);
             Plan.PieceAt[cell] = static_cast<std::int32_t>(Plan.Pieces.size());
             Plan.Levels[cell] = piece.Level;
         }
@@ -127,7 +126,7 @@ TEST(ReliefPreview, AFlatPlanDrawsTheFlatPicture) {
     EXPECT_EQ(RenderPreview(world, flat).Bytes, RenderPreview(world, 2).Bytes);
 }
 
-// 2,100 cells of 4 m across fit 2,048 pixels at 1/8 px/m: half a pixel a
+// 2,100 cells of 4 m across fit 1,050 pixels at 1/8 px/m: half a pixel a
 // cell. A pixel shows the second of its two cells, or a cliff in either.
 TEST(ReliefPreview, CellsSmallerThanAPixelStillShow) {
     HandMadePlan hand(2100, 2);
@@ -135,7 +134,7 @@ TEST(ReliefPreview, CellsSmallerThanAPixelStillShow) {
     hand.Add({.I = 1201, .J = 1, .Kind = PieceKind::Wall, .Rise = 4});
     hand.Add({.I = 1400, .J = 1, .Kind = PieceKind::Wall, .Rise = 4});
     const std::vector<RegionLayout> world{Empty(2100, 2)};
-    const PreviewImage image = RenderPreview(world, hand.Plan);
+    const PreviewImage image = RenderPreview(world, hand.Plan, 1050);
     ASSERT_EQ(image.Width, 1050);
     ASSERT_EQ(image.Height, 1);
     EXPECT_EQ(image.At(500, 0), PreviewColours::Levels[2]);
