@@ -239,20 +239,17 @@ StagedMap::~StagedMap() {
         Files.RemoveWithin(Place.MapsFolder, InWork(BuildName));
 }
 
-// Every file was flushed as it was committed; their folders' names go out
-// now, the work folder's last, so that the note of the replacement never
-// names a build a power cut could take away.
-void StagedMap::Flush(const std::vector<TreeEntry>& tree) {
-    const auto flush = [&](const std::string& folder) {
-        if (std::string reason = Files.FlushFolder(folder); !reason.empty())
+// The new map's files and folders go out to the disk, then the work
+// folder's names, so that the note of the replacement never names a build a
+// power cut could take away.
+void StagedMap::Flush() {
+    const auto check = [](const std::string& folder, const std::string& reason) {
+        if (!reason.empty())
             Fail("Unable to write the new map out to the disk at " + folder + ": " + reason +
                  ". The map folder is as it was.");
     };
-    for (auto entry = tree.rbegin(); entry != tree.rend(); ++entry)
-        if (entry->IsFolder)
-            flush(JoinPath(Build, entry->Path));
-    flush(Build);
-    flush(Place.WorkFolder);
+    check(Build, Files.FlushTree(Build));
+    check(Place.WorkFolder, Files.FlushFolder(Place.WorkFolder));
 }
 
 // The backup's name: one number above the last backup's of this map.
@@ -323,7 +320,7 @@ Placement StagedMap::PutInPlace(const std::vector<TreeEntry>& tree, const std::s
         Fail("The map folder " + Place.MapFolder + " is a file: the new map was not put there.");
     }
 
-    Flush(tree);
+    Flush();
     // The user's permissions stay with the map's files; its folders take
     // theirs once in place, as a folder that may not be written cannot be
     // moved, nor what it holds removed should the run fail.

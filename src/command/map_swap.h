@@ -49,7 +49,7 @@ public:
     const std::string& Folder() const { return Build; }
 
     // Puts the new map, every file of it committed, in place of the map
-    // folder. First every folder of the new map is flushed, so that a power
+    // folder. First the whole new map is flushed, so that a power
     // cut from then on finds the whole new map or the whole old one; the new
     // map's files take the permissions of the files they replace. Then the
     // map folder goes to the backups (as <name>-<n>-<stamp>, n one above the
@@ -68,7 +68,7 @@ public:
 private:
     std::string NextBackup(const std::string& stamp);
     void WriteSwapNote(const std::string& backup);
-    void Flush(const std::vector<TreeEntry>& tree);
+    void Flush();
     std::vector<std::string> PruneBackups(const std::string& kept);
 
     MapPlace Place;

@@ -91,6 +91,10 @@ std::string StoppableFiles::FlushFolder(const std::string& path) {
     return Inner.FlushFolder(path);
 }
 
+std::string StoppableFiles::FlushTree(const std::string& path) {
+    return Inner.FlushTree(path);
+}
+
 std::uint64_t StoppableFiles::FreeSpace(const std::string& path, std::string& reason) {
     return Inner.FreeSpace(path, reason);
 }

@@ -29,6 +29,7 @@ public:
     std::string RemoveWithin(const std::string& base, const std::string& relative) override;
     bool IsLink(const std::string& path) override;
     std::string FlushFolder(const std::string& path) override;
+    std::string FlushTree(const std::string& path) override;
     std::uint64_t FreeSpace(const std::string& path, std::string& reason) override;
 
 private:

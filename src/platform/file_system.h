@@ -71,8 +71,9 @@ public:
     virtual ~OutputFile() = default;
     virtual std::string Write(const char* data, std::size_t size) = 0;
     // Writes out, flushes to the disk (once it returns, the file's bytes
-    // survive a power cut), closes and puts the file in place of the target.
-    // Called once; whatever it reports, the file is finished with.
+    // survive a power cut; but see CreateNew), closes and puts the file in
+    // place of the target. Called once; whatever it reports, the file is
+    // finished with.
     virtual std::string Commit() = 0;
 };
 
@@ -93,7 +94,9 @@ public:
     // that nobody reads before it is finished (a map being built beside its
     // place): it spares the temporary and the move of each file. Fails,
     // rather than replace it, when something is at path already. Commit only
-    // closes it; destroying it without a successful Commit removes it.
+    // closes it, flushing it where the system has no cheaper way (Windows):
+    // elsewhere the caller flushes the whole tree at once (FlushTree).
+    // Destroying it without a successful Commit removes it.
     virtual std::unique_ptr<OutputFile> CreateNew(const std::string& path, std::string& reason) = 0;
     // The whole file at path; nothing, with the reason set, when it cannot be
     // read. Only a regular file (a link to one is followed) of at most
@@ -139,6 +142,12 @@ public:
         (void)path;
         return {};
     }
+    // Writes every file and folder below the folder at path out to the disk,
+    // the files made by CreateNew included, so that they survive a power cut.
+    virtual std::string FlushTree(const std::string& path) {
+        (void)path;
+        return {};
+    }
     // The bytes the user may still write on the file system that holds the
     // folder at path; nothing, with the reason set, when that cannot be told.
     virtual std::uint64_t FreeSpace(const std::string& path, std::string& reason) {
@@ -176,6 +185,7 @@ public:
     std::string RemoveWithin(const std::string& base, const std::string& relative) override;
     bool IsLink(const std::string& path) override;
     std::string FlushFolder(const std::string& path) override;
+    std::string FlushTree(const std::string& path) override;
     std::uint64_t FreeSpace(const std::string& path, std::string& reason) override;
 };
 

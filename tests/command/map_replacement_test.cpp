@@ -263,9 +263,9 @@ TEST_F(MapReplacementTest, TwoRunsAtOnceEndWithOneWholeMap) {
 }
 
 // Nothing of the new map can be lost to a power cut once it is in place:
-// every file is committed (and so flushed) and every folder flushed before
-// the first step of the swap, the note of the swap too, and the maps
-// folder is flushed after the last.
+// every file is committed and the whole tree flushed before the first step
+// of the swap, the note of the swap and the work folder's names too, and the
+// maps folder is flushed after the last.
 TEST_F(MapReplacementTest, EverythingIsOnTheDiskBeforeTheSwap) {
     map.Regions.Add().Name = "east";
     Run();
@@ -280,10 +280,17 @@ TEST_F(MapReplacementTest, EverythingIsOnTheDiskBeforeTheSwap) {
         return std::find(before.begin(), before.end(), step) != before.end();
     };
     const std::string build = (work / "my_map.new1").string();
-    for (const TreeEntry& entry : MapTree(map.Regions))
-        EXPECT_TRUE(done((entry.IsFolder ? "flush " : "commit ") + JoinPath(build, entry.Path)))
-            << entry.Path;
-    EXPECT_TRUE(done("flush " + build));
+    for (const TreeEntry& entry : MapTree(map.Regions)) {
+        if (!entry.IsFolder) {
+            EXPECT_TRUE(done("commit " + JoinPath(build, entry.Path))) << entry.Path;
+        }
+    }
+    const auto flushed = std::find(before.begin(), before.end(), "flush tree " + build);
+    ASSERT_NE(flushed, before.end());
+    EXPECT_EQ(std::count_if(flushed, before.end(),
+                            [&](const std::string& s) { return s.starts_with("commit " + build); }),
+              0)
+        << "every file of the map was committed before the tree was flushed";
     EXPECT_TRUE(done("commit " + (work / "my_map.swap").string()));
     EXPECT_TRUE(done("flush " + work.string())) << "the note's name";
     EXPECT_EQ(steps.back().substr(0, 6), "flush ");

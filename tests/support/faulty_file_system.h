@@ -17,8 +17,8 @@
 // BytesBeforeFailure bytes; the bytes before that are written.
 //
 // With Record set, it notes in Steps each file committed ("commit <path>"),
-// folder flushed ("flush <path>") and move ("move <from> to <to>"), in order.
-// With MovesBeforeKill set, the move after that many ends the run as a kill
+// folder flushed ("flush <path>"), tree flushed ("flush tree <path>") and move ("move <from> to
+// <to>"), in order. With MovesBeforeKill set, the move after that many ends the run as a kill
 // would: it throws SimulatedKill, and from then on nothing is done at all.
 class FaultyFileSystem final : public FileSystem {
 public:
@@ -116,6 +116,15 @@ public:
         std::string reason = SystemFiles().FlushFolder(path);
         if (reason.empty())
             Note("flush " + path);
+        return reason;
+    }
+
+    std::string FlushTree(const std::string& path) override {
+        if (Dead)
+            return "killed";
+        std::string reason = SystemFiles().FlushTree(path);
+        if (reason.empty())
+            Note("flush tree " + path);
         return reason;
     }
 

@@ -69,6 +69,10 @@ public:
                     bool keepMode)
         : Descriptor(descriptor), Temporary(std::move(temporary)), Target(std::move(target)),
           Mode(mode), KeepMode(keepMode) {}
+    // Written in place, flushed with its whole tree (FlushTree).
+    PosixOutputFile(int descriptor, std::string path)
+        : Descriptor(descriptor), Temporary(std::move(path)), Mode(0), KeepMode(false),
+          Flush(false) {}
     PosixOutputFile(const PosixOutputFile&) = delete;
     PosixOutputFile& operator=(const PosixOutputFile&) = delete;
     ~PosixOutputFile() override { Discard(); }
@@ -94,7 +98,7 @@ public:
             return Reason(EBADF);
         // Flushed before it takes its name: a power cut after the rename
         // would otherwise leave the name with no bytes behind it.
-        if (::fsync(Descriptor) != 0)
+        if (Flush && ::fsync(Descriptor) != 0)
             return Failed(errno);
         // A file replaced keeps the permissions the user gave it.
         if (KeepMode && ::fchmod(Descriptor, Mode) != 0)
@@ -132,6 +136,7 @@ private:
     std::string Target;    // where it goes on Commit; none when written in place
     mode_t Mode;
     bool KeepMode;
+    bool Flush = true;
 };
 
 } // namespace
@@ -201,7 +206,7 @@ std::unique_ptr<OutputFile> SystemFileSystem::CreateNew(const std::string& path,
         reason = Reason(errno);
         return nullptr;
     }
-    return std::make_unique<PosixOutputFile>(descriptor, path, std::string(), 0, false);
+    return std::make_unique<PosixOutputFile>(descriptor, path);
 }
 
 namespace {
@@ -539,6 +544,18 @@ std::string SystemFileSystem::FlushFolder(const std::string& path) {
         return Reason(errno);
     // Some file systems keep no folder of their own to flush.
     if (::fsync(folder.Value) != 0 && errno != EINVAL)
+        return Reason(errno);
+    return {};
+}
+
+std::string SystemFileSystem::FlushTree(const std::string& path) {
+    const Descriptor folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.Value < 0)
+        return Reason(errno);
+    // One call writes out the whole file system the tree is on: a flush per
+    // file would wait for the journal once per file, several seconds for a
+    // world's thousands of files.
+    if (::syncfs(folder.Value) != 0)
         return Reason(errno);
     return {};
 }

@@ -519,6 +519,11 @@ std::string SystemFileSystem::FlushFolder(const std::string&) {
     return {};
 }
 
+// Each file was flushed as it was committed.
+std::string SystemFileSystem::FlushTree(const std::string&) {
+    return {};
+}
+
 std::uint64_t SystemFileSystem::FreeSpace(const std::string& path, std::string& reason) {
     reason.clear();
     ULARGE_INTEGER available{};
