@@ -112,7 +112,7 @@ const KitPiece& KitOf(const TerrainPiece& piece) {
 
 DoorEdge EdgeOf(const TerrainPiece& piece, const KitDoor& door, bool second) {
     const PieceCells cells = CellsOf(piece);
-    const int cell = second ? 1 : door.Cell;
+    const std::size_t cell = second ? 1 : door.Cell;
     return {cells.Cells[cell][0], cells.Cells[cell][1], Turned(piece, door.Side)};
 }
 
@@ -124,9 +124,9 @@ int DoorOnEdge(const TerrainPiece& piece, std::int32_t i, std::int32_t j, int si
         return piece.I == i && piece.J == j ? unturnedSide + 1 : 0;
     const PieceCells cells = CellsOf(piece);
     int cell = -1;
-    for (int c = 0; c < cells.Count; ++c)
+    for (std::size_t c = 0; c < cells.Count; ++c)
         if (cells.Cells[c][0] == i && cells.Cells[c][1] == j)
-            cell = c;
+            cell = static_cast<int>(c);
     if (cell < 0)
         return 0;
     for (const KitDoor& door : KitOf(piece).Doors)

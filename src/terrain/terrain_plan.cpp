@@ -6,6 +6,9 @@
 #include "terrain/walk.h"
 
 #include <limits>
+#include <new>
+#include <stdexcept>
+#include <string>
 
 PieceCells CellsOf(const TerrainPiece& piece) {
     PieceCells cells;
@@ -164,7 +167,7 @@ void Assemble(TerrainPlan& plan, const std::vector<CellPiece>& cells,
                 const auto index = static_cast<std::int32_t>(plan.Pieces.size());
                 plan.Pieces.push_back(piece);
                 const PieceCells covered = CellsOf(piece);
-                for (int c = 0; c < covered.Count; ++c)
+                for (std::size_t c = 0; c < covered.Count; ++c)
                     plan.PieceAt[plan.Cell(covered.Cells[c][0], covered.Cells[c][1])] = index;
             }
     }
@@ -183,10 +186,34 @@ void Finish(TerrainPlan& plan, const CellMask& world, const CellMask& reached) {
     plan.StartJ = plan.RegionStarts[0][1];
 }
 
+TerrainPlan Plan(const WorldShape& shape, const ReliefSettings& settings, RandomSource& random);
+
 } // namespace
 
 TerrainPlan PlanTerrain(const WorldShape& shape, const ReliefSettings& settings,
                         RandomSource& random) {
+    if (HasRelief(settings)) {
+        const std::int64_t rows = (shape.Regions + shape.Columns - 1) / shape.Columns;
+        const std::int64_t cells =
+            std::int64_t{shape.Columns} * shape.RegionWidth * rows * shape.RegionHeight;
+        if (cells > MaxReliefCells)
+            throw std::length_error("A world of " + std::to_string(cells) +
+                                    " nodes is too large for relief: it may have at most " +
+                                    std::to_string(MaxReliefCells) + " nodes");
+    }
+    try {
+        return Plan(shape, settings, random);
+    } catch (const std::bad_alloc&) {
+        throw std::runtime_error(
+            "Not enough memory for the relief of a world of " +
+            std::to_string(std::int64_t{shape.Regions} * shape.RegionWidth * shape.RegionHeight) +
+            " nodes");
+    }
+}
+
+namespace {
+
+TerrainPlan Plan(const WorldShape& shape, const ReliefSettings& settings, RandomSource& random) {
     TerrainPlan plan;
     plan.Shape = shape;
     plan.Settings = settings;
@@ -238,6 +265,8 @@ TerrainPlan PlanTerrain(const WorldShape& shape, const ReliefSettings& settings,
     Finish(plan, world, reached);
     return plan;
 }
+
+} // namespace
 
 RegionGround GroundOf(const TerrainPlan& plan, int region) {
     const WorldShape& shape = plan.Shape;

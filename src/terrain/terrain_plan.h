@@ -5,6 +5,7 @@
 #include "terrain/relief_settings.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -53,7 +54,7 @@ struct TerrainPiece {
 // The cells a piece covers: one, or two for a 1 x 2 piece.
 struct PieceCells {
     std::array<std::array<std::int32_t, 2>, 2> Cells{}; // {i, j}
-    int Count = 1;
+    std::size_t Count = 1;
 };
 PieceCells CellsOf(const TerrainPiece& piece);
 
@@ -118,6 +119,11 @@ std::int32_t LevelMetres(const ReliefSettings& settings, int level);
 // relief) has no pieces and draws nothing. The same state, shape and
 // settings give the same plan on every system. Expects settings that pass
 // CheckReliefSettings and a shape of at least one cell.
+//
+// Fails, with relief asked for, before drawing anything with "A world of <n>
+// nodes is too large for relief: it may have at most 16777216 nodes", and
+// with "Not enough memory for the relief of a world of <n> nodes".
+inline constexpr std::int64_t MaxReliefCells = std::int64_t{1} << 24;
 TerrainPlan PlanTerrain(const WorldShape& shape, const ReliefSettings& settings,
                         RandomSource& random);
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -143,7 +144,7 @@ TEST(TerrainPlanTest, PiecesCoverEveryCellOnce) {
         std::vector<int> covered(plan.PieceAt.size(), 0);
         for (const TerrainPiece& piece : plan.Pieces) {
             const PieceCells cells = CellsOf(piece);
-            for (int k = 0; k < cells.Count; ++k) {
+            for (std::size_t k = 0; k < cells.Count; ++k) {
                 ASSERT_TRUE(plan.Inside(cells.Cells[k][0], cells.Cells[k][1])) << c.Why;
                 ++covered[plan.Cell(cells.Cells[k][0], cells.Cells[k][1])];
             }
@@ -171,6 +172,18 @@ TEST(TerrainPlanTest, AFlatMapDrawsNothingAndTheSameStateGivesTheSamePlan) {
     EXPECT_EQ(a.State, b.State);
     EXPECT_EQ(first.Levels, second.Levels);
     EXPECT_EQ(first.PieceAt, second.PieceAt);
+}
+
+TEST(TerrainPlanTest, AWorldTooLargeForReliefIsRefusedBeforeAnythingIsDrawn) {
+    RandomSource random(3);
+    try {
+        PlanTerrain({2, 2, 2048, 2049}, {60, 1, 1, 4}, random);
+        ADD_FAILURE() << "no failure";
+    } catch (const std::length_error& e) {
+        EXPECT_STREQ(e.what(), "A world of 16785408 nodes is too large for relief: it may have "
+                               "at most 16777216 nodes");
+    }
+    EXPECT_EQ(random.State, 3u);
 }
 
 // Broken copies of a sound plan: each is reported.
@@ -221,7 +234,7 @@ TEST(KitTest, EveryEdgeOfAPieceHasOneDoor) {
             piece.Turn = turn;
             const PieceCells cells = CellsOf(piece);
             std::set<int> numbers;
-            for (int c = 0; c < cells.Count; ++c)
+            for (std::size_t c = 0; c < cells.Count; ++c)
                 for (int side = 0; side < 4; ++side) {
                     const auto beyond = Step(cells.Cells[c][0], cells.Cells[c][1], side);
                     const bool inner = cells.Count == 2 && beyond == cells.Cells[1 - c];
