@@ -177,7 +177,7 @@ TEST(TerrainPlanTest, AFlatMapDrawsNothingAndTheSameStateGivesTheSamePlan) {
 TEST(TerrainPlanTest, AWorldTooLargeForReliefIsRefusedBeforeAnythingIsDrawn) {
     RandomSource random(3);
     try {
-        PlanTerrain({2, 2, 2048, 2049}, {60, 1, 1, 4}, random);
+        PlanTerrain({2, 4, 2048, 2049}, {60, 1, 1, 4}, random);
         ADD_FAILURE() << "no failure";
     } catch (const std::length_error& e) {
         EXPECT_STREQ(e.what(), "A world of 16785408 nodes is too large for relief: it may have "
