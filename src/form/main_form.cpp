@@ -178,6 +178,9 @@ void TMainForm::edtMapNameChange() {
 void TMainForm::btnGenerateClick() {
     GenerateInputs inputs;
     inputs.Texts.MapFolder = edtPath.Text();
+    // Where the path follows the map name, the name makes the map's folder.
+    if (inputs.Texts.MapFolder == OutputPath())
+        CheckMapFolderName(edtMapName.Text());
     inputs.Texts.Description = edtDescription.Text();
     inputs.Texts.DisplayName = edtDisplayName.Text();
     inputs.Texts.Author = edtAuthor.Text();
