@@ -5,6 +5,9 @@
 // The caption of the program's boxes and its name on the desktop.
 inline constexpr const char* ApplicationTitle = "Terrasow";
 
+// The two file dialogs of the settings buttons.
+enum class SettingsDialog { Save, Open };
+
 // What the form asks of the window around its controls. A toolkit's window
 // implements it; the command line and the tests bring their own.
 class FormHost {
@@ -24,4 +27,12 @@ public:
     virtual void SetBusy(bool busy) = 0;
     // Closes the window, which ends the program; nothing is asked or saved.
     virtual void Close() = 0;
+    // Asks for a settings file in the system's dialog, showing TOML files: one
+    // to save to (the dialog asks before a file is replaced) or one to open.
+    // The path chosen, or empty when the user cancelled. A host with no one to
+    // ask, as the command line's, has nothing chosen.
+    virtual std::string AskSettingsPath(SettingsDialog dialog) {
+        (void)dialog;
+        return {};
+    }
 };

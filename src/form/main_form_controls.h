@@ -16,6 +16,10 @@ struct MainFormControls {
     ButtonControl& btnGenerate;
     ButtonControl& btnReset;
     ButtonControl& btnQuit;
+    // Bound by the window rather than the form: the settings file is above
+    // the form (settings_file/settings_buttons.h).
+    ButtonControl& btnOpenSettings;
+    ButtonControl& btnSaveSettings;
     ReportListControl& lstRegions; // a row per region, in the map's order
     PageControl& pcSettings;
 
@@ -70,6 +74,8 @@ template <class Owner> MainFormControls ControlsOf(Owner& owner) {
         .btnGenerate = owner.btnGenerate,
         .btnReset = owner.btnReset,
         .btnQuit = owner.btnQuit,
+        .btnOpenSettings = owner.btnOpenSettings,
+        .btnSaveSettings = owner.btnSaveSettings,
         .lstRegions = owner.lstRegions,
         .pcSettings = owner.pcSettings,
         .edtRegionName = owner.edtRegionName,

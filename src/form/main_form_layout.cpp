@@ -38,10 +38,13 @@ constexpr ControlLayout Controls[] = {
     {"btnGenerate", Button, "", {416, 136, 75, 25}, "&Generate", 6},
     {"btnReset", Button, "", {496, 136, 75, 25}, "&Reset", 7},
     {"btnQuit", Button, "", {576, 136, 75, 25}, "&Quit", 8},
-    {"GroupBox2", GroupBox, "", {0, 168, 657, 425}, "Regions", 9},
+    // A map's settings kept in a file, above the buttons that use them.
+    {"btnOpenSettings", Button, "", {416, 100, 115, 25}, "&Open settings...", 9},
+    {"btnSaveSettings", Button, "", {536, 100, 115, 25}, "&Save settings...", 10},
+    {"GroupBox2", GroupBox, "", {0, 168, 657, 425}, "Regions", 11},
     // The layout beside everything else, so that its preview stays in sight
     // whichever page is in front.
-    {"GroupBox3", GroupBox, "", {665, 0, 264, 593}, "Layout", 10},
+    {"GroupBox3", GroupBox, "", {665, 0, 264, 593}, "Layout", 12},
 
     {"lstRegions", ReportList, "GroupBox2", {16, 24, 305, 385}, "", 0},
     {"pcSettings", PageControl, "GroupBox2", {336, 24, 305, 385}, "", 1},

@@ -83,6 +83,7 @@ struct MemoryFormControls {
 
     MemoryEdit edtPath, edtMapName, edtDisplayName, edtDescription, edtAuthor, edtCopyright;
     ButtonControl btnGenerate, btnReset, btnQuit;
+    ButtonControl btnOpenSettings, btnSaveSettings;
     MemoryReportList lstRegions;
     MemoryPageControl pcSettings;
     MemoryEdit edtRegionName, edtRegionWidth, edtRegionHeight, edtRegionDescription;

@@ -6,6 +6,7 @@
 #include "qt/engine_text.h"
 #include "qt/layout_widgets.h"
 #include "qt/message_boxes.h"
+#include "settings_file/settings_buttons.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -37,6 +38,8 @@ MainFormControls Adapt(const WidgetsByName& w) {
         .btnGenerate = Adapted<QtButton>(w, "btnGenerate"),
         .btnReset = Adapted<QtButton>(w, "btnReset"),
         .btnQuit = Adapted<QtButton>(w, "btnQuit"),
+        .btnOpenSettings = Adapted<QtButton>(w, "btnOpenSettings"),
+        .btnSaveSettings = Adapted<QtButton>(w, "btnSaveSettings"),
         .lstRegions = Adapted<QtReportList>(w, "lstRegions"),
         .pcSettings = Adapted<QtPageControl>(w, "pcSettings"),
         .edtRegionName = Adapted<QtEdit>(w, "edtRegionName"),
@@ -93,7 +96,9 @@ MainWindow::MainWindow(MainFormServices services, MessageBoxes& boxes, QWidget* 
 
     const WidgetsByName widgets = MakeLayoutWidgets(area);
     FormHost& host = *this;
+    FileSystem& files = services.Files;
     MainForm = std::make_unique<TMainForm>(Adapt(widgets), host, std::move(services));
+    BindSettingsButtons(*MainForm, host, files);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -118,4 +123,8 @@ void MainWindow::SetBusy(bool busy) {
 
 void MainWindow::Close() {
     close();
+}
+
+std::string MainWindow::AskSettingsPath(SettingsDialog dialog) {
+    return ToEngineText(Boxes.AskSettingsFileName(dialog == SettingsDialog::Save));
 }

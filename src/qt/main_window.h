@@ -27,6 +27,7 @@ private:
     void ShowFailure(const std::string& message) override;
     void SetBusy(bool busy) override;
     void Close() override;
+    std::string AskSettingsPath(SettingsDialog dialog) override;
 
     MessageBoxes& Boxes;
     std::unique_ptr<TMainForm> MainForm;

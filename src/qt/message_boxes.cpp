@@ -1,6 +1,7 @@
 #include "qt/message_boxes.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace {
@@ -18,4 +19,13 @@ void QtMessageBoxes::ShowInfo(const QString& caption, const QString& text) {
 
 void QtMessageBoxes::ShowError(const QString& caption, const QString& text) {
     Show(QMessageBox::Critical, caption, text);
+}
+
+QString QtMessageBoxes::AskSettingsFileName(bool save) {
+    QWidget* owner = QApplication::activeWindow();
+    const QString files = QStringLiteral("Terrasow settings (*.toml);;All files (*)");
+    return save ? QFileDialog::getSaveFileName(owner, QStringLiteral("Save settings"), QString(),
+                                               files)
+                : QFileDialog::getOpenFileName(owner, QStringLiteral("Open settings"), QString(),
+                                               files);
 }

@@ -20,6 +20,7 @@ Win32FormControls::Win32FormControls(const WindowsByName& w)
       edtDisplayName(w.at("edtDisplayName")), edtDescription(w.at("edtDescription")),
       edtAuthor(w.at("edtAuthor")), edtCopyright(w.at("edtCopyright")),
       btnGenerate(w.at("btnGenerate")), btnReset(w.at("btnReset")), btnQuit(w.at("btnQuit")),
+      btnOpenSettings(w.at("btnOpenSettings")), btnSaveSettings(w.at("btnSaveSettings")),
       lstRegions(w.at("lstRegions")), pcSettings(w.at("pcSettings"), Pages(w)),
       edtRegionName(w.at("edtRegionName")), edtRegionWidth(w.at("edtRegionWidth")),
       edtRegionHeight(w.at("edtRegionHeight")), edtRegionDescription(w.at("edtRegionDescription")),

@@ -16,6 +16,7 @@ struct Win32FormControls {
 
     Win32Edit edtPath, edtMapName, edtDisplayName, edtDescription, edtAuthor, edtCopyright;
     Win32Button btnGenerate, btnReset, btnQuit;
+    Win32Button btnOpenSettings, btnSaveSettings;
     Win32ReportList lstRegions;
     Win32PageControl pcSettings;
     Win32Edit edtRegionName, edtRegionWidth, edtRegionHeight, edtRegionDescription;

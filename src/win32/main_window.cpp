@@ -2,6 +2,7 @@
 
 #include "form/error_box_text.h"
 #include "form/main_form_layout.h"
+#include "settings_file/settings_buttons.h"
 #include "win32/dialog_font.h"
 #include "win32/form_controls.h"
 #include "win32/message_boxes.h"
@@ -80,7 +81,9 @@ Win32MainWindow::Win32MainWindow(MainFormServices services, MessageBoxes& boxes)
                      SWP_NOZORDER | SWP_NOACTIVATE);
         Controls = std::make_unique<Win32FormControls>(Windows);
         FormHost& host = *this;
+        FileSystem& files = services.Files;
         MainForm = std::make_unique<TMainForm>(Controls->Controls(), host, std::move(services));
+        BindSettingsButtons(*MainForm, host, files);
     } catch (...) {
         Destroy();
         throw;
@@ -189,6 +192,10 @@ void Win32MainWindow::ShowInfo(const std::string& text) {
 
 void Win32MainWindow::ShowFailure(const std::string& message) {
     Boxes.ShowError(Window, ApplicationTitle, ErrorBoxText(message));
+}
+
+std::string Win32MainWindow::AskSettingsPath(SettingsDialog dialog) {
+    return Boxes.AskSettingsFileName(Window, dialog == SettingsDialog::Save);
 }
 
 // Nothing runs the messages while Generate does, so the window answers no

@@ -50,6 +50,7 @@ private:
     void ShowFailure(const std::string& message) override;
     void SetBusy(bool busy) override;
     void Close() override;
+    std::string AskSettingsPath(SettingsDialog dialog) override;
 
     MessageBoxes& Boxes;
     HWND Window = nullptr;

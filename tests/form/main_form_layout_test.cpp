@@ -75,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         FocusCase{"the window: the path first, then the regions, the layout last",
                   "",
                   {"edtPath", "edtMapName", "edtDisplayName", "edtDescription", "edtAuthor",
-                   "edtCopyright", "btnGenerate", "btnReset", "btnQuit", "GroupBox2", "GroupBox3"}},
+                   "edtCopyright", "btnGenerate", "btnReset", "btnQuit", "btnOpenSettings",
+                   "btnSaveSettings", "GroupBox2", "GroupBox3"}},
         FocusCase{
             "the regions: the list, then the pages", "GroupBox2", {"lstRegions", "pcSettings"}},
         FocusCase{"the layout: the seed, then the settings, then the relief; the preview takes "
@@ -116,10 +117,10 @@ TEST(MainFormLayout, HoldsEveryControlOfTheFormWithItsKind) {
           "edtRelief",       "edtLevels",          "edtRamps",        "edtCliffHeight"}},
         {ControlKind::Memo, {"edtDescription", "edtRegionDescription"}},
         {ControlKind::Button,
-         {"btnGenerate", "btnReset", "btnQuit", "btnTreesSelectAll", "btnTreesSelectNone",
-          "btnTreesSelectInvert", "btnFoilageSelectAll", "btnFoilageSelectNone",
-          "btnFoilageSelectInvert", "btnRocksSelectAll", "btnRocksSelectNone",
-          "btnRocksSelectInvert"}},
+         {"btnGenerate", "btnReset", "btnQuit", "btnOpenSettings", "btnSaveSettings",
+          "btnTreesSelectAll", "btnTreesSelectNone", "btnTreesSelectInvert", "btnFoilageSelectAll",
+          "btnFoilageSelectNone", "btnFoilageSelectInvert", "btnRocksSelectAll",
+          "btnRocksSelectNone", "btnRocksSelectInvert"}},
         {ControlKind::ReportList, {"lstRegions"}},
         {ControlKind::PageControl, {"pcSettings"}},
         {ControlKind::ListBox, {"lbTreeTypes", "lbFoliageTypes", "lbRockTypes"}}};

@@ -44,6 +44,12 @@ public:
     void ShowError(const QString& caption, const QString& text) override {
         Calls.push_back({QStringLiteral("error"), caption, text, Busy()});
     }
+    QString AskSettingsFileName(bool save) override {
+        Calls.push_back(
+            {save ? QStringLiteral("save dialog") : QStringLiteral("open dialog"), {}, {}, Busy()});
+        return Answer;
+    }
+    QString Answer; // the file the settings dialogs choose; empty: cancelled
     std::vector<BoxCall> Calls;
 
 private:
@@ -127,6 +133,7 @@ private slots:
     void generateShowsTheSummaryWithLineFeedsOnceNoLongerBusy();
     void aFailureShowsTheErrorBoxWithItsFullStop();
     void quitClosesTheWindow();
+    void settingsAreSavedAndOpenedThroughTheDialogs();
 };
 
 void MainWindowTest::theWindowIsFixedAndCaptioned() {
@@ -184,6 +191,8 @@ void MainWindowTest::focusStartsInThePathVisitsHeightBeforeWidthAndTheLayoutLast
         window.Find<QWidget>("btnGenerate"),
         window.Find<QWidget>("btnReset"),
         window.Find<QWidget>("btnQuit"),
+        window.Find<QWidget>("btnOpenSettings"),
+        window.Find<QWidget>("btnSaveSettings"),
         window.Find<QWidget>("lstRegions"),
         window.Find<QTabWidget>("pcSettings")->tabBar(),
         window.Find<QWidget>("edtRegionName"),
@@ -343,6 +352,26 @@ void MainWindowTest::quitClosesTheWindow() {
 int RunMainWindowTests(int argc, char** argv) {
     MainWindowTest test;
     return QTest::qExec(&test, argc, argv);
+}
+
+void MainWindowTest::settingsAreSavedAndOpenedThroughTheDialogs() {
+    Window window;
+    const QString file = window.Temp.filePath(QStringLiteral("kept.toml"));
+    window.Boxes.Answer = file;
+    auto* name = window.Find<QLineEdit>("edtMapName");
+    Retype(name, QStringLiteral("kept_map"));
+    Click(window.Find<QPushButton>("btnSaveSettings"));
+    QVERIFY(QFile::exists(file));
+    Click(window.Find<QPushButton>("btnReset"));
+    QCOMPARE(name->text(), QStringLiteral("my_map"));
+    Click(window.Find<QPushButton>("btnOpenSettings"));
+    QCOMPARE(name->text(), QStringLiteral("kept_map"));
+    window.Boxes.Answer.clear();
+    Click(window.Find<QPushButton>("btnOpenSettings")); // cancelled
+    QCOMPARE(name->text(), QStringLiteral("kept_map"));
+    const BoxCall save{QStringLiteral("save dialog"), {}, {}, false};
+    const BoxCall open{QStringLiteral("open dialog"), {}, {}, false};
+    QCOMPARE(window.Boxes.Calls, (std::vector<BoxCall>{save, open, open}));
 }
 
 #include "main_window_test.moc"

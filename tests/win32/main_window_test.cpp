@@ -72,14 +72,16 @@ void ClickRow(HWND list, int row, WPARAM keys = 0) {
 TEST(MainWindow, FocusStartsInThePathAndTabVisitsHeightBeforeWidth) {
     Window window;
     EXPECT_EQ(window.NameOf(GetFocus()), "edtPath");
-    const char* order[] = {
-        "edtMapName",     "edtDisplayName",   "edtDescription", "edtAuthor",
-        "edtCopyright",   "btnGenerate",      "btnReset",       "btnQuit",
-        "lstRegions",     "pcSettings",       "edtRegionName",  "edtRegionHeight",
-        "edtRegionWidth", "edtWorldColumns",  "edtWorldRows",   "edtRegionDescription",
-        "edtSeed",        "btnNewSeed",       "edtClumping",    "edtSpacing",
-        "edtClearing",    "edtSizeVariation", "edtRelief",      "edtLevels",
-        "edtRamps",       "edtCliffHeight",   "edtPath"};
+    const char* order[] = {"edtMapName",      "edtDisplayName",  "edtDescription",
+                           "edtAuthor",       "edtCopyright",    "btnGenerate",
+                           "btnReset",        "btnQuit",         "btnOpenSettings",
+                           "btnSaveSettings", "lstRegions",      "pcSettings",
+                           "edtRegionName",   "edtRegionHeight", "edtRegionWidth",
+                           "edtWorldColumns", "edtWorldRows",    "edtRegionDescription",
+                           "edtSeed",         "btnNewSeed",      "edtClumping",
+                           "edtSpacing",      "edtClearing",     "edtSizeVariation",
+                           "edtRelief",       "edtLevels",       "edtRamps",
+                           "edtCliffHeight",  "edtPath"};
     for (const char* next : order) {
         window.Key(WM_KEYDOWN, VK_TAB);
         ASSERT_EQ(window.NameOf(GetFocus()), next);
@@ -342,6 +344,26 @@ TEST(MainWindow, GenerateWritesTheMapThenShowsTheSummaryWithLineBreaksOnceNoLong
     EXPECT_TRUE(
         std::filesystem::is_regular_file(folder + "\\regions\\region_1\\terrain_nodes\\nodes.gas"));
     EXPECT_EQ(TextOf(window["edtDisplayName"]), "My Map");
+}
+
+TEST(MainWindow, SettingsAreSavedAndOpenedThroughTheDialogs) {
+    Window window;
+    const std::string file = window.Documents / "kept.toml";
+    window.Boxes.Answer = file;
+    Retype(window["edtMapName"], "kept_map");
+    SendMessageA(window["btnSaveSettings"], BM_CLICK, 0, 0);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    SendMessageA(window["btnReset"], BM_CLICK, 0, 0);
+    EXPECT_EQ(TextOf(window["edtMapName"]), "my_map");
+    SendMessageA(window["btnOpenSettings"], BM_CLICK, 0, 0);
+    EXPECT_EQ(TextOf(window["edtMapName"]), "kept_map");
+    window.Boxes.Answer.clear();
+    SendMessageA(window["btnOpenSettings"], BM_CLICK, 0, 0); // cancelled
+    EXPECT_EQ(TextOf(window["edtMapName"]), "kept_map");
+    const std::vector<BoxCall> dialogs{{"save dialog", "", "", false},
+                                       {"open dialog", "", "", false},
+                                       {"open dialog", "", "", false}};
+    EXPECT_EQ(window.Boxes.Calls, dialogs);
 }
 
 TEST(MainWindow, AFailureShowsTheErrorBoxWithItsFullStop) {

@@ -39,6 +39,11 @@ public:
     void ShowError(HWND, const std::string& caption, const std::string& text) override {
         Calls.push_back({"error", caption, text, Busy()});
     }
+    std::string AskSettingsFileName(HWND, bool save) override {
+        Calls.push_back({save ? "save dialog" : "open dialog", "", "", Busy()});
+        return Answer;
+    }
+    std::string Answer; // the file the settings dialogs choose; empty: cancelled
     std::vector<BoxCall> Calls;
 
 private:
