@@ -9,6 +9,7 @@
 #include "form/main_form.h"
 #include "form/memory_controls.h"
 #include "form/relief_texts.h"
+#include "form/variations.h"
 #include "map/catalog.h"
 #include "map/layout.h"
 #include "map/type_list.h"
@@ -36,6 +37,8 @@
 namespace {
 
 constexpr const char* ProgramName = "terrasow-cli";
+// Each picture's side on the sheet of variations, in pixels.
+constexpr int VariationSide = 320;
 
 // Every option is optional: what is not given keeps the value the window
 // shows after a reset.
@@ -68,6 +71,7 @@ struct Arguments {
     std::optional<std::string> CliffHeight;
     std::optional<std::string> Preview;
     bool PreviewOnly = false;
+    std::optional<std::string> Variations;
     bool ListTypes = false;
     bool Quiet = false;
     // A settings file to start from, and one to keep the run's settings in.
@@ -142,6 +146,12 @@ void DeclareOptions(CLI::App& app, Arguments& a) {
                                ->type_name("FILE.png");
     app.add_flag("--preview-only", a.PreviewOnly, "Write the picture without writing the map")
         ->needs(preview);
+    app.add_option("--variations", a.Variations,
+                   "Write the pictures of nine maps of these settings with fresh seeds, each "
+                   "labelled with its seed, and print the seeds; no map is written")
+        ->type_name("FILE.png")
+        ->excludes(preview)
+        ->excludes("--seed");
     app.add_flag("--list-types", a.ListTypes, "Print the type names and exit");
     app.add_flag("--quiet", a.Quiet, "Print nothing on success");
     app.add_option("--settings", a.Settings,
@@ -150,7 +160,8 @@ void DeclareOptions(CLI::App& app, Arguments& a) {
         ->type_name("FILE");
     app.add_option("--save-settings", a.SaveSettings,
                    "Also save the settings the run used to FILE, once the run has succeeded")
-        ->type_name("FILE");
+        ->type_name("FILE")
+        ->excludes("--variations");
 }
 
 struct CatalogInfo {
@@ -420,6 +431,20 @@ void OpenSettings(const std::string& path, TMainForm& form, std::ostream& err,
     ApplySettings(form, file.Settings);
 }
 
+// Nine maps of the settings as they stand, each from a fresh seed, as one
+// contact sheet; the seeds printed in the sheet's order, one a line.
+int WriteVariations(const TMainForm& form, const std::string& path, std::ostream* out,
+                    const CliServices& services) {
+    const std::vector<Variation> variations =
+        DrawVariations(form, NewVariationSeeds(services.Guids), VariationSide);
+    WritePng(VariationSheet(variations, VariationSide), path, services.Files);
+    if (out) {
+        for (const Variation& variation : variations)
+            *out << variation.Seed << '\n';
+    }
+    return 0;
+}
+
 // The window's run, without a window: its reset, the options and the settings
 // file typed into its controls in the order given, then its Generate button.
 int Generate(const Arguments& a, const OptionOrder& order, std::ostream& out, std::ostream& err,
@@ -438,6 +463,8 @@ int Generate(const Arguments& a, const OptionOrder& order, std::ostream& out, st
     ParseLayoutTexts(layout);
     if (a.Preview)
         CheckPngPath(*a.Preview, services.Files);
+    if (a.Variations)
+        CheckPngPath(*a.Variations, services.Files);
     const ReliefTexts relief = ReliefOptions(a);
     ParseReliefTexts(relief);
 
@@ -453,6 +480,8 @@ int Generate(const Arguments& a, const OptionOrder& order, std::ostream& out, st
     if (a.Settings)
         OpenSettings(*a.Settings, form, err, services);
     TypeOptions(order.After, form);
+    if (a.Variations)
+        return WriteVariations(form, *a.Variations, a.Quiet ? nullptr : &out, services);
     const std::uint32_t usedSeed = form.Random.State;
     if (!a.PreviewOnly)
         SetOutputFolder(a, form, services);

@@ -9,10 +9,14 @@
 #include <vector>
 
 FormPreview DrawFormPreview(const TMainForm& form, int maxSide) {
+    return DrawFormPreview(form, form.Random.State, maxSide);
+}
+
+FormPreview DrawFormPreview(const TMainForm& form, std::uint32_t seed, int maxSide) {
     const TRegionList& regions = form.CurrentMap->Regions;
     const std::int32_t height = ParseWholeNumber(form.edtRegionHeight.Text());
     const std::int32_t width = ParseWholeNumber(form.edtRegionWidth.Text());
-    RandomSource random = form.Random;
+    RandomSource random(seed);
     LayoutSources sources{random, form.lbRockTypes, form.lbTreeTypes, form.lbFoliageTypes,
                           form.Layout};
     // Every region is checked before the first is laid out, as Generate does.

@@ -22,3 +22,6 @@ struct FormPreview {
 // whole number, a bad size, an empty selection with something to place, or
 // a setting out of its range.
 FormPreview DrawFormPreview(const TMainForm& form, int maxSide);
+
+// The same map with the random state seed in place of the form's.
+FormPreview DrawFormPreview(const TMainForm& form, std::uint32_t seed, int maxSide);

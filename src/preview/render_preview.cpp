@@ -144,9 +144,10 @@ void DrawScaleBar(Canvas& canvas, PreviewImage& image, double scale) {
 
 double PreviewScale(int width, int height, int maxSide) {
     const double longest = std::max(std::max(width, height), 1) * NodeSize;
-    double scale = 8;
-    while (longest * scale > maxSide && scale > 0x1p-40)
-        scale /= 2;
+    double scale = std::min(8.0, std::max(maxSide, 1) / longest);
+    // The quotient may round up by a hair, which would add a pixel.
+    while (std::ceil(longest * scale) > std::max(maxSide, 1))
+        scale = std::nextafter(scale, 0.0);
     return scale;
 }
 

@@ -46,9 +46,10 @@ inline constexpr double FoliageRadius = 0.5;
 // The default bound of the picture's longer side, in pixels.
 inline constexpr int MaxPreviewSide = 2048;
 
-// Pixels per metre for a region of width x height nodes: the largest power
-// of two up to 8 whose picture fits in maxSide pixels both ways. Regions up
-// to maxSide / 8 nodes long get 2 or more; longer ones fewer.
+// Pixels per metre for a region of width x height nodes: the largest scale
+// up to 8 whose picture fits in maxSide pixels both ways, so that a region
+// of more than maxSide / 32 nodes fills maxSide along its longer side. Any
+// scale draws crisp: grid lines, discs and borders fall on whole pixels.
 double PreviewScale(int width, int height, int maxSide = MaxPreviewSide);
 
 // The picture of the layout at PreviewScale: Width x Height nodes of 4 m

@@ -270,6 +270,49 @@ TEST_F(CliLayoutTest, ReliefIsShownAndWrittenSound) {
     EXPECT_EQ(ReadFile(flat), ReadFile(plain));
 }
 
+// Nine maps with the seeds New seed would draw, on one sheet in rows of
+// three, the seeds printed in the sheet's order; no map.
+TEST_F(CliLayoutTest, VariationsWriteASheetOfNineAndTheirSeeds) {
+    const std::string sheet = Temp / "nine.png";
+    const CliRun run = Run({"--width", "10", "--height", "10", "--trees", "60", "--relief", "50",
+                            "--variations", sheet});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, "1\n2\n3\n4\n5\n6\n7\n8\n9\n");
+    EXPECT_FALSE(fs::exists(Documents)) << "no map";
+    const Decoded image = DecodePng(sheet);
+    const int side = 320;
+    const int cellHeight = side + 8 + 10; // the picture, a margin and the label
+    EXPECT_EQ(image.Width, 3 * side + 4 * 8);
+    EXPECT_EQ(image.Height, 3 * cellHeight + 4 * 8);
+    for (int k = 0; k < 9; ++k) {
+        const int left = 8 + k % 3 * (side + 8);
+        const int top = 8 + k / 3 * (cellHeight + 8);
+        EXPECT_NE(image.At(left, top), PreviewColours::ScaleBack)
+            << "picture " << k << " fills its cell: 10 x 10 nodes at 8 px/m";
+        EXPECT_NE(image.At(left + side - 1, top + side - 1), PreviewColours::ScaleBack);
+        EXPECT_EQ(image.At(left - 1, top), PreviewColours::ScaleBack) << "the margin";
+        bool labelled = false;
+        for (int y = top + side; y < top + cellHeight; ++y)
+            for (int x = left; x < left + side; ++x)
+                labelled = labelled || image.At(x, y) == PreviewColours::ScaleBar;
+        EXPECT_TRUE(labelled) << "picture " << k << "'s seed under it";
+    }
+
+    EXPECT_EQ(Run({"--width", "8", "--height", "6", "--quiet", "--variations", sheet}).Out, "");
+    for (const std::string& other :
+         {std::string("--preview"), std::string("--seed"), std::string("--save-settings")}) {
+        const CliRun both = Run({"--variations", sheet, other, "1"});
+        EXPECT_NE(both.Status, 0) << other << " asks for what the sheet does not make";
+        EXPECT_NE(both.Status, 1) << "a usage error, not a failed run";
+    }
+    const std::string nowhere = Temp / "missing/nine.png";
+    const CliRun lost = Run({"--width", "8", "--height", "6", "--variations", nowhere});
+    EXPECT_EQ(lost.Status, 1);
+    EXPECT_TRUE(lost.Err.starts_with("terrasow-cli: could not write the preview " + nowhere))
+        << lost.Err;
+    EXPECT_EQ(lost.Out, "") << "no seeds for a sheet that was not written";
+}
+
 TEST_F(CliLayoutTest, PreviewThatCannotBeWrittenFailsTheRun) {
     const std::string nowhere = Temp / "missing/layout.png";
     const CliRun run =

@@ -82,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         FocusCase{"the layout: the seed, then the settings, then the relief; the preview takes "
                   "no focus",
                   "GroupBox3",
-                  {"edtSeed", "btnNewSeed", "edtClumping", "edtSpacing", "edtClearing",
-                   "edtSizeVariation", "GroupBox4"}},
+                  {"edtSeed", "btnNewSeed", "btnVariations", "edtClumping", "edtSpacing",
+                   "edtClearing", "edtSizeVariation", "GroupBox4"}},
         FocusCase{"the relief: top to bottom",
                   "GroupBox4",
                   {"edtRelief", "edtLevels", "edtRamps", "edtCliffHeight"}},

@@ -450,7 +450,7 @@ TEST_F(MainFormTest, WorldSizeRebuildsTheRegionListAndGenerateWritesTheWorld) {
 TEST_F(MainFormTest, PreviewFollowsEveryChangeThatShapesTheMap) {
     Start();
     const PreviewImage& shown = Controls.imgPreview.Image;
-    EXPECT_EQ(shown.Width, 128) << "32 nodes of 4 m at the largest scale that fits 248 pixels";
+    EXPECT_EQ(shown.Width, 248) << "32 nodes of 4 m fill the panel's 248 pixels";
     PreviewImage last = shown;
     const auto changed = [&] {
         const bool differs = shown.Bytes != last.Bytes;

@@ -45,8 +45,10 @@ TEST(PreviewScale, PictureSizeFollowsTheRegion) {
         {32, 32, MaxPreviewSide, 1024, 1024, "the default map at 8 px/m"},
         {5, 3, MaxPreviewSide, 160, 96, "the first grid index runs across the picture"},
         {256, 256, MaxPreviewSide, 2048, 2048, "the largest region that keeps 2 px/m"},
-        {300, 10, MaxPreviewSide, 1200, 40, "a longer region gets fewer pixels a metre"},
-        {32, 32, 512, 512, 512, "a smaller bound halves the scale until the picture fits"},
+        {300, 10, MaxPreviewSide, 2048, 69, "a longer region gets fewer pixels a metre"},
+        {32, 32, 512, 512, 512, "a smaller bound, a smaller scale"},
+        {32, 32, 248, 248, 248, "the window's panel: any scale, not only powers of two"},
+        {10, 37, 248, 68, 248, "the longer side fills the panel, the other follows"},
     };
     for (const auto& c : cases) {
         const PreviewImage image = RenderPreview(Empty(c.Width, c.Height), c.MaxSide);
@@ -56,9 +58,24 @@ TEST(PreviewScale, PictureSizeFollowsTheRegion) {
                   static_cast<std::size_t>(c.PictureWidth * c.PictureHeight * 4))
             << c.Reason;
         EXPECT_EQ(image.Width,
-                  std::lround(c.Width * NodeSize * PreviewScale(c.Width, c.Height, c.MaxSide)))
+                  std::ceil(c.Width * NodeSize * PreviewScale(c.Width, c.Height, c.MaxSide)))
             << c.Reason;
     }
+}
+
+// However the quotient rounds, the picture never passes its bound and a
+// region too large for 8 px/m fills it along its longer side.
+TEST(PreviewScale, TheLongerSideFillsTheBoundExactly) {
+    for (const int maxSide : {97, 248, 250, 1000, MaxPreviewSide})
+        for (int nodes = 1; nodes <= 700; ++nodes) {
+            const double scale = PreviewScale(nodes, 1, maxSide);
+            const auto pixels = static_cast<int>(std::ceil(nodes * NodeSize * scale));
+            ASSERT_LE(pixels, maxSide) << nodes << " nodes in " << maxSide;
+            if (nodes * NodeSize * 8 >= maxSide)
+                ASSERT_EQ(pixels, maxSide) << nodes << " nodes in " << maxSide;
+            else
+                ASSERT_EQ(scale, 8) << nodes << " nodes in " << maxSide;
+        }
 }
 
 // A region of 8 x 8 nodes at 8 px/m; the start position is at (18, 18) m
@@ -124,7 +141,7 @@ TEST(RenderPreview, TreesHideWhatGrowsBelowThem) {
 TEST(RenderPreview, AnObjectShowsEvenWhereItIsSmallerThanAPixel) {
     RegionLayout layout = Empty(300, 10); // 1 px/m: a bush is half a pixel across
     layout.Objects = {Object(ObjectKind::Foliage, 100, 3, 0.3, 0.3, 0.5)};
-    const PreviewImage image = RenderPreview(layout);
+    const PreviewImage image = RenderPreview(layout, 1200);
     EXPECT_EQ(PixelAt(image, 402.3, 14.3, 1), PreviewColours::Foliage);
 }
 
@@ -144,16 +161,18 @@ TEST(RenderPreview, StartPositionAndClearingAreMarked) {
 
 TEST(RenderPreview, GridLinesFollowTheNodes) {
     const struct {
-        int Width, Height;
+        int Width, Height, MaxSide;
         int Line, NoLine; // pixel columns on the top row
         const char* Reason;
     } cases[] = {
-        {8, 8, 32, 31, "a node is 32 px wide at 8 px/m"},
-        {256, 256, 8, 4, "every node still has its line at 2 px/m"},
-        {300, 10, 8, 4, "at 1 px/m a node is 4 px wide: a line every second node"},
+        {8, 8, MaxPreviewSide, 32, 31, "a node is 32 px wide at 8 px/m"},
+        {256, 256, MaxPreviewSide, 8, 4, "every node still has its line at 2 px/m"},
+        {300, 10, 1200, 8, 4, "at 1 px/m a node is 4 px wide: a line every second node"},
+        {32, 32, 248, 7, 6, "at 1.9375 px/m a line ends each node: 7.75 px, rounded down"},
+        {32, 32, 248, 15, 14, "two nodes: 15.5 px"},
     };
     for (const auto& c : cases) {
-        const PreviewImage image = RenderPreview(Empty(c.Width, c.Height));
+        const PreviewImage image = RenderPreview(Empty(c.Width, c.Height), c.MaxSide);
         EXPECT_EQ(image.At(c.Line, 0), PreviewColours::GridLine) << c.Reason;
         EXPECT_EQ(image.At(c.NoLine, 0), PreviewColours::Ground) << c.Reason;
         EXPECT_EQ(image.At(0, c.Line), PreviewColours::GridLine) << c.Reason << ", across";

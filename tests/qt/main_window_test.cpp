@@ -205,6 +205,7 @@ void MainWindowTest::focusStartsInThePathVisitsHeightBeforeWidthAndTheLayoutLast
         // layout's, which come after every region's.
         window.Find<QWidget>("edtSeed"),
         window.Find<QWidget>("btnNewSeed"),
+        window.Find<QWidget>("btnVariations"),
         window.Find<QWidget>("edtClumping"),
         window.Find<QWidget>("edtSpacing"),
         window.Find<QWidget>("edtClearing"),

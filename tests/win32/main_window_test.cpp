@@ -72,16 +72,16 @@ void ClickRow(HWND list, int row, WPARAM keys = 0) {
 TEST(MainWindow, FocusStartsInThePathAndTabVisitsHeightBeforeWidth) {
     Window window;
     EXPECT_EQ(window.NameOf(GetFocus()), "edtPath");
-    const char* order[] = {"edtMapName",      "edtDisplayName",  "edtDescription",
-                           "edtAuthor",       "edtCopyright",    "btnGenerate",
-                           "btnReset",        "btnQuit",         "btnOpenSettings",
-                           "btnSaveSettings", "lstRegions",      "pcSettings",
-                           "edtRegionName",   "edtRegionHeight", "edtRegionWidth",
-                           "edtWorldColumns", "edtWorldRows",    "edtRegionDescription",
-                           "edtSeed",         "btnNewSeed",      "edtClumping",
-                           "edtSpacing",      "edtClearing",     "edtSizeVariation",
-                           "edtRelief",       "edtLevels",       "edtRamps",
-                           "edtCliffHeight",  "edtPath"};
+    const char* order[] = {"edtMapName",       "edtDisplayName",  "edtDescription",
+                           "edtAuthor",        "edtCopyright",    "btnGenerate",
+                           "btnReset",         "btnQuit",         "btnOpenSettings",
+                           "btnSaveSettings",  "lstRegions",      "pcSettings",
+                           "edtRegionName",    "edtRegionHeight", "edtRegionWidth",
+                           "edtWorldColumns",  "edtWorldRows",    "edtRegionDescription",
+                           "edtSeed",          "btnNewSeed",      "btnVariations",
+                           "edtClumping",      "edtSpacing",      "edtClearing",
+                           "edtSizeVariation", "edtRelief",       "edtLevels",
+                           "edtRamps",         "edtCliffHeight",  "edtPath"};
     for (const char* next : order) {
         window.Key(WM_KEYDOWN, VK_TAB);
         ASSERT_EQ(window.NameOf(GetFocus()), next);
