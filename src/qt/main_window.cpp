@@ -6,6 +6,7 @@
 #include "qt/engine_text.h"
 #include "qt/layout_widgets.h"
 #include "qt/message_boxes.h"
+#include "qt/variations_dialog.h"
 #include "settings_file/settings_buttons.h"
 
 #include <QApplication>
@@ -97,8 +98,12 @@ MainWindow::MainWindow(MainFormServices services, MessageBoxes& boxes, QWidget* 
     const WidgetsByName widgets = MakeLayoutWidgets(area);
     FormHost& host = *this;
     FileSystem& files = services.Files;
+    GuidSource& guids = services.Guids;
     MainForm = std::make_unique<TMainForm>(Adapt(widgets), host, std::move(services));
     BindSettingsButtons(*MainForm, host, files);
+    BindVariationsButton(static_cast<QPushButton*>(widgets.at(QStringLiteral("btnVariations"))),
+                         *MainForm, guids, this,
+                         [this](const std::string& message) { ShowFailure(message); });
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
