@@ -14,49 +14,43 @@ char* PutDoor(char* p, const TDoor& door) {
     return Put(p, ";\r\n\t\t\t}\r\n");
 }
 
-} // namespace
-
-char* PutNodeBlock(char* p, const TNode& node) {
+// A node block's lines up to its mesh_guid's value, which the caller writes.
+char* PutNodeHead(char* p, const TGuid& guid) {
     // Node blocks stand at two TABs right inside the top-level block.
-    p = PutHex8(Put(p, "\t\t[t:snode,n:0x"), node.Guid.Data1);
+    p = PutHex8(Put(p, "\t\t[t:snode,n:0x"), guid.Data1);
     p = Put(p, "]\r\n\t\t{\r\n"
                "\t\t\tb bounds_camera = true;\r\n"
                "\t\t\tb camera_fade = false;\r\n"
                "\t\t\tx guid = 0x");
-    p = PutHex8(p, node.Guid.Data1);
+    p = PutHex8(p, guid.Data1);
+    return Put(p, ";\r\n\t\t\tx mesh_guid = 0x");
+}
+
+// The rest of a node block after its mesh_guid's value.
+template <class Doors> char* PutNodeTail(char* p, const Doors& doors) {
     p = Put(p, ";\r\n"
-               "\t\t\tx mesh_guid = 0x00000c17;\r\n"
                "\t\t\tx nodelevel = 0xFFFFFFFF;\r\n"
                "\t\t\tx nodeobject = 0xFFFFFFFF;\r\n"
                "\t\t\tx nodesection = 0xFFFFFFFF;\r\n"
                "\t\t\tb occludes_camera = true;\r\n"
                "\t\t\tb occludes_light = true;\r\n"
                "\t\t\ttexsetabbr = grs01;\r\n");
-    for (const TDoor& door : node.Doors)
+    for (const TDoor& door : doors)
         if (door.Id != -1)
             p = PutDoor(p, door);
     return Put(p, "\t\t}\r\n");
 }
 
+} // namespace
+
+char* PutNodeBlock(char* p, const TNode& node) {
+    // The flat map's one mesh, written in lower case as it always has been.
+    return PutNodeTail(Put(PutNodeHead(p, node.Guid), "00000c17"), node.Doors);
+}
+
 char* PutPieceNodeBlock(char* p, const TPieceNode& node, int meshRange) {
-    p = PutHex8(Put(p, "\t\t[t:snode,n:0x"), node.Guid.Data1);
-    p = Put(p, "]\r\n\t\t{\r\n"
-               "\t\t\tb bounds_camera = true;\r\n"
-               "\t\t\tb camera_fade = false;\r\n"
-               "\t\t\tx guid = 0x");
-    p = PutHex8(p, node.Guid.Data1);
-    p = PutHex8(Put(p, ";\r\n\t\t\tx mesh_guid = 0x"), MeshGuid(meshRange, node.MeshId));
-    p = Put(p, ";\r\n"
-               "\t\t\tx nodelevel = 0xFFFFFFFF;\r\n"
-               "\t\t\tx nodeobject = 0xFFFFFFFF;\r\n"
-               "\t\t\tx nodesection = 0xFFFFFFFF;\r\n"
-               "\t\t\tb occludes_camera = true;\r\n"
-               "\t\t\tb occludes_light = true;\r\n"
-               "\t\t\ttexsetabbr = grs01;\r\n");
-    for (const TDoor& door : node.Doors)
-        if (door.Id != -1)
-            p = PutDoor(p, door);
-    return Put(p, "\t\t}\r\n");
+    return PutNodeTail(PutHex8(PutNodeHead(p, node.Guid), MeshGuid(meshRange, node.MeshId)),
+                       node.Doors);
 }
 
 void WriteNodeList(const TRegion& region, int number, const std::string& regionFolder,
