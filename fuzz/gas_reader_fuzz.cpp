@@ -65,8 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (&block != &gas.Root()) {
             if (block.Line < 1)
                 Lines::Fail("a block without a line", block.Line);
-            lines.Expect(block.Type, block.Line, "a block's type");
-            lines.Expect(block.Name, block.Line, "a block's name");
+            lines.Expect(block.Type(), block.Line, "a block's type");
+            lines.Expect(block.Name(), block.Line, "a block's name");
         }
         for (const GasValue& value : block.Values()) {
             if (value.Line < 1)

@@ -30,7 +30,7 @@ std::optional<std::uint32_t> PositionNode(const GasValue& position, const FactFi
 
 const GasBlock* FirstOfType(const GasBlockRange& blocks, std::string_view type) {
     for (const GasBlock& block : blocks)
-        if (SameTextIgnoringCase(block.Type, type))
+        if (SameTextIgnoringCase(block.Type(), type))
             return &block;
     return nullptr;
 }

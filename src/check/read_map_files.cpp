@@ -44,7 +44,7 @@ void ReadStartPositions(const GasDocument& gas, const FactFile& file, MapFacts& 
     for (std::size_t at = 0; at < all.size(); ++at) {
         if (file.Stop.Every(at + 1))
             return;
-        if (!SameTextIgnoringCase(all[at].Name, "start_position"))
+        if (!SameTextIgnoringCase(all[at].Name(), "start_position"))
             continue;
         const std::size_t inside = all[at].AllInside().size();
         for (std::size_t block = at; block <= at + inside; ++block) {
@@ -63,9 +63,9 @@ void ReadStitchIndex(const GasDocument& gas, const FactFile& file, MapFacts& map
         if (file.Stop.Every(at + 1))
             return;
         const GasBlock& block = all[at];
-        if (!SameTextIgnoringCase(block.Type, "stitch_index"))
+        if (!SameTextIgnoringCase(block.Type(), "stitch_index"))
             continue;
-        if (const auto region = HexOf(block.Name, block.Line, file, "the region guid"))
+        if (const auto region = HexOf(block.Name(), block.Line, file, "the region guid"))
             Stitches(block, *region, file, map);
         at += block.AllInside().size();
     }

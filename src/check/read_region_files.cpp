@@ -52,7 +52,8 @@ void ReadDoor(const GasBlock& block, std::uint32_t node, const FactFile& file,
 }
 
 void ReadNode(const GasBlock& block, const FactFile& file, RegionFacts& region) {
-    const std::optional<std::uint32_t> id = HexOf(block.Name, block.Line, file, "the node's name");
+    const std::optional<std::uint32_t> id =
+        HexOf(block.Name(), block.Line, file, "the node's name");
     if (!id)
         return;
     NodeFact node{*id, block.Line, static_cast<std::uint32_t>(region.Doors.size()), 0};
@@ -72,7 +73,8 @@ void ReadNode(const GasBlock& block, const FactFile& file, RegionFacts& region) 
     for (const GasBlock& door : block.Blocks()) {
         if (file.Stop.Every(++step))
             break;
-        if (door.Name.size() >= 4 && Is(door.Name.substr(0, 4), "door"))
+        const std::string_view name = door.Name();
+        if (name.size() >= 4 && Is(name.substr(0, 4), "door"))
             ReadDoor(door, *id, file, region);
     }
     node.DoorCount = static_cast<std::uint32_t>(region.Doors.size()) - node.FirstDoor;
@@ -119,7 +121,7 @@ void ReadNodeList(const GasDocument& gas, const FactFile& file, RegionFacts& reg
     for (const GasBlock& block : list->Blocks()) {
         if (file.Stop.Every(++step))
             return;
-        if (Is(block.Type, "snode"))
+        if (Is(block.Type(), "snode"))
             ReadNode(block, file, region);
     }
 }
@@ -130,12 +132,12 @@ void ReadObjects(const GasDocument& gas, const FactFile& file, RegionFacts& regi
         if (file.Stop.Every(++step))
             return;
         const std::optional<std::uint32_t> id =
-            HexOf(block.Name, block.Line, file, "the object's name");
+            HexOf(block.Name(), block.Line, file, "the object's name");
         if (!id)
             continue;
         ObjectFact object{*id, std::nullopt, file.Index, block.Line};
         for (const GasBlock& inner : block.Blocks()) {
-            if (!Is(inner.Name, "placement"))
+            if (!Is(inner.Name(), "placement"))
                 continue;
             if (const std::optional<GasValue> position = inner.Find("position"))
                 object.Node = PositionNode(*position, file);
@@ -203,7 +205,7 @@ void ReadStitchHelper(const GasDocument& gas, const FactFile& file, RegionFacts&
     helper.File = file.Index;
     const GasBlock* data = nullptr;
     for (const GasBlock& block : gas.Root().Blocks())
-        if (Is(block.Name, "stitch_helper_data")) {
+        if (Is(block.Name(), "stitch_helper_data")) {
             data = &block;
             break;
         }
@@ -214,7 +216,7 @@ void ReadStitchHelper(const GasDocument& gas, const FactFile& file, RegionFacts&
     helper.Line = data->Line;
     std::size_t step = 0;
     for (const GasBlock& editor : data->Blocks()) {
-        if (!Is(editor.Type, "stitch_editor"))
+        if (!Is(editor.Type(), "stitch_editor"))
             continue;
         const std::optional<GasValue> destination = editor.Find("dest_region");
         if (!destination) {
@@ -224,7 +226,7 @@ void ReadStitchHelper(const GasDocument& gas, const FactFile& file, RegionFacts&
         const auto index = static_cast<std::uint32_t>(region.HelperDestinations.size());
         region.HelperDestinations.push_back({std::string(destination->Text), destination->Line});
         for (const GasBlock& ids : editor.Blocks()) {
-            if (!Is(ids.Name, "node_ids"))
+            if (!Is(ids.Name(), "node_ids"))
                 continue;
             for (const GasValue& value : ids.Values()) {
                 if (file.Stop.Every(++step))

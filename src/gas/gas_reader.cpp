@@ -4,8 +4,62 @@
 #include "text/ascii.h"
 
 #include <algorithm>
+#include <cassert>
+#include <limits>
 #include <new>
 #include <string>
+
+static_assert(sizeof(GasBlock) <= 32, "a text of tiny blocks costs its blocks' size many times");
+
+namespace {
+
+std::string_view WithoutBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") + 1 - first);
+}
+
+} // namespace
+
+// The header read again as ReadGas read it; then t:type and n:name, in either order, or a plain
+// [name]. Other parts are the game's business.
+GasBlock::HeaderParts GasBlock::ReadHeaderParts() const {
+    HeaderParts parts;
+    if (Line == 0)
+        return parts;
+    GasScanner scanner(Header, Body(), Line, nullptr);
+    std::string_view header = scanner.ReadHeader();
+    while (true) {
+        const std::size_t comma = header.find(',');
+        const std::string_view part = WithoutBlanks(header.substr(0, comma));
+        const std::string_view key = part.substr(0, 2);
+        if (SameTextIgnoringCase(key, "t:"))
+            parts.Type = part.substr(2);
+        else if (SameTextIgnoringCase(key, "n:"))
+            parts.Name = part.substr(2);
+        else if (part.find(':') == std::string_view::npos && parts.Name.empty())
+            parts.Name = part;
+        if (comma == std::string_view::npos)
+            return parts;
+        header.remove_prefix(comma + 1);
+    }
+}
+
+std::string_view GasBlock::Type() const {
+    return ReadHeaderParts().Type;
+}
+
+std::string_view GasBlock::Name() const {
+    return ReadHeaderParts().Name;
+}
+
+// Only blanks, line breaks and comments stand between a header and its '{'.
+int GasBlock::BodyLine() const {
+    if (Line == 0)
+        return 1;
+    return Line + static_cast<int>(std::count(Header, Body(), '\n'));
+}
 
 std::optional<GasValue> GasBlock::Find(std::string_view name) const {
     for (const GasValue& value : Values())
@@ -16,11 +70,9 @@ std::optional<GasValue> GasBlock::Find(std::string_view name) const {
 
 GasValueRange::Iterator GasValueRange::begin() const {
     Iterator it;
-    if (!Block->Body)
-        return it;
-    it.At = Block->Body;
-    it.End = Block->Resume;
-    it.Line = Block->BodyLine;
+    it.At = Block->Body();
+    it.End = Block->Resume();
+    it.Line = Block->BodyLine();
     it.Inner = Block + 1;
     it.InnerEnd = Block + 1 + Block->Below;
     it.Top = Block->Line == 0;
@@ -49,7 +101,7 @@ void GasValueRange::Iterator::Next() {
                 Done = true;
                 return;
             }
-            scanner.At = Inner->Resume;
+            scanner.At = Inner->Resume();
             scanner.Line = Inner->ResumeLine;
             Inner += 1 + Inner->Below;
             break;
@@ -77,17 +129,6 @@ void GasValueRange::Iterator::Next() {
     Done = true;
 }
 
-namespace {
-
-std::string_view WithoutBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") + 1 - first);
-}
-
-} // namespace
-
 // Blocks go into the document as they open, so that each is followed by the
 // blocks inside it; what a block holds is known when it closes. Only a
 // header followed by its "{" makes a block: a header without one, or a "{"
@@ -108,10 +149,10 @@ public:
         } catch (const std::bad_alloc&) {
             // The list grows as it is filled instead.
         }
+        assert(text.size() <= std::numeric_limits<std::uint32_t>::max());
         GasBlock& root = Document.AllBlocks.emplace_back();
-        root.Body = text.data();
-        root.BodyLine = 1;
-        root.Resume = Scanner.End;
+        root.Header = text.data();
+        root.ResumeOffset = static_cast<std::uint32_t>(text.size());
     }
 
     GasDocument Run() {
@@ -153,9 +194,9 @@ public:
                 ReportNeverClosed(Opened.back());
             Close();
         }
-        Document.AllBlocks.front().Resume = Scanner.At;
-        Document.AllBlocks.front().Below =
-            static_cast<std::uint32_t>(Document.AllBlocks.size() - 1);
+        GasBlock& root = Document.AllBlocks.front();
+        root.ResumeOffset = static_cast<std::uint32_t>(Scanner.At - root.Header);
+        root.Below = static_cast<std::uint32_t>(Document.AllBlocks.size() - 1);
         std::ranges::stable_sort(Document.Problems.Kept, {}, &GasError::Line);
         return std::move(Document);
     }
@@ -182,6 +223,7 @@ private:
 
     void Header() {
         GasBlock block;
+        block.Header = Scanner.At;
         block.Line = Scanner.Line;
         const std::string_view header = Scanner.ReadHeader();
         if (!Scanner.SkipBlanks() || *Scanner.At != '{') {
@@ -190,29 +232,9 @@ private:
         }
         if (TooDeep())
             return;
-        NameParts(block, header);
         ++Document.AllBlocks[Owner()].InnerCount;
         Document.AllBlocks.push_back(block);
         Open(Document.AllBlocks.size() - 1, header);
-    }
-
-    // t:type and n:name, in either order, or a plain [name]; other parts are
-    // the game's business.
-    static void NameParts(GasBlock& block, std::string_view header) {
-        while (true) {
-            const std::size_t comma = header.find(',');
-            const std::string_view part = WithoutBlanks(header.substr(0, comma));
-            const std::string_view key = part.substr(0, 2);
-            if (SameTextIgnoringCase(key, "t:"))
-                block.Type = part.substr(2);
-            else if (SameTextIgnoringCase(key, "n:"))
-                block.Name = part.substr(2);
-            else if (part.find(':') == std::string_view::npos && block.Name.empty())
-                block.Name = part;
-            if (comma == std::string_view::npos)
-                return;
-            header.remove_prefix(comma + 1);
-        }
     }
 
     // At a "{" that would open one block too many: the reading ends there.
@@ -233,8 +255,7 @@ private:
         ++Scanner.At;
         if (index != NoBlock) {
             GasBlock& block = Document.AllBlocks[index];
-            block.Body = Scanner.At;
-            block.BodyLine = Scanner.Line;
+            block.BodyOffset = static_cast<std::uint32_t>(Scanner.At - block.Header);
         }
         Opened.push_back({index, index == NoBlock ? Owner() : index, header, line});
     }
@@ -246,7 +267,7 @@ private:
         if (index == NoBlock)
             return;
         GasBlock& block = Document.AllBlocks[index];
-        block.Resume = Scanner.At;
+        block.ResumeOffset = static_cast<std::uint32_t>(Scanner.At - block.Header);
         block.ResumeLine = Scanner.Line;
         block.Below = static_cast<std::uint32_t>(Document.AllBlocks.size() - index - 1);
     }

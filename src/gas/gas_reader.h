@@ -115,11 +115,15 @@ private:
 };
 
 // One block: its header's type and name, and what stands between its braces.
+// A hostile text may be nothing but blocks of four bytes, "[]{}", so a block
+// keeps only where it lies in the text, in 32 bytes: its type and name are
+// read again from its header when asked for.
 class GasBlock {
 public:
-    std::string_view Type; // "snode" of [t:snode,n:0x00A0B0C0]; empty for [name]
-    std::string_view Name; // "0x00A0B0C0" there; "door*" of [door*]
-    int Line = 0;          // of the header; 0 for the document's root
+    // "snode" of [t:snode,n:0x00A0B0C0]; empty for [name] and for the root.
+    std::string_view Type() const;
+    // "0x00A0B0C0" there; "door*" of [door*]; empty for the root.
+    std::string_view Name() const;
 
     GasBlockRange Blocks() const { return GasBlockRange(*this); }
     // Every block inside it at any depth, in file order: each block is
@@ -134,14 +138,29 @@ private:
     friend class GasBlockRange;
     friend class GasValueRange;
 
+    struct HeaderParts {
+        std::string_view Type;
+        std::string_view Name;
+    };
+    HeaderParts ReadHeaderParts() const;
+    const char* Body() const { return Header + BodyOffset; }
+    // Where the reading of the block around it goes on: past its '}', or
+    // where the reading of the text ended when it has none.
+    const char* Resume() const { return Header + ResumeOffset; }
+    int BodyLine() const;
+
+    // Its '[', or the text's start for the root. The offsets below count
+    // from there: ReadGas reads no text of 4 GiB or more.
+    const char* Header = nullptr;
+    std::uint32_t BodyOffset = 0; // just past its '{'
+    std::uint32_t ResumeOffset = 0;
+    int ResumeLine = 0;
     std::uint32_t InnerCount = 0; // the blocks right inside it
     std::uint32_t Below = 0;      // all blocks inside it, at any depth
-    int BodyLine = 0;
-    int ResumeLine = 0;
-    const char* Body = nullptr; // just past its '{'; null when it has none
-    // Where the reading of the block around it goes on: past its '}', or the
-    // end of the text when it has none.
-    const char* Resume = nullptr;
+
+public:
+    // Last, beside the 32-bit counts, so that it takes no room of its own.
+    int Line = 0; // of the header; 0 for the document's root
 };
 
 inline GasBlockRange::Iterator& GasBlockRange::Iterator::operator++() {
@@ -233,5 +252,6 @@ private:
 //     block nor a value.
 // The reading ends early, as at the end of the text, once `stop` (asked
 // every few thousand statements) says so. Time and memory grow linearly
-// with the text, whatever it holds. Throws nothing but std::bad_alloc.
+// with the text, whatever it holds. The text must be shorter than 4 GiB
+// (a longer one is a fault of the caller). Throws nothing but std::bad_alloc.
 GasDocument ReadGas(std::string_view text, const std::function<bool()>& stop = {});

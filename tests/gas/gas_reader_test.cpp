@@ -22,7 +22,7 @@ std::string Dump(const GasBlock& block) {
         out.append("@").append(std::to_string(value.Line)).append(";");
     }
     for (const GasBlock& inner : block.Blocks()) {
-        out.append(inner.Type).append(":").append(inner.Name);
+        out.append(inner.Type()).append(":").append(inner.Name());
         out.append("@").append(std::to_string(inner.Line));
         out.append("{").append(Dump(inner)).append("}");
     }
@@ -203,7 +203,7 @@ TEST(GasReader, AllInsideWalksEveryDepthInFileOrder) {
     const GasDocument document = ReadGas("[a]{[b]{[c]{}}[d]{}}[e]{}");
     std::string names;
     for (const GasBlock& block : document.Root().AllInside())
-        names += block.Name;
+        names += block.Name();
     EXPECT_EQ(names, "abcde");
     EXPECT_EQ(document.Root().Blocks().begin()->AllInside().size(), 3u);
 }
