@@ -9,6 +9,7 @@
 #include "win32/notified_control.h"
 #include "win32/resource_ids.h"
 #include "win32/tab_icons.h"
+#include "win32/variations_window.h"
 
 #include <stdexcept>
 #include <utility>
@@ -82,8 +83,12 @@ Win32MainWindow::Win32MainWindow(MainFormServices services, MessageBoxes& boxes)
         Controls = std::make_unique<Win32FormControls>(Windows);
         FormHost& host = *this;
         FileSystem& files = services.Files;
+        GuidSource& guids = services.Guids;
         MainForm = std::make_unique<TMainForm>(Controls->Controls(), host, std::move(services));
         BindSettingsButtons(*MainForm, host, files);
+        Variations = std::make_unique<VariationsButton>(
+            Windows.at("btnVariations"), Window, *MainForm, guids, Font,
+            [this](const std::string& message) { ShowFailure(message); });
     } catch (...) {
         Destroy();
         throw;

@@ -10,6 +10,7 @@
 #include <string>
 
 class MessageBoxes;
+class VariationsButton;
 struct Win32FormControls;
 
 // The main window in Win32: the controls of the layout table, adapted to the
@@ -59,6 +60,7 @@ private:
     WindowsByName Windows;
     std::unique_ptr<Win32FormControls> Controls;
     std::unique_ptr<TMainForm> MainForm;
+    std::unique_ptr<VariationsButton> Variations;
     HWND LastFocus = nullptr; // where the focus returns when the window is active again
     bool Busy = false;
 };
