@@ -197,6 +197,9 @@ TEST(SettingsTextTest, AFileThatCannotBeReadSaysWhereAndWhy) {
     deepKey += " = 1\n";
     std::string deepList = "a = ";
     deepList.append(100000, '[');
+    std::string deepTables = "a = ";
+    for (int i = 0; i < 100000; ++i)
+        deepTables += "{b = ";
     const std::vector<Case> cases = {
         {"not TOML", "[map]\nname = \"x\n", "my.toml:2: "},
         {"a text where a number belongs", "[world]\n\ncolumns = \"3\"\n",
@@ -227,6 +230,7 @@ TEST(SettingsTextTest, AFileThatCannotBeReadSaysWhereAndWhy) {
          "my.toml:3: world: A world may hold at most 4095 regions"},
         {"keys nested without end", deepKey, "my.toml:1: a key nested more than 64 deep"},
         {"lists nested without end", deepList, "my.toml:1: "},
+        {"inline tables nested without end", deepTables, "my.toml:1: "},
         {"not UTF-8", "[map]\nname = \"\xFC\"\n", "my.toml:2: "},
     };
     for (const Case& c : cases)
