@@ -1,4 +1,5 @@
 #include "command/output_path.h"
+#include "failure_of.h"
 #include "platform/file_system.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,32 @@ TEST(DefaultMapFolder, JoinsWithTheSystemsSeparatorAndKeepsTheNameAsItIs) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(DefaultMapFolder(c.documents, c.name), c.expected) << c.why;
+}
+
+// Where the map name names the map folder, it names one folder of its own
+// inside the maps folder: never one outside it, nor one nested deeper.
+TEST(CheckMapFolderName, RefusesNamesThatLeaveTheMapsFolder) {
+    const struct {
+        std::string Name;
+        const char* Message; // empty: accepted
+    } cases[] = {
+        {"my_map", ""},
+        {"My Map (2)", ""},
+        {"..x", ""},
+        {"", "The map name cannot be empty: it names the map's folder inside the maps folder."},
+        {".", "The map name cannot be '.': it must name a folder of its own inside the maps "
+              "folder."},
+        {"..", "The map name cannot be '..': it must name a folder of its own inside the maps "
+               "folder."},
+        {"../../../../../escaped", "The map name cannot contain the character /: it must name "
+                                   "one folder inside the maps folder."},
+        {"a/b", "The map name cannot contain the character /: it must name one folder inside "
+                "the maps folder."},
+        {"a\\b", "The map name cannot contain the character \\: it must name one folder inside "
+                 "the maps folder."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FailureOf([&] { CheckMapFolderName(c.Name); }), c.Message) << c.Name;
 }
 
 } // namespace
