@@ -6,7 +6,6 @@
 #include "map/world.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace {
 
@@ -21,14 +20,6 @@ std::vector<std::string> SelectedRows(const ListBoxControl& list) {
 void SelectRows(ListBoxControl& list, const std::vector<std::string>& names) {
     for (int row = 0; row < list.RowCount(); ++row)
         list.SetSelected(row, std::ranges::find(names, list.RowText(row)) != names.end());
-}
-
-// The shortest text that ParseMetres reads back as the same number: never
-// an exponent, which it does not take.
-std::string MetresText(double metres) {
-    char text[512];
-    const auto result = std::to_chars(text, text + sizeof text, metres, std::chars_format::fixed);
-    return std::string(text, result.ptr);
 }
 
 // The preview waits while the settings go in, whatever happens meanwhile.

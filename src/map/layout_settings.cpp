@@ -36,6 +36,13 @@ void CheckLayoutSettings(const LayoutSettings& settings) {
     CheckRange("size variation", settings.SizeVariation, MaxSizeVariation, " %");
 }
 
+std::string MetresText(double metres) {
+    // A double has at most 309 digits before its point and 767 after.
+    char text[1100];
+    const auto result = std::to_chars(text, text + sizeof text, metres, std::chars_format::fixed);
+    return std::string(text, result.ptr);
+}
+
 double ParseMetres(const std::string& text) {
     std::string_view rest = text;
     while (rest.starts_with(' '))

@@ -43,6 +43,10 @@ void CheckLayoutSettings(const LayoutSettings& settings);
 // of metres".
 double ParseMetres(const std::string& text);
 
+// The shortest text that ParseMetres reads back as the same number ("2.5",
+// "0.1", "12"): never an exponent. For a number of 0 or more.
+std::string MetresText(double metres);
+
 // The four settings as typed into the window's edits.
 struct LayoutTexts {
     std::string Clumping = "0";

@@ -10,7 +10,6 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -72,13 +71,6 @@ std::string Quoted(std::string_view text, const std::string& what) {
     out << toml::toml_formatter(value, toml::format_flags::allow_multi_line_strings |
                                            toml::format_flags::allow_unicode_strings);
     return out.str();
-}
-
-// The shortest text that reads back as the same number, without exponent.
-std::string NumberText(double value) {
-    char text[512];
-    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
-    return std::string(text, result.ptr);
 }
 
 std::string NameList(const std::vector<std::string>& names) {
@@ -373,8 +365,8 @@ std::string SettingsFileText(const FormSettings& s) {
     text += "\n[layout]\n";
     text += "seed = " + std::to_string(s.Seed) + "\n";
     text += "clumping = " + std::to_string(s.Layout.Clumping) + "\n";
-    text += "spacing = " + NumberText(s.Layout.Spacing) + "\n";
-    text += "clearing = " + NumberText(s.Layout.Clearing) + "\n";
+    text += "spacing = " + MetresText(s.Layout.Spacing) + "\n";
+    text += "clearing = " + MetresText(s.Layout.Clearing) + "\n";
     text += "size_variation = " + std::to_string(s.Layout.SizeVariation) + "\n";
 
     text += "\n[relief]\n";
