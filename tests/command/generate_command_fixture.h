@@ -1,5 +1,6 @@
 #pragma once
 
+#include "check/map_check.h"
 #include "command/generate_command.h"
 #include "failure_of.h"
 #include "faulty_file_system.h"
@@ -11,6 +12,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // A default map with every type selected, ready to run the Generate command
 // into a temporary folder, with predictable GUIDs and a clock that steps.
@@ -59,4 +61,11 @@ protected:
         return ReadFile(std::filesystem::path(folder) / tail);
     }
     bool NothingWritten() { return std::filesystem::is_empty(temp.Path()); }
+    // What the map check finds in the map written, one line a problem.
+    std::vector<std::string> Problems() {
+        std::vector<std::string> lines;
+        for (const MapProblem& problem : CheckMap(folder, SystemFiles()).Problems)
+            lines.push_back(ProblemLine(problem));
+        return lines;
+    }
 };

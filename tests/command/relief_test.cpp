@@ -1,4 +1,3 @@
-#include "check/map_check.h"
 #include "generate_command_fixture.h"
 
 #include <cstdlib>
@@ -19,13 +18,6 @@ protected:
             map.Regions.Add().Name = "region_" + std::to_string(k);
         inputs.WidthText = width;
         inputs.HeightText = height;
-    }
-
-    std::vector<std::string> Problems() {
-        std::vector<std::string> lines;
-        for (const MapProblem& problem : CheckMap(folder, SystemFiles()).Problems)
-            lines.push_back(ProblemLine(problem));
-        return lines;
     }
 };
 

@@ -1,4 +1,3 @@
-#include "check/map_check.h"
 #include "generate_command_fixture.h"
 #include "map/world.h"
 
@@ -24,13 +23,6 @@ protected:
         }
         inputs.WidthText = width;
         inputs.HeightText = height;
-    }
-
-    std::vector<std::string> Problems() {
-        std::vector<std::string> lines;
-        for (const MapProblem& problem : CheckMap(folder, SystemFiles()).Problems)
-            lines.push_back(ProblemLine(problem));
-        return lines;
     }
 };
 
