@@ -9,6 +9,7 @@
 #include "platform/settings_store.h"
 
 #include "fixed_clock.h"
+#include "quiet_host.h"
 
 #include <gtest/gtest.h>
 
@@ -17,16 +18,6 @@
 #include <vector>
 
 namespace {
-
-class QuietHost final : public FormHost {
-public:
-    void ShowInfo(const std::string&) override {}
-    void ShowFailure(const std::string& message) override { Failures.push_back(message); }
-    void SetBusy(bool) override {}
-    void Close() override {}
-
-    std::vector<std::string> Failures;
-};
 
 // Every setting away from a reset's.
 FormSettings Unusual() {

@@ -11,6 +11,7 @@
 #include "preview/preview_font.h"
 
 #include "fixed_clock.h"
+#include "quiet_host.h"
 
 #include <gtest/gtest.h>
 
@@ -18,16 +19,6 @@
 #include <vector>
 
 namespace {
-
-class QuietHost final : public FormHost {
-public:
-    void ShowInfo(const std::string&) override {}
-    void ShowFailure(const std::string& message) override { Failures.push_back(message); }
-    void SetBusy(bool) override {}
-    void Close() override {}
-
-    std::vector<std::string> Failures;
-};
 
 class VariationsTest : public testing::Test {
 protected:
