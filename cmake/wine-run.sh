@@ -30,6 +30,10 @@ if [ ! -e "$ready" ]; then
             cat "$home/wineboot.log" >&2
             exit 1
         fi
+        # The server wineboot started lingers a few seconds before it ends; a
+        # program started meanwhile may reach a server on its way out and fail
+        # at once, without a word. Let it end first.
+        wineserver -w
         touch "$ready"
     fi
     exec 9>&-
