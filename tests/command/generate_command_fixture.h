@@ -53,6 +53,15 @@ protected:
     }
 
     TRegion& Region(int index = 0) { return map.Regions.GetRegion(index); }
+    // A world of columns x rows regions of width x height nodes, named
+    // region_1, region_2, ...
+    void MakeWorld(int columns, int rows, const char* width, const char* height) {
+        map.WorldColumns = columns;
+        for (int k = 2; k <= columns * rows; ++k)
+            map.Regions.Add().Name = "region_" + std::to_string(k);
+        inputs.WidthText = width;
+        inputs.HeightText = height;
+    }
     GenerateSummary Run() { return RunGenerate(map, inputs, services); }
     std::string Failure() {
         return FailureOf([&] { Run(); });

@@ -10,16 +10,7 @@ namespace {
 
 // Maps with relief, written whole: the plan's pieces as nodes with the kit's
 // meshes, objects on floors only, and a world the map check finds sound.
-class ReliefTest : public GenerateCommandTest {
-protected:
-    void MakeWorld(int columns, int rows, const char* width, const char* height) {
-        map.WorldColumns = columns;
-        for (int k = 2; k <= columns * rows; ++k)
-            map.Regions.Add().Name = "region_" + std::to_string(k);
-        inputs.WidthText = width;
-        inputs.HeightText = height;
-    }
-};
+class ReliefTest : public GenerateCommandTest {};
 
 // Every file of one region of 12 x 12 cells: a plateau 4 m high with its
 // cliff and one ramp. Set TERRASOW_UPDATE_GOLDEN=1 to write the files afresh

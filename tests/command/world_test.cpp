@@ -11,18 +11,14 @@ namespace {
 // region with its own identity, and a world the map check finds sound.
 class WorldTest : public GenerateCommandTest {
 protected:
-    // A world of columns x rows regions, named region_1, region_2, ...
+    // A world whose regions hold a few objects each, so its files stay small.
     void MakeWorld(int columns, int rows, const char* width, const char* height) {
-        map.WorldColumns = columns;
-        for (int k = 2; k <= columns * rows; ++k)
-            map.Regions.Add().Name = "region_" + std::to_string(k);
+        GenerateCommandTest::MakeWorld(columns, rows, width, height);
         for (int k = 0; k < columns * rows; ++k) {
             Region(k).RockCoverage = 2;
             Region(k).TreeCoverage = 1;
             Region(k).FoliageCoverage = 1;
         }
-        inputs.WidthText = width;
-        inputs.HeightText = height;
     }
 };
 

@@ -34,7 +34,7 @@ FormSettings Unusual() {
     for (int r = 1; r <= 4; ++r) {
         const std::string number = std::to_string(r);
         s.Regions.push_back({std::string("part_").append(number),
-                             std::string("Part ").append(number), r, 2 * r, 3 * r});
+                             std::string("Quarter ").append(number), r, 2 * r, 3 * r});
     }
     s.RockTypes = {RockTypes().DisplayName(1)};
     s.TreeTypes = {TreeTypes().DisplayName(2)};
@@ -78,7 +78,7 @@ TEST_F(FormSettingsTest, SettingsTypedInAreTheFormsAsIfTypedByHand) {
     EXPECT_EQ(Controls.edtPath.Text(), JoinPath("/docs", "Dungeon Siege/Bits/world/maps/old_mill"));
     ASSERT_EQ(Controls.lstRegions.RowCount(), 4);
     EXPECT_EQ(Controls.lstRegions.Cell(3, 0), "part_4");
-    EXPECT_EQ(Controls.lstRegions.Cell(3, 1), "Part 4");
+    EXPECT_EQ(Controls.lstRegions.Cell(3, 1), "Quarter 4");
     EXPECT_EQ(Controls.lstRegions.SelectedRow(), 0);
     EXPECT_EQ(Form.Random.State, 4000000000u);
     EXPECT_EQ(Form.Layout, Unusual().Layout);
