@@ -38,9 +38,7 @@ public:
         inputs.Texts = {Folder, "A large map.", "Large", "Bench"};
         inputs.WidthText = "256";
         inputs.HeightText = "256";
-        inputs.Rocks = &rocks;
-        inputs.Trees = &trees;
-        inputs.Foliage = &foliage;
+        inputs.Types[0] = {&rocks, &trees, &foliage};
         RandomSource randomSource(1);
         CountingGuidSource guids;
         SystemClock clock;
@@ -86,9 +84,7 @@ public:
         inputs.Texts = {Folder, "A relief world.", "Relief", "Bench"};
         inputs.WidthText = "32";
         inputs.HeightText = "35";
-        inputs.Rocks = &rocks;
-        inputs.Trees = &trees;
-        inputs.Foliage = &foliage;
+        inputs.Types[0] = {&rocks, &trees, &foliage};
         inputs.Relief = {60, 3, 1, 4};
         RandomSource randomSource(9);
         CountingGuidSource guids;

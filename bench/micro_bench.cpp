@@ -3,6 +3,7 @@
 #include "map/catalog.h"
 #include "map/generate.h"
 #include "map/turn.h"
+#include "terrain/relief_nodes.h"
 #include "writer/node_list.h"
 #include "writer/value_text.h"
 
@@ -98,5 +99,30 @@ void BM_Generate256(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 256 * 256);
 }
 BENCHMARK(BM_Generate256)->Unit(benchmark::kMillisecond);
+
+// The same region themed: its objects from the snow catalogs, and every node
+// a generic floor of the kit, planned for the world and given its doors.
+void BM_GenerateThemed256(benchmark::State& state) {
+    CountingGuidSource source;
+    RandomSource random(1);
+    TypeSelection rocks(RockTypes(RegionTheme::Snow).DisplayNames());
+    TypeSelection trees(TreeTypes(RegionTheme::Snow).DisplayNames());
+    TypeSelection foliage(FoliageTypes(RegionTheme::Snow).DisplayNames());
+    TRegionList regions;
+    TRegion& region = regions.Add();
+    region.Width = 256;
+    region.Height = 256;
+    region.Theme = RegionTheme::Snow;
+    for (auto _ : state) {
+        NodeGuids guids(source);
+        const TerrainPlan plan = PlanTerrain({1, 1, 256, 256, true}, {}, random);
+        GenerateSources sources{random, guids, rocks, trees, foliage};
+        Generate(region, sources);
+        BuildReliefNodes(plan, regions);
+        benchmark::DoNotOptimize(region.Relief->Nodes.data());
+    }
+    state.SetItemsProcessed(state.iterations() * 256 * 256);
+}
+BENCHMARK(BM_GenerateThemed256)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "check/index_checks.h"
 #include "check/kit_checks.h"
+#include "check/light_checks.h"
 #include "check/link_checks.h"
 #include "check/map_folder.h"
 #include "check/node_table.h"
@@ -29,6 +30,7 @@ MapCheck CheckMap(const std::string& folder, FileSystem& files,
     CheckStitchHelpers(map, nodes, problems, stop);
     CheckObjects(map, nodes, problems, stop);
     CheckIndexes(map, problems, stop);
+    CheckLights(map, nodes, problems, stop);
     CheckKit(map, nodes, problems, stop);
     check.Stopped = stop();
     if (!check.Stopped) {

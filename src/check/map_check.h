@@ -44,6 +44,8 @@ struct MapCheck {
 //   - a streamer index that misses a node or an object of its region, lists
 //     one twice or one the region does not have, or lists an object on
 //     another node than the one it stands on;
+//   - a light of lights/lights.gas whose direction names a node that is not
+//     one of its region, and two lights of one name anywhere in the map;
 //   - what the pieces of the game's terrain kit tell (see CheckKit): an
 //     unlisted mesh_guid, a link against the kit's door roles, a door graph
 //     that does not close over the 4 m cells, two nodes on one cell.

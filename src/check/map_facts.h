@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What the check takes from a map's files: identifiers and the links between
@@ -58,6 +59,16 @@ struct HelperDestination {
     int Line = 0;
 };
 
+// A light of lights/lights.gas: a typed block of its [lights] block, named
+// by its header, whose direction is given in the frame of a node.
+struct LightFact {
+    std::uint32_t NameAt = 0; // in its region's LightNames
+    std::uint32_t NameSize = 0;
+    std::optional<std::uint32_t> Node; // the node of its [direction]
+    int Line = 0;                      // of its header
+    int NodeLine = 0;                  // of its direction's node
+};
+
 struct KitShape;
 
 // "0xMESH = name;" of index/node_mesh_index.gas, with the piece of the
@@ -95,6 +106,15 @@ struct RegionFacts {
     RegionFile<IndexEntry> NodeIndex;
     RegionFile<IndexEntry> ContentIndex;
     RegionFile<MeshEntry> MeshIndex; // which a region need not have
+
+    // lights/lights.gas, which a region need not have. The lights' names
+    // are kept one after another in LightNames.
+    RegionFile<LightFact> Lights;
+    std::string LightNames;
+
+    std::string_view LightName(const LightFact& light) const {
+        return std::string_view(LightNames).substr(light.NameAt, light.NameSize);
+    }
 
     // editor/stitch_helper.gas, which a region need not have.
     bool HelperMissing = true;

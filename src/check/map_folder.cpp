@@ -119,6 +119,9 @@ void ReadRegion(FolderReader& reader, const std::string& name, MapFacts& facts) 
     reader.ReadIfPresent(
         folder + "editor/stitch_helper.gas",
         [&](const GasDocument& gas, const FactFile& file) { ReadStitchHelper(gas, file, region); });
+    reader.ReadIfPresent(
+        folder + "lights/lights.gas",
+        [&](const GasDocument& gas, const FactFile& file) { ReadLights(gas, file, region); });
 }
 
 } // namespace

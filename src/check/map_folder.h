@@ -18,10 +18,10 @@ struct MapReading {
 // and each once, through files: main.gas, index/stitch_index.gas,
 // info/start_positions.gas and, in each folder under regions/ by name,
 // main.gas, terrain_nodes/nodes.gas, objects/*.gas, the two streamer
-// indexes in index/ and, where there are, index/node_mesh_index.gas and
-// editor/stitch_helper.gas. The
-// folder is a map when its main.gas holds a [t:map] block; when it is none,
-// nothing else is read. Reports each file or folder that cannot be read,
+// indexes in index/ and, where there are, index/node_mesh_index.gas,
+// editor/stitch_helper.gas and lights/lights.gas. The folder is a map
+// when its main.gas holds a [t:map] block; when it is none, nothing else is
+// read. Reports each file or folder that cannot be read,
 // everything the gas reader could not read, and what the files lack. Once
 // `stop` says so, reads no more.
 MapReading ReadMapFolder(const std::string& folder, FileSystem& files, ProblemList& problems,

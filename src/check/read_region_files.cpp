@@ -198,6 +198,48 @@ void ReadMeshIndex(const GasDocument& gas, const FactFile& file, RegionFacts& re
     }
 }
 
+void ReadLights(const GasDocument& gas, const FactFile& file, RegionFacts& region) {
+    RegionFile<LightFact>& lights = region.Lights;
+    lights.Read = true;
+    lights.File = file.Index;
+    const GasBlock* list = nullptr;
+    for (const GasBlock& block : gas.Root().Blocks())
+        if (Is(block.Name(), "lights")) {
+            list = &block;
+            break;
+        }
+    if (!list) {
+        file.Report(0, {"holds no [lights] block"});
+        return;
+    }
+    lights.Line = list->Line;
+    std::size_t step = 0;
+    for (const GasBlock& block : list->Blocks()) {
+        if (file.Stop.Every(++step))
+            return;
+        if (block.Type().empty())
+            continue;
+        const std::string_view name = block.Name();
+        LightFact light{static_cast<std::uint32_t>(region.LightNames.size()),
+                        static_cast<std::uint32_t>(name.size()), std::nullopt, block.Line, 0};
+        region.LightNames += name;
+        for (const GasBlock& inner : block.Blocks()) {
+            if (file.Stop.Every(++step))
+                return;
+            if (!Is(inner.Name(), "direction"))
+                continue;
+            if (const std::optional<GasValue> node = inner.Find("node")) {
+                light.Node = HexOf(node->Text, node->Line, file, "the light's node");
+                light.NodeLine = node->Line;
+            } else {
+                file.Report(inner.Line, {"the direction of light '", name, "' has no node"});
+            }
+            break;
+        }
+        lights.Entries.push_back(light);
+    }
+}
+
 void ReadStitchHelper(const GasDocument& gas, const FactFile& file, RegionFacts& region) {
     region.HelperMissing = false;
     RegionFile<HelperStitch>& helper = region.StitchHelper;

@@ -30,6 +30,11 @@ void ReadContentIndex(const GasDocument& gas, const FactFile& file, RegionFacts&
 // index/node_mesh_index.gas: "0xMESH = name;" for each mesh its nodes use.
 void ReadMeshIndex(const GasDocument& gas, const FactFile& file, RegionFacts& region);
 
+// lights/lights.gas: [lights] with a block for each light, its type the
+// light's kind and its name the light's ("[t:directional,n:light_0x...]"),
+// whose [direction] block names the node of its frame in "x node = 0xNODE;".
+void ReadLights(const GasDocument& gas, const FactFile& file, RegionFacts& region);
+
 // editor/stitch_helper.gas: [stitch_helper_data] with, for each region it
 // borders, a [t:stitch_editor] block naming it in dest_region, whose
 // [node_ids] block holds "0xSTITCH = 0xNODE,DOOR;" for each stitched door.

@@ -29,10 +29,11 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
-#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -49,6 +50,7 @@ struct Arguments {
     std::optional<std::string> Description;
     std::optional<std::string> Author;
     std::optional<std::string> RegionName;
+    std::optional<std::string> Theme;
     std::optional<std::string> World;
     std::optional<std::string> Width;
     std::optional<std::string> Height;
@@ -98,6 +100,11 @@ void DeclareOptions(CLI::App& app, Arguments& a) {
                    "comma-separated, each of letters, digits, '_', '.' and '-' only "
                    "(default: region_1, region_2, ...)")
         ->type_name("NAME");
+    app.add_option("--theme", a.Theme,
+                   "The regions' ground, plants and light: " + ThemeNamesText() +
+                       "; for a world, one for every region or one per region, "
+                       "comma-separated (default: Classic)")
+        ->type_name("NAME");
     app.add_option("--world", a.World,
                    "Regions across and down, each of the width and height given, "
                    "stitched edge to edge (default: 1x1)")
@@ -107,11 +114,14 @@ void DeclareOptions(CLI::App& app, Arguments& a) {
     app.add_option("--rocks", a.Rocks, "Rock coverage")->type_name("N");
     app.add_option("--trees", a.Trees, "Tree coverage")->type_name("N");
     app.add_option("--foliage", a.Foliage, "Foliage coverage")->type_name("N");
-    app.add_option("--rock-types", a.RockList, "Comma-separated rock types (default: all)")
+    app.add_option("--rock-types", a.RockList,
+                   "Comma-separated rock types of each region's theme (default: all)")
         ->type_name("LIST");
-    app.add_option("--tree-types", a.TreeList, "Comma-separated tree types (default: all)")
+    app.add_option("--tree-types", a.TreeList,
+                   "Comma-separated tree types of each region's theme (default: all)")
         ->type_name("LIST");
-    app.add_option("--foliage-types", a.FoliageList, "Comma-separated foliage types (default: all)")
+    app.add_option("--foliage-types", a.FoliageList,
+                   "Comma-separated foliage types of each region's theme (default: all)")
         ->type_name("LIST");
     app.add_option("--seed", a.Seed,
                    "Random state before the first draw, 0 to 4294967295 "
@@ -152,7 +162,8 @@ void DeclareOptions(CLI::App& app, Arguments& a) {
         ->type_name("FILE.png")
         ->excludes(preview)
         ->excludes("--seed");
-    app.add_flag("--list-types", a.ListTypes, "Print the type names and exit");
+    app.add_flag("--list-types", a.ListTypes,
+                 "Print the type names of the --theme given (default: Classic) and exit");
     app.add_flag("--quiet", a.Quiet, "Print nothing on success");
     app.add_option("--settings", a.Settings,
                    "Start from the settings saved in FILE: options after it change them, "
@@ -164,23 +175,15 @@ void DeclareOptions(CLI::App& app, Arguments& a) {
         ->excludes("--variations");
 }
 
-struct CatalogInfo {
-    const char* Kind; // "rock", as it appears in messages
-    const char* Heading;
-    const TCatalog& Catalog;
-};
-
-std::vector<CatalogInfo> Catalogs() {
-    return {{"rock", "Rock types:", RockTypes()},
-            {"tree", "Tree types:", TreeTypes()},
-            {"foliage", "Foliage types:", FoliageTypes()}};
-}
-
-void ListTypes(std::ostream& out) {
-    for (const CatalogInfo& info : Catalogs()) {
-        out << info.Heading << '\n';
-        for (const std::string& name : info.Catalog.DisplayNames())
-            out << "  " << name << '\n';
+// The parts of a comma-separated text, as they are.
+std::vector<std::string> CommaItems(std::string_view text) {
+    std::vector<std::string> items;
+    while (true) {
+        const auto comma = text.find(',');
+        items.emplace_back(text.substr(0, comma));
+        if (comma == std::string_view::npos)
+            return items;
+        text.remove_prefix(comma + 1);
     }
 }
 
@@ -191,34 +194,91 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+// One kind of a theme's types: its catalog, its option and how messages name it.
+struct CatalogInfo {
+    std::string Kind; // "rock", or with the theme named "Snow rock"
+    ObjectKind Object;
+    const TCatalog& Catalog;
+    std::optional<std::string> Arguments::*List;
+};
+
+// The theme's three kinds. Messages and headings name the theme when
+// nameTheme is set, as they do once any region is not Classic.
+std::vector<CatalogInfo> Catalogs(RegionTheme theme, bool nameTheme) {
+    const std::string prefix = nameTheme ? std::string(ThemeName(theme)) + " " : "";
+    return {
+        {prefix + "rock", ObjectKind::Rock, RockTypes(theme), &Arguments::RockList},
+        {prefix + "tree", ObjectKind::Tree, TreeTypes(theme), &Arguments::TreeList},
+        {prefix + "foliage", ObjectKind::Foliage, FoliageTypes(theme), &Arguments::FoliageList}};
+}
+
+// The themes of a --theme text, in order; unknown names fail listing the themes.
+std::vector<RegionTheme> ParseThemes(const std::string& text) {
+    std::vector<RegionTheme> themes;
+    for (const std::string& item : CommaItems(text))
+        themes.push_back(ParseTheme(Trimmed(item)));
+    return themes;
+}
+
+// Each theme once, in the order first met.
+std::vector<RegionTheme> Distinct(const std::vector<RegionTheme>& themes) {
+    std::vector<RegionTheme> distinct;
+    for (const RegionTheme theme : themes)
+        if (std::ranges::find(distinct, theme) == distinct.end())
+            distinct.push_back(theme);
+    return distinct;
+}
+
+bool OnlyClassic(const std::vector<RegionTheme>& themes) {
+    return std::ranges::all_of(themes, [](RegionTheme t) { return t == RegionTheme::Classic; });
+}
+
+// Classic's lists under today's headings; any other theme's, or several
+// themes', each under headings that name its theme ("Snow rock types:").
+void ListTypes(std::ostream& out, const std::vector<RegionTheme>& themes) {
+    const std::vector<RegionTheme> listed = Distinct(themes);
+    for (const RegionTheme theme : listed)
+        for (const CatalogInfo& info : Catalogs(theme, !OnlyClassic(listed))) {
+            std::string heading = info.Kind + " types:";
+            heading.front() =
+                static_cast<char>(std::toupper(static_cast<unsigned char>(heading.front())));
+            out << heading << '\n';
+            for (const std::string& name : info.Catalog.DisplayNames())
+                out << "  " << name << '\n';
+        }
+}
+
 // Every row when no list is given; otherwise the rows the list names. Empty
 // items are skipped, so "" selects nothing.
 TypeSelection SelectTypes(const CatalogInfo& info, const std::optional<std::string>& list) {
     TypeSelection selection(info.Catalog.DisplayNames(), !list);
     if (!list)
         return selection;
-    std::string_view rest = *list;
-    while (true) {
-        const auto comma = rest.find(',');
-        const std::string_view item = Trimmed(rest.substr(0, comma));
-        if (!item.empty()) {
-            const auto row = std::ranges::find_if(selection.Rows, [&](const std::string& name) {
-                return SameTextIgnoringCase(name, item);
-            });
-            if (row == selection.Rows.end()) {
-                std::string message = "unknown " + std::string(info.Kind) + " type '" +
-                                      std::string(item) + "'; the " + info.Kind + " types are: ";
-                for (const std::string& name : selection.Rows)
-                    message += (&name == &selection.Rows.front() ? "" : ", ") + name;
-                throw std::runtime_error(message);
-            }
-            selection.Selected[static_cast<std::size_t>(row - selection.Rows.begin())] = true;
+    for (const std::string& text : CommaItems(*list)) {
+        const std::string_view item = Trimmed(text);
+        if (item.empty())
+            continue;
+        const auto row = std::ranges::find_if(selection.Rows, [&](const std::string& name) {
+            return SameTextIgnoringCase(name, item);
+        });
+        if (row == selection.Rows.end()) {
+            std::string message = "unknown " + info.Kind + " type '" + std::string(item) +
+                                  "'; the " + info.Kind + " types are: ";
+            for (const std::string& name : selection.Rows)
+                message += (&name == &selection.Rows.front() ? "" : ", ") + name;
+            throw std::runtime_error(message);
         }
-        if (comma == std::string_view::npos)
-            break;
-        rest.remove_prefix(comma + 1);
+        selection.Selected[static_cast<std::size_t>(row - selection.Rows.begin())] = true;
     }
     return selection;
+}
+
+// The type options checked against each of the themes' catalogs.
+void CheckTypeOptions(const Arguments& a, const std::vector<RegionTheme>& themes) {
+    const std::vector<RegionTheme> used = Distinct(themes);
+    for (const RegionTheme theme : used)
+        for (const CatalogInfo& info : Catalogs(theme, !OnlyClassic(used)))
+            SelectTypes(info, a.*info.List);
 }
 
 // The layout options as the window's edits would hold them.
@@ -246,10 +306,15 @@ ReliefTexts ReliefOptions(const Arguments& a) {
 
 // After a map's summary, the picture's file; without a map, the figures the
 // summary would have given too.
-void PrintPreview(std::ostream& out, const FormPreview& picture, bool alone, std::uint32_t seed,
-                  const std::string& path) {
+void PrintPreview(std::ostream& out, const FormPreview& picture, const TRegionList& regions,
+                  bool alone, std::uint32_t seed, const std::string& path) {
     if (alone) {
-        out << "Objects: " << picture.Objects << '\n';
+        std::vector<std::pair<std::string, RegionTheme>> themes;
+        for (int r = 0; r < regions.Count(); ++r)
+            themes.emplace_back(regions.GetRegion(r).Name, regions.GetRegion(r).Theme);
+        std::string themeLine = ThemesSummaryText(themes);
+        std::ranges::replace(themeLine, '\r', '\n');
+        out << themeLine << "Objects: " << picture.Objects << '\n';
         if (picture.NotPlaced > 0)
             out << "Objects not placed for lack of room: " << picture.NotPlaced << '\n';
         const TerrainPlan& relief = picture.Relief;
@@ -287,21 +352,27 @@ WorldSize ParseWorld(const std::string& text) {
 std::vector<std::string> RegionNames(const std::string& text, int regions) {
     if (regions == 1)
         return {text};
-    std::vector<std::string> names;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = text.find(',', start);
-        names.push_back(text.substr(start, comma - start));
-        if (comma == std::string::npos)
-            break;
-        start = comma + 1;
-    }
+    const std::vector<std::string> names = CommaItems(text);
     if (static_cast<int>(names.size()) != regions)
         throw std::runtime_error("--region-name gives " + std::to_string(names.size()) +
                                  (names.size() == 1 ? " name" : " names") + " for a world of " +
                                  std::to_string(regions) +
                                  " regions: give one per region, separated by commas");
     return names;
+}
+
+// One theme per region: one given for all, or one per region in region order.
+std::vector<RegionTheme> RegionThemes(const std::string& text, int regions) {
+    const std::vector<RegionTheme> themes = ParseThemes(text);
+    if (themes.size() == 1)
+        return std::vector<RegionTheme>(static_cast<std::size_t>(regions), themes.front());
+    if (static_cast<int>(themes.size()) != regions)
+        throw std::runtime_error("--theme gives " + std::to_string(themes.size()) +
+                                 " themes for a world of " + std::to_string(regions) +
+                                 (regions == 1 ? " region" : " regions") +
+                                 ": give one for every region, or one per region separated by "
+                                 "commas");
+    return themes;
 }
 
 // The files want CR LF between description lines; a shell gives LF.
@@ -315,10 +386,26 @@ std::string WithCrLf(const std::string& text) {
     return result;
 }
 
-// The list box shows the catalog's rows in the catalog's order.
-void ApplySelection(ListBoxControl& list, const TypeSelection& selection) {
-    for (int row = 0; row < selection.RowCount(); ++row)
-        list.SetSelected(row, selection.IsSelected(row));
+// The type options given, applied to the lists of every theme a region has:
+// each name must be one of each such theme's.
+void SelectTypeOptions(const Arguments& a, TMainForm& form) {
+    if (!a.RockList && !a.TreeList && !a.FoliageList)
+        return;
+    std::vector<RegionTheme> themes;
+    const TRegionList& regions = form.CurrentMap->Regions;
+    for (int r = 0; r < regions.Count(); ++r)
+        themes.push_back(regions.GetRegion(r).Theme);
+    const std::vector<RegionTheme> used = Distinct(themes);
+    for (const RegionTheme theme : used)
+        for (const CatalogInfo& info : Catalogs(theme, !OnlyClassic(used))) {
+            const std::optional<std::string>& list = a.*info.List;
+            if (!list)
+                continue;
+            // The form's rows are the catalog's, in the catalog's order.
+            const TypeSelection selection = SelectTypes(info, list);
+            for (int row = 0; row < selection.RowCount(); ++row)
+                form.SetTypeSelected(theme, info.Object, row, selection.IsSelected(row));
+        }
 }
 
 // An option's value typed into its edit, which runs the edit's handler as
@@ -369,10 +456,18 @@ void TypeOptions(const Arguments& a, TMainForm& form) {
     const int regions = form.CurrentMap->Regions.Count();
     const std::vector<std::string> names =
         a.RegionName ? RegionNames(*a.RegionName, regions) : std::vector<std::string>{};
+    const std::vector<RegionTheme> themes =
+        a.Theme ? RegionThemes(*a.Theme, regions) : std::vector<RegionTheme>{};
     for (int row = 0; row < regions; ++row) {
         form.lstRegions.SelectRow(row);
         if (!names.empty())
             form.edtRegionName.SetText(names[static_cast<std::size_t>(row)]);
+        // A theme chosen types its coverages for the size typed in, so the
+        // size goes first; the coverage options then replace them.
+        Type(form.edtRegionWidth, a.Width);
+        Type(form.edtRegionHeight, a.Height);
+        if (!themes.empty())
+            form.cbRegionTheme.SelectRow(ThemeRow(themes[static_cast<std::size_t>(row)]));
         Type(form.edtRockCoverage, a.Rocks);
         Type(form.edtTreeCoverage, a.Trees);
         Type(form.edtFoliageCoverage, a.Foliage);
@@ -381,13 +476,7 @@ void TypeOptions(const Arguments& a, TMainForm& form) {
     // After the rows: selecting one shows the size its region last had.
     Type(form.edtRegionWidth, a.Width);
     Type(form.edtRegionHeight, a.Height);
-    const std::vector<CatalogInfo> catalogs = Catalogs();
-    for (const auto& [list, option, info] :
-         {std::tuple{&form.lbRockTypes, &a.RockList, &catalogs[0]},
-          std::tuple{&form.lbTreeTypes, &a.TreeList, &catalogs[1]},
-          std::tuple{&form.lbFoliageTypes, &a.FoliageList, &catalogs[2]}})
-        if (*option)
-            ApplySelection(*list, SelectTypes(*info, *option));
+    SelectTypeOptions(a, form);
 }
 
 // The options given before --settings, which give way to what the file
@@ -452,11 +541,11 @@ int Generate(const Arguments& a, const OptionOrder& order, std::ostream& out, st
     // Whatever can be checked alone is, before the reset reads the settings.
     if (a.Seed)
         ParseSeed(*a.Seed);
-    const std::vector<CatalogInfo> catalogs = Catalogs();
-    for (const auto& [info, list] :
-         {std::pair{&catalogs[0], &a.RockList}, std::pair{&catalogs[1], &a.TreeList},
-          std::pair{&catalogs[2], &a.FoliageList}})
-        SelectTypes(*info, *list);
+    const std::vector<RegionTheme> themes =
+        a.Theme ? ParseThemes(*a.Theme) : std::vector<RegionTheme>{RegionTheme::Classic};
+    // Without a file, the regions' themes are the ones given.
+    if (!a.Settings)
+        CheckTypeOptions(a, themes);
     if (a.World)
         ParseWorld(*a.World);
     const LayoutTexts layout = LayoutOptions(a);
@@ -508,7 +597,8 @@ int Generate(const Arguments& a, const OptionOrder& order, std::ostream& out, st
     if (picture) {
         WritePng(picture->Image, *a.Preview, services.Files);
         if (!a.Quiet)
-            PrintPreview(out, *picture, a.PreviewOnly, usedSeed, *a.Preview);
+            PrintPreview(out, *picture, form.CurrentMap->Regions, a.PreviewOnly, usedSeed,
+                         *a.Preview);
     }
     if (used) {
         SaveSettingsFile(*a.SaveSettings, *used, services.Files);
@@ -542,11 +632,12 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
             return 1;
         }
     }
-    if (arguments.ListTypes) {
-        ListTypes(out);
-        return 0;
-    }
     try {
+        if (arguments.ListTypes) {
+            ListTypes(out, arguments.Theme ? ParseThemes(*arguments.Theme)
+                                           : std::vector<RegionTheme>{RegionTheme::Classic});
+            return 0;
+        }
         const OptionOrder order =
             arguments.Settings ? SplitAtSettings(app) : OptionOrder{{}, arguments};
         return Generate(arguments, order, out, err, services);

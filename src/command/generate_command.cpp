@@ -40,14 +40,29 @@ void WriteTree(const MapTexts& texts, const TRegionList& regions,
     }
 }
 
+// What the region is generated from: its own theme's type lists. Fails,
+// naming the region, when its theme is none or its lists were not given.
+GenerateSources SourcesFor(const TRegion& region, const GenerateInputs& inputs,
+                           GenerateServices& services, NodeGuids& guids) {
+    const auto theme = static_cast<std::size_t>(region.Theme);
+    if (theme >= inputs.Types.size())
+        throw std::invalid_argument("Region '" + region.Name + "' has no theme");
+    const ThemeTypeLists& lists = inputs.Types[theme];
+    if (!lists.Rocks || !lists.Trees || !lists.Foliage)
+        throw std::invalid_argument("No type lists were given for the " +
+                                    std::string(ThemeName(region.Theme)) + " theme of region '" +
+                                    region.Name + "'");
+    GenerateSources sources{services.Random, guids,          *lists.Rocks,
+                            *lists.Trees,    *lists.Foliage, inputs.Layout};
+    sources.Stop = services.StopRequested;
+    return sources;
+}
+
 } // namespace
 
 GenerateSummary RunGenerate(TMap& map, const GenerateInputs& inputs, GenerateServices& services) {
     const std::int64_t start = services.Time.MonotonicMilliseconds();
     NodeGuids guids(services.Guids);
-    GenerateSources sources{services.Random, guids,           *inputs.Rocks,
-                            *inputs.Trees,   *inputs.Foliage, inputs.Layout};
-    sources.Stop = services.StopRequested;
     TRegionList& regions = map.Regions;
     const int columns = map.WorldColumns;
     CheckWorldSize(columns, (regions.Count() + columns - 1) / std::max(columns, 1));
@@ -59,11 +74,12 @@ GenerateSummary RunGenerate(TMap& map, const GenerateInputs& inputs, GenerateSer
         TRegion& region = regions.GetRegion(r);
         region.Height = ParseWholeNumber(inputs.HeightText);
         region.Width = ParseWholeNumber(inputs.WidthText);
-        CheckCanGenerate(region, sources);
+        CheckCanGenerate(region, SourcesFor(region, inputs, services, guids));
     }
     CheckGasTexts(inputs.Texts, regions);
     CheckRegionFolderNames(regions);
     const bool hasFolder = !inputs.Texts.MapFolder.empty();
+    const bool pieces = HasRelief(inputs.Relief) || WorldUsesKit(regions);
     const std::vector<TreeEntry> tree = MapTree(regions);
     MapPlace place;
     GenerateSummary summary;
@@ -75,34 +91,40 @@ GenerateSummary RunGenerate(TMap& map, const GenerateInputs& inputs, GenerateSer
         if (!summary.Recovered.empty())
             place = FindMapPlace(inputs.Texts.MapFolder, services.Files);
         CheckTreePaths(place, tree, services.Files);
-        CheckRequestFits(EstimateRequest(regions), place.MapsFolder, services.Files);
+        CheckRequestFits(EstimateRequest(regions, pieces), place.MapsFolder, services.Files);
     } else {
-        CheckRequestFits(EstimateRequest(regions), std::string(), services.Files);
+        CheckRequestFits(EstimateRequest(regions, pieces), std::string(), services.Files);
     }
 
     // The relief is drawn once for the whole world, before any region, so
-    // hills run across borders; a flat map draws nothing for it.
-    const TerrainPlan plan = PlanTerrain(
-        {columns, regions.Count(), regions.GetRegion(0).Width, regions.GetRegion(0).Height},
-        inputs.Relief, services.Random);
+    // hills run across borders; a flat map draws nothing for it, unless a
+    // themed region puts the world on the generic kit.
+    const TerrainPlan plan = PlanTerrain({columns, regions.Count(), regions.GetRegion(0).Width,
+                                          regions.GetRegion(0).Height, WorldUsesKit(regions)},
+                                         inputs.Relief, services.Random);
+    // The regions are one landscape: one forest field across their borders,
+    // one clearing round the map's start.
+    Landscape landscape{NodeCentre(plan.StartI, plan.StartJ)};
     for (int r = 0; r < regions.Count(); ++r) {
         TRegion& region = regions.GetRegion(r);
+        GenerateSources sources = SourcesFor(region, inputs, services, guids);
         RegionGround ground;
-        if (!plan.Flat()) {
+        if (!plan.Flat())
             ground = GroundOf(plan, r);
-            sources.Ground = &ground;
-        }
+        ground.Origin = RegionOrigin(r, columns, region.Width, region.Height);
+        ground.World = &landscape;
+        sources.Ground = &ground;
         summary.NotPlaced += Generate(region, sources);
-        sources.Ground = nullptr;
         summary.Nodes += std::int64_t{region.Height} * region.Width;
         summary.Objects += static_cast<std::int64_t>(region.Objects.size());
     }
-    if (!plan.Flat()) {
+    if (plan.HasPieces()) {
         BuildReliefNodes(plan, regions);
         summary.Nodes = static_cast<std::int64_t>(plan.Pieces.size());
+    }
+    if (!plan.Flat())
         summary.Relief =
             ReliefFigures{plan.Plateaus, plan.Mesas, plan.CliffPieces, plan.Ramps, plan.Flattened};
-    }
     if (!hasFolder)
         throw std::runtime_error("Unable to create directory");
 
@@ -117,7 +139,8 @@ GenerateSummary RunGenerate(TMap& map, const GenerateInputs& inputs, GenerateSer
         // build folder is the run's own, so each file is made in place.
         WriteQueue out(files, log, FileTarget::New);
         WriteTree(texts, regions,
-                  plan.Flat() ? WorldBorders(regions, columns) : ReliefBorders(plan, regions), out);
+                  plan.HasPieces() ? ReliefBorders(plan, regions) : WorldBorders(regions, columns),
+                  out);
         out.Finish();
     }
     if (!log.Ok()) {
@@ -133,6 +156,8 @@ GenerateSummary RunGenerate(TMap& map, const GenerateInputs& inputs, GenerateSer
         summary.Recovered = std::move(placed.Recovered);
 
     summary.Regions = regions.Count();
+    for (int r = 0; r < regions.Count(); ++r)
+        summary.Themes.emplace_back(regions.GetRegion(r).Name, regions.GetRegion(r).Theme);
     summary.ElapsedMilliseconds = services.Time.MonotonicMilliseconds() - start;
     return summary;
 }

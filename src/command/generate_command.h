@@ -36,7 +36,8 @@ public:
 // kept as a backup. Returns the figures of the summary.
 //
 // Fails, with the message to show, when a size text is not a whole number,
-// when a region cannot be generated (bad size, no type selected), when a text
+// when a region cannot be generated (bad size, no type selected, no type
+// lists given for its theme or a type not of its theme), when a text
 // would break the files or a region name would not make a folder of its own,
 // when the map folder is empty ("Unable to create directory"), is a file or
 // holds things but no map, when a path would be too long for the system, or

@@ -2,6 +2,7 @@
 
 #include "map/node.h"
 #include "map/node_object.h"
+#include "map/piece_node.h"
 #include "platform/memory_size.h"
 
 #include <algorithm>
@@ -20,6 +21,8 @@ constexpr std::uint64_t DiskBytesPerRegion = 16 * 1024;
 // two names and its place in the layout.
 constexpr std::uint64_t MemoryBytesPerNode = sizeof(TNode) + 2 * sizeof(TGuid);
 constexpr std::uint64_t MemoryBytesPerObject = sizeof(TNodeObject) + 96;
+// A piece's node, and its cell in the plan: level, piece, what stands on it.
+constexpr std::uint64_t MemoryBytesPerPiece = sizeof(TPieceNode) + 64;
 
 std::uint64_t NotNegative(std::int64_t n) {
     return n > 0 ? static_cast<std::uint64_t>(n) : 0;
@@ -37,7 +40,7 @@ std::string Amount(std::uint64_t bytes) {
 
 } // namespace
 
-RequestSize EstimateRequest(const TRegionList& regions) {
+RequestSize EstimateRequest(const TRegionList& regions, bool pieces) {
     RequestSize size;
     for (int r = 0; r < regions.Count(); ++r) {
         const TRegion& region = regions.GetRegion(r);
@@ -47,7 +50,8 @@ RequestSize EstimateRequest(const TRegionList& regions) {
                                       NotNegative(region.FoliageCoverage);
         size.DiskBytes +=
             DiskBytesPerRegion + nodes * DiskBytesPerNode + objects * DiskBytesPerObject;
-        size.MemoryBytes += nodes * MemoryBytesPerNode + objects * MemoryBytesPerObject;
+        size.MemoryBytes += nodes * (MemoryBytesPerNode + (pieces ? MemoryBytesPerPiece : 0)) +
+                            objects * MemoryBytesPerObject;
     }
     return size;
 }

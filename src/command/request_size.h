@@ -16,8 +16,10 @@ struct RequestSize {
 };
 
 // From each region's size and coverages. Sizes and coverages not checked
-// yet count as nothing where they are negative.
-RequestSize EstimateRequest(const TRegionList& regions);
+// yet count as nothing where they are negative. With pieces (relief, or a
+// world with a themed region) every node is also a piece of the terrain kit
+// held beside the grid, with the plan's cells.
+RequestSize EstimateRequest(const TRegionList& regions, bool pieces);
 
 // Refuses a request whose files would not fit in the space free on the disk
 // of mapsFolder (or of the nearest folder above it that exists; no folder

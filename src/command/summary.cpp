@@ -1,5 +1,22 @@
 #include "command/summary.h"
 
+#include <algorithm>
+
+std::string ThemesSummaryText(const std::vector<std::pair<std::string, RegionTheme>>& themes) {
+    const auto classic = [](const auto& region) { return region.second == RegionTheme::Classic; };
+    if (std::all_of(themes.begin(), themes.end(), classic))
+        return "";
+    const RegionTheme first = themes.front().second;
+    if (std::all_of(themes.begin(), themes.end(),
+                    [&](const auto& region) { return region.second == first; }))
+        return "Theme: " + std::string(ThemeName(first)) + "\r";
+    std::string text = "Themes: ";
+    for (std::size_t k = 0; k < themes.size(); ++k)
+        text +=
+            (k > 0 ? ", " : "") + themes[k].first + " " + std::string(ThemeName(themes[k].second));
+    return text + "\r";
+}
+
 std::string ReliefSummaryText(const std::optional<ReliefFigures>& relief) {
     if (!relief)
         return "";
@@ -23,7 +40,7 @@ std::string SummaryText(const GenerateSummary& summary) {
            "Time to generate: " +
            std::to_string(summary.ElapsedMilliseconds) + "ms\r" +
            "Regions: " + std::to_string(summary.Regions) + "\r" +
-           "Nodes: " + std::to_string(summary.Nodes) + "\r" +
+           ThemesSummaryText(summary.Themes) + "Nodes: " + std::to_string(summary.Nodes) + "\r" +
            "Objects: " + std::to_string(summary.Objects) + "\r" +
            (summary.NotPlaced == 0 ? ""
                                    : "Objects not placed for lack of room: " +

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "map/theme.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What a map with relief holds: its plateaus of 4 m steps, every one
@@ -19,6 +22,7 @@ struct ReliefFigures {
 // The figures of a finished run.
 struct GenerateSummary {
     int Regions = 0;
+    std::vector<std::pair<std::string, RegionTheme>> Themes; // each region's name and theme
     std::int64_t Nodes = 0;
     std::int64_t Objects = 0;
     std::int64_t NotPlaced = 0; // objects the layout found no room for
@@ -33,7 +37,10 @@ struct GenerateSummary {
 
 // The text both front ends show, lines ended by CR:
 // "Map Created Successfully!\r\rBelow is a summary of your map:\r\r"
-// "Time to generate: <ms>ms\rRegions: <n>\rNodes: <n>\rObjects: <n>\r",
+// "Time to generate: <ms>ms\rRegions: <n>\r",
+// when some region is not Classic "Theme: Snow\r" if all share one theme,
+// else "Themes: region_1 Snow, region_2 Classic\r" (every region in order),
+// "Nodes: <n>\rObjects: <n>\r",
 // when some objects found no room "Objects not placed for lack of room: <n>\r",
 // with relief "Plateaus: <n>, every one reachable\r" ("Plateaus: 0\r" for
 // none), when there are mesas "Mesas: <n>\r", then "Cliff pieces: <n>\r"
@@ -48,3 +55,5 @@ std::string SummaryText(const GenerateSummary& summary);
 // The relief's lines of that text, from "Plateaus: " on; "" on a flat map.
 // The command line prints them for a preview drawn without a map.
 std::string ReliefSummaryText(const std::optional<ReliefFigures>& relief);
+// Likewise the themes' line; "" when every region is Classic.
+std::string ThemesSummaryText(const std::vector<std::pair<std::string, RegionTheme>>& themes);

@@ -70,6 +70,27 @@ protected:
     }
 };
 
+// A drop-down list of fixed rows, one of which is always selected once it
+// has rows. OnChange runs for every change of the selection, picked by the
+// user or set by SelectRow; SetRows runs nothing.
+class ComboBoxControl {
+public:
+    virtual ~ComboBoxControl() = default;
+    // The rows replace every row there was; the first is selected.
+    virtual void SetRows(const std::vector<std::string>& rows) = 0;
+    // The selected row, or -1 while there are no rows.
+    virtual int SelectedRow() const = 0;
+    virtual void SelectRow(int row) = 0;
+
+    std::function<void()> OnChange;
+
+protected:
+    void RaiseChange() const {
+        if (OnChange)
+            OnChange();
+    }
+};
+
 // A picture the form draws: the preview. It shows the image pixel for pixel,
 // centred on the window's colour; an empty image shows nothing but that
 // colour. The user cannot act on it.

@@ -17,8 +17,11 @@ FormPreview DrawFormPreview(const TMainForm& form, std::uint32_t seed, int maxSi
     const std::int32_t height = ParseWholeNumber(form.edtRegionHeight.Text());
     const std::int32_t width = ParseWholeNumber(form.edtRegionWidth.Text());
     RandomSource random(seed);
-    LayoutSources sources{random, form.lbRockTypes, form.lbTreeTypes, form.lbFoliageTypes,
-                          form.Layout};
+    // Each region is laid out with its own theme's type lists.
+    const auto sourcesFor = [&](RegionTheme theme) {
+        const ThemeTypeLists lists = form.TypesOf(theme);
+        return LayoutSources{random, *lists.Rocks, *lists.Trees, *lists.Foliage, form.Layout};
+    };
     // Every region is checked before the first is laid out, as Generate does.
     std::vector<TRegion> sized;
     sized.reserve(static_cast<std::size_t>(regions.Count()));
@@ -29,23 +32,30 @@ FormPreview DrawFormPreview(const TMainForm& form, std::uint32_t seed, int maxSi
         copy.RockCoverage = region.RockCoverage;
         copy.TreeCoverage = region.TreeCoverage;
         copy.FoliageCoverage = region.FoliageCoverage;
+        copy.Theme = region.Theme;
         copy.Height = height;
         copy.Width = width;
-        CheckCanLayOut(copy, sources);
+        CheckCanLayOut(copy, sourcesFor(copy.Theme));
     }
     FormPreview preview;
     // The relief is planned from the random state before any region is
     // laid out, as Generate plans it.
-    preview.Relief = PlanTerrain({form.CurrentMap->WorldColumns, regions.Count(), width, height},
-                                 form.Relief, random);
+    preview.Relief = PlanTerrain(
+        {form.CurrentMap->WorldColumns, regions.Count(), width, height, WorldUsesKit(regions)},
+        form.Relief, random);
     std::vector<RegionLayout> world;
     world.reserve(sized.size());
+    // One landscape, as Generate lays the regions out.
+    Landscape landscape{NodeCentre(preview.Relief.StartI, preview.Relief.StartJ)};
     RegionGround ground;
     for (std::size_t r = 0; r < sized.size(); ++r) {
-        if (!preview.Relief.Flat()) {
+        LayoutSources sources = sourcesFor(sized[r].Theme);
+        if (!preview.Relief.Flat())
             ground = GroundOf(preview.Relief, static_cast<int>(r));
-            sources.Ground = &ground;
-        }
+        ground.Origin =
+            RegionOrigin(static_cast<int>(r), form.CurrentMap->WorldColumns, width, height);
+        ground.World = &landscape;
+        sources.Ground = &ground;
         world.push_back(LayOut(sized[r], sources));
         preview.Objects += static_cast<std::int64_t>(world.back().Objects.size());
         preview.NotPlaced += world.back().NotPlaced;

@@ -9,7 +9,8 @@ class TMainForm;
 
 // The map the next Generate will write, seen from above: every region of the
 // world at the size typed in, laid out from the random state the run will
-// start from, with the layout settings and type selections as they stand.
+// start from, with the layout settings as they stand and each region's
+// theme's type selections.
 // Draws nothing from the form's own random source.
 struct FormPreview {
     PreviewImage Image;

@@ -9,7 +9,15 @@
 
 namespace {
 
-std::vector<std::string> SelectedRows(const ListBoxControl& list) {
+constexpr ObjectKind Kinds[] = {ObjectKind::Rock, ObjectKind::Tree, ObjectKind::Foliage};
+
+const TypeList& ListOf(const ThemeTypeLists& lists, ObjectKind kind) {
+    return kind == ObjectKind::Rock   ? *lists.Rocks
+           : kind == ObjectKind::Tree ? *lists.Trees
+                                      : *lists.Foliage;
+}
+
+std::vector<std::string> SelectedRows(const TypeList& list) {
     std::vector<std::string> names;
     for (int row = 0; row < list.RowCount(); ++row)
         if (list.IsSelected(row))
@@ -17,9 +25,14 @@ std::vector<std::string> SelectedRows(const ListBoxControl& list) {
     return names;
 }
 
-void SelectRows(ListBoxControl& list, const std::vector<std::string>& names) {
-    for (int row = 0; row < list.RowCount(); ++row)
-        list.SetSelected(row, std::ranges::find(names, list.RowText(row)) != names.end());
+void SelectRows(TMainForm& form, RegionTheme theme, const ThemeTypeNames& names) {
+    for (const ObjectKind kind : Kinds) {
+        const TypeList& list = ListOf(form.TypesOf(theme), kind);
+        const std::vector<std::string>& selected = names.Of(kind);
+        for (int row = 0; row < list.RowCount(); ++row)
+            form.SetTypeSelected(theme, kind, row,
+                                 std::ranges::find(selected, list.RowText(row)) != selected.end());
+    }
 }
 
 // The preview waits while the settings go in, whatever happens meanwhile.
@@ -35,6 +48,14 @@ private:
 };
 
 } // namespace
+
+std::vector<std::string>& ThemeTypeNames::Of(ObjectKind kind) {
+    return kind == ObjectKind::Rock ? Rocks : kind == ObjectKind::Tree ? Trees : Foliage;
+}
+
+const std::vector<std::string>& ThemeTypeNames::Of(ObjectKind kind) const {
+    return kind == ObjectKind::Rock ? Rocks : kind == ObjectKind::Tree ? Trees : Foliage;
+}
 
 FormSettings CollectSettings(const TMainForm& form) {
     FormSettings settings;
@@ -55,12 +76,14 @@ FormSettings CollectSettings(const TMainForm& form) {
     for (int r = 0; r < regions.Count(); ++r) {
         const TRegion& region = regions.GetRegion(r);
         settings.Regions.push_back({region.Name, region.Description, region.RockCoverage,
-                                    region.TreeCoverage, region.FoliageCoverage});
+                                    region.TreeCoverage, region.FoliageCoverage, region.Theme});
     }
 
-    settings.RockTypes = SelectedRows(form.lbRockTypes);
-    settings.TreeTypes = SelectedRows(form.lbTreeTypes);
-    settings.FoliageTypes = SelectedRows(form.lbFoliageTypes);
+    for (const RegionTheme theme : AllThemes) {
+        const ThemeTypeLists lists = form.TypesOf(theme);
+        for (const ObjectKind kind : Kinds)
+            settings.TypesOf(theme).Of(kind) = SelectedRows(ListOf(lists, kind));
+    }
 
     settings.Seed = ParseSeed(form.edtSeed.Text());
     settings.Layout = ParseLayoutTexts({form.edtClumping.Text(), form.edtSpacing.Text(),
@@ -95,6 +118,9 @@ void ApplySettings(TMainForm& form, const FormSettings& settings) {
             form.lstRegions.SelectRow(r);
             form.edtRegionName.SetText(typed.Name);
             form.edtRegionDescription.SetText(typed.Description);
+            // The theme first: choosing one types its coverages, which the
+            // region's own then replace.
+            form.cbRegionTheme.SelectRow(ThemeRow(typed.Theme));
             form.edtRockCoverage.SetText(std::to_string(typed.RockCoverage));
             form.edtTreeCoverage.SetText(std::to_string(typed.TreeCoverage));
             form.edtFoliageCoverage.SetText(std::to_string(typed.FoliageCoverage));
@@ -103,9 +129,8 @@ void ApplySettings(TMainForm& form, const FormSettings& settings) {
         form.edtRegionWidth.SetText(std::to_string(settings.RegionWidth));
         form.edtRegionHeight.SetText(std::to_string(settings.RegionHeight));
 
-        SelectRows(form.lbRockTypes, settings.RockTypes);
-        SelectRows(form.lbTreeTypes, settings.TreeTypes);
-        SelectRows(form.lbFoliageTypes, settings.FoliageTypes);
+        for (const RegionTheme theme : AllThemes)
+            SelectRows(form, theme, settings.TypesOf(theme));
 
         form.edtSeed.SetText(std::to_string(settings.Seed));
         const LayoutSettings& layout = settings.Layout;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "map/layout.h"
 #include "map/layout_settings.h"
+#include "map/theme.h"
 #include "terrain/relief_settings.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,8 +19,23 @@ struct RegionSettings {
     std::int32_t RockCoverage = 0;
     std::int32_t TreeCoverage = 0;
     std::int32_t FoliageCoverage = 0;
+    RegionTheme Theme = RegionTheme::Classic;
 
     bool operator==(const RegionSettings&) const = default;
+};
+
+// One theme's type selections: the selected rows' display names, in the
+// lists' order.
+struct ThemeTypeNames {
+    std::vector<std::string> Rocks;
+    std::vector<std::string> Trees;
+    std::vector<std::string> Foliage;
+
+    // The names of one kind.
+    std::vector<std::string>& Of(ObjectKind kind);
+    const std::vector<std::string>& Of(ObjectKind kind) const;
+
+    bool operator==(const ThemeTypeNames&) const = default;
 };
 
 // Everything of the window that decides the map a Generate makes, but the
@@ -38,10 +56,13 @@ struct FormSettings {
     std::int32_t RegionHeight = 32;
     std::vector<RegionSettings> Regions; // WorldColumns x WorldRows, in the map's order
 
-    // The selected rows' display names, in the lists' order.
-    std::vector<std::string> RockTypes;
-    std::vector<std::string> TreeTypes;
-    std::vector<std::string> FoliageTypes;
+    // Every theme's type selections, indexed by static_cast<int>(RegionTheme),
+    // whether or not a region has the theme.
+    std::array<ThemeTypeNames, ThemeCount> Types;
+    ThemeTypeNames& TypesOf(RegionTheme theme) { return Types[static_cast<std::size_t>(theme)]; }
+    const ThemeTypeNames& TypesOf(RegionTheme theme) const {
+        return Types[static_cast<std::size_t>(theme)];
+    }
 
     std::uint32_t Seed = 0; // the random state the next Generate starts from
     LayoutSettings Layout;
@@ -58,9 +79,9 @@ FormSettings CollectSettings(const TMainForm& form);
 // Types the settings into the form's controls, as a user would, so that every
 // handler runs and the form ends as if the user had typed them: the map's
 // texts (the output path follows the map name), the world size, each region's
-// row and panel, the region size, the type lists, the seed, the layout and the
-// relief. The preview is drawn once, at the end. Regions must hold WorldColumns x
-// WorldRows entries and the settings must be ones CollectSettings could give
-// (the settings file checks what it reads); type names that no row shows are
-// passed over.
+// row and panel (its theme before its coverages), the region size, every
+// theme's type selections, the seed, the layout and the relief. The preview is drawn once, at the
+// end. Regions must hold WorldColumns x WorldRows entries and the settings must be ones
+// CollectSettings could give (the settings file checks what it reads); type names that no row shows
+// are passed over.
 void ApplySettings(TMainForm& form, const FormSettings& settings);

@@ -13,7 +13,9 @@
 #include "platform/settings_store.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <exception>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -22,15 +24,55 @@
 
 namespace {
 
-void FillTypeList(ListBoxControl& list, const TCatalog& catalog) {
-    list.SetRows(catalog.DisplayNames());
-    list.SelectAll();
+// Every row of the theme's catalogs selected, as a reset leaves them.
+TypeSelection AllOf(const TCatalog& catalog) {
+    return TypeSelection(catalog.DisplayNames());
+}
+
+void ShowSelection(ListBoxControl& list, const TypeSelection& selection) {
+    list.SetRows(selection.Rows);
+    for (int row = 0; row < selection.RowCount(); ++row)
+        list.SetSelected(row, selection.IsSelected(row));
+}
+
+TypeSelection SelectionOf(const TypeList& list) {
+    TypeSelection selection;
+    for (int row = 0; row < list.RowCount(); ++row) {
+        selection.Rows.push_back(list.RowText(row));
+        selection.Selected.push_back(list.IsSelected(row));
+    }
+    return selection;
+}
+
+std::size_t IndexOf(RegionTheme theme) {
+    return static_cast<std::size_t>(theme);
+}
+
+std::vector<std::string> ThemeRows() {
+    std::vector<std::string> rows;
+    for (const RegionTheme theme : AllThemes)
+        rows.emplace_back(ThemeName(theme));
+    return rows;
 }
 
 void InvertSelection(ListBoxControl& list) {
     for (int row = 0; row < list.RowCount(); ++row)
         list.SetSelected(row, !list.IsSelected(row));
 }
+
+// The preview waits while several controls change, and is held again after
+// if it was before.
+class PreviewPause {
+public:
+    explicit PreviewPause(bool& held) : Held(held), Was(held) { Held = true; }
+    ~PreviewPause() { Held = Was; }
+    PreviewPause(const PreviewPause&) = delete;
+    PreviewPause& operator=(const PreviewPause&) = delete;
+
+private:
+    bool& Held;
+    bool Was;
+};
 
 // The window is busy from the start of a run to its end, however it ends.
 class BusyState {
@@ -45,6 +87,10 @@ private:
 };
 
 } // namespace
+
+int ThemeRow(RegionTheme theme) {
+    return static_cast<int>(std::ranges::find(AllThemes, theme) - std::begin(AllThemes));
+}
 
 TMainForm::TMainForm(const MainFormControls& controls, FormHost& host, MainFormServices services)
     : MainFormControls(controls), Host(host), Services(std::move(services)) {
@@ -74,6 +120,7 @@ std::vector<TMainForm::Binding> TMainForm::Bindings() {
         {&edtMapName.OnChange, &TMainForm::edtMapNameChange},
         {&lstRegions.OnChange, &TMainForm::lstRegionsChange},
         {&edtRegionName.OnChange, &TMainForm::edtRegionNameChange},
+        {&cbRegionTheme.OnChange, &TMainForm::cbRegionThemeChange},
         {&edtWorldColumns.OnChange, &TMainForm::edtWorldSizeChange},
         {&edtWorldRows.OnChange, &TMainForm::edtWorldSizeChange},
         {&edtRegionWidth.OnChange, &TMainForm::MapChange},
@@ -136,6 +183,18 @@ void TMainForm::ResetForm() {
     // Again, for a map name that did not change: a hand-edited path goes too.
     edtPath.SetText(OutputPath());
 
+    // Every theme's lists fully selected, Classic's shown, before the first
+    // region's row shows its theme.
+    for (const RegionTheme theme : AllThemes)
+        Kept[IndexOf(theme)] = {AllOf(RockTypes(theme)), AllOf(TreeTypes(theme)),
+                                AllOf(FoliageTypes(theme))};
+    Shown = RegionTheme::Classic;
+    const KeptTypes& classic = Kept[IndexOf(Shown)];
+    ShowSelection(lbRockTypes, classic.Rocks);
+    ShowSelection(lbTreeTypes, classic.Trees);
+    ShowSelection(lbFoliageTypes, classic.Foliage);
+    cbRegionTheme.SetRows(ThemeRows());
+
     ShowRegionRows(0);
     // Each text runs the world's handler, the first with the other's old
     // text; the second gives the list the new map's size again.
@@ -144,9 +203,6 @@ void TMainForm::ResetForm() {
     edtWorldColumns.SetText(columns);
     edtWorldRows.SetText(rows);
 
-    FillTypeList(lbRockTypes, RockTypes());
-    FillTypeList(lbFoliageTypes, FoliageTypes());
-    FillTypeList(lbTreeTypes, TreeTypes());
     pcSettings.SetPage(0);
 
     edtSeed.SetText(std::to_string(Random.State));
@@ -186,9 +242,8 @@ void TMainForm::btnGenerateClick() {
     inputs.Texts.Author = edtAuthor.Text();
     inputs.HeightText = edtRegionHeight.Text();
     inputs.WidthText = edtRegionWidth.Text();
-    inputs.Rocks = &lbRockTypes;
-    inputs.Trees = &lbTreeTypes;
-    inputs.Foliage = &lbFoliageTypes;
+    for (const RegionTheme theme : AllThemes)
+        inputs.Types[IndexOf(theme)] = TypesOf(theme);
     // The list, the seed and the layout follow valid texts as they are
     // typed; what they could not follow fails here, before anything is
     // generated.
@@ -310,6 +365,78 @@ void TMainForm::lstRegionsChange() {
     edtRockCoverage.SetText(std::to_string(region->RockCoverage));
     edtTreeCoverage.SetText(std::to_string(region->TreeCoverage));
     edtFoliageCoverage.SetText(std::to_string(region->FoliageCoverage));
+    // The region's own theme: the drop-down's handler stores nothing.
+    cbRegionTheme.SelectRow(ThemeRow(region->Theme));
+    ShowTypesOf(region->Theme);
+}
+
+void TMainForm::cbRegionThemeChange() {
+    const int row = cbRegionTheme.SelectedRow();
+    if (row < 0 || row >= ThemeCount)
+        return;
+    const RegionTheme theme = AllThemes[row];
+    ShowTypesOf(theme);
+    TRegion* region = SelectedRegion();
+    if (!region || region->Theme == theme)
+        return;
+    region->Theme = theme;
+    TypeThemeCoverages(theme);
+    RefreshPreview();
+}
+
+void TMainForm::TypeThemeCoverages(RegionTheme theme) {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    try {
+        width = ParseWholeNumber(edtRegionWidth.Text());
+        height = ParseWholeNumber(edtRegionHeight.Text());
+    } catch (const std::invalid_argument&) {
+        return;
+    }
+    // A size Generate would refuse is still being typed.
+    if (width < 1 || height < 1)
+        return;
+    const ThemeCoverages coverages = CoveragesFor(theme, width, height);
+    const PreviewPause pause(PreviewHeld);
+    edtRockCoverage.SetText(std::to_string(coverages.Rocks));
+    edtTreeCoverage.SetText(std::to_string(coverages.Trees));
+    edtFoliageCoverage.SetText(std::to_string(coverages.Foliage));
+}
+
+void TMainForm::ShowTypesOf(RegionTheme theme) {
+    if (theme == Shown)
+        return;
+    Kept[IndexOf(Shown)] = {SelectionOf(lbRockTypes), SelectionOf(lbTreeTypes),
+                            SelectionOf(lbFoliageTypes)};
+    const KeptTypes& next = Kept[IndexOf(theme)];
+    ShowSelection(lbRockTypes, next.Rocks);
+    ShowSelection(lbTreeTypes, next.Trees);
+    ShowSelection(lbFoliageTypes, next.Foliage);
+    Shown = theme;
+}
+
+ThemeTypeLists TMainForm::TypesOf(RegionTheme theme) const {
+    if (theme == Shown)
+        return {&lbRockTypes, &lbTreeTypes, &lbFoliageTypes};
+    const KeptTypes& kept = Kept[IndexOf(theme)];
+    return {&kept.Rocks, &kept.Trees, &kept.Foliage};
+}
+
+void TMainForm::SetTypeSelected(RegionTheme theme, ObjectKind kind, int row, bool selected) {
+    if (theme == Shown) {
+        ListBoxControl& list = kind == ObjectKind::Rock   ? lbRockTypes
+                               : kind == ObjectKind::Tree ? lbTreeTypes
+                                                          : lbFoliageTypes;
+        if (row < 0 || row >= list.RowCount())
+            throw std::out_of_range("No type row " + std::to_string(row));
+        list.SetSelected(row, selected);
+        return;
+    }
+    KeptTypes& kept = Kept[IndexOf(theme)];
+    TypeSelection& list = kind == ObjectKind::Rock   ? kept.Rocks
+                          : kind == ObjectKind::Tree ? kept.Trees
+                                                     : kept.Foliage;
+    list.Selected.at(static_cast<std::size_t>(row)) = selected;
 }
 
 void TMainForm::edtRegionNameChange() {

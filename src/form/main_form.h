@@ -1,11 +1,14 @@
 #pragma once
 
+#include "command/generate_inputs.h"
 #include "form/main_form_controls.h"
+#include "map/layout.h"
 #include "map/layout_settings.h"
 #include "map/map.h"
 #include "map/random_source.h"
 #include "terrain/relief_settings.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -35,11 +38,18 @@ struct MainFormServices {
     bool LivePreview = true;
 };
 
+// The theme's row in cbRegionTheme, which lists AllThemes in order.
+int ThemeRow(RegionTheme theme);
+
 // The program's one window, without its toolkit: its state and its handlers,
 // which reach the controls only through their interfaces. The controls keep
 // the map texts and type selections themselves; generation reads them as
 // they stand when Generate is pressed. The region panel writes straight into
 // the selected region of CurrentMap on every change.
+//
+// Type selections are per theme. The three type lists show the selected
+// region's theme's catalogs; the form keeps the selections of every other
+// theme and swaps them in and out as the theme on display changes.
 //
 // The form binds a handler to each control's event when it is made, and
 // unbinds them all when it goes. A handler that fails ends there, leaves
@@ -64,6 +74,12 @@ public:
     void edtMapNameChange(); // the output path follows the map name
     void lstRegionsChange(); // the region panel shows the selected region
     void edtRegionNameChange();
+    // A theme chosen for the selected region: the region keeps it, the type
+    // lists show its catalogs, and the region's coverages become the theme's
+    // density for the size typed in (left as they are while the size is no
+    // whole number of at least 1). Showing a region's own theme changes
+    // nothing of the region.
+    void cbRegionThemeChange();
     // The world's columns and rows: the region list grows or shrinks to
     // their product. Regions keep their place and settings; new ones get a
     // new region's defaults and the name region_<number>. Texts that are no
@@ -99,6 +115,15 @@ public:
     void btnResetClick();
     void btnQuitClick();
 
+    // The theme whose catalogs the three type lists show.
+    RegionTheme ShownTheme() const { return Shown; }
+    // A theme's three type lists: the list boxes while they show the theme,
+    // otherwise the selections kept for it. Valid until the theme shown changes.
+    ThemeTypeLists TypesOf(RegionTheme theme) const;
+    // Selects or clears one row of one of a theme's lists, shown or kept;
+    // runs no handler. Fails with std::out_of_range on a row the list lacks.
+    void SetTypeSelected(RegionTheme theme, ObjectKind kind, int row, bool selected);
+
     std::unique_ptr<TMap> CurrentMap;
     RandomSource Random;   // reseeded by every reset, drawn on by every run
     LayoutSettings Layout; // the settings as last typed in whole, for the preview
@@ -117,6 +142,11 @@ private:
     TRegion* SelectedRegion();
     void StoreCoverage(const EditControl& edit, std::int32_t TRegion::*field);
     void ShowRegionRows(int selected);
+    // Puts the theme's selections into the three lists, keeping those of the
+    // theme they showed.
+    void ShowTypesOf(RegionTheme theme);
+    // The theme's coverages for the size typed in, typed into the region panel.
+    void TypeThemeCoverages(RegionTheme theme);
     // Draws the map the next Generate will make into the preview, or clears
     // it while a text cannot be read.
     void RefreshPreview();
@@ -125,6 +155,15 @@ private:
     // The four relief edits read and checked (ParseReliefTexts).
     ReliefSettings TypedRelief() const;
     bool PreviewHeld = false; // while a reset refills every control
+
+    // One theme's selections while the lists show another.
+    struct KeptTypes {
+        TypeSelection Rocks;
+        TypeSelection Trees;
+        TypeSelection Foliage;
+    };
+    std::array<KeptTypes, ThemeCount> Kept; // indexed by theme; the shown one's is stale
+    RegionTheme Shown = RegionTheme::Classic;
 
     FormHost& Host;
     MainFormServices Services;

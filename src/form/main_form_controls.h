@@ -29,6 +29,7 @@ struct MainFormControls {
     EditControl& edtRegionDescription; // memo
     EditControl& edtWorldColumns;      // the world's regions across
     EditControl& edtWorldRows;         // and down
+    ComboBoxControl& cbRegionTheme;    // the selected region's theme, a row per theme
 
     PictureControl& imgPreview; // the next map, laid out as Generate will lay it out
     EditControl& edtSeed;       // the random state the next Generate starts from
@@ -84,6 +85,7 @@ template <class Owner> MainFormControls ControlsOf(Owner& owner) {
         .edtRegionDescription = owner.edtRegionDescription,
         .edtWorldColumns = owner.edtWorldColumns,
         .edtWorldRows = owner.edtWorldRows,
+        .cbRegionTheme = owner.cbRegionTheme,
         .imgPreview = owner.imgPreview,
         .edtSeed = owner.edtSeed,
         .btnNewSeed = owner.btnNewSeed,

@@ -95,8 +95,10 @@ constexpr ControlLayout Controls[] = {
     {"edtWorldColumns", Edit, "tsGeneral", {248, 40, 41, 21}, "", 3},
     {"Label18", Label, "tsGeneral", {184, 72, 60, 21}, "Rows:", NoTabStop, Right},
     {"edtWorldRows", Edit, "tsGeneral", {248, 72, 41, 21}, "", 4},
-    {"Label16", Label, "tsGeneral", {8, 104, 160, 17}, "Description:", NoTabStop},
-    {"edtRegionDescription", Memo, "tsGeneral", {8, 128, 281, 217}, "", 5},
+    {"Label36", Label, "tsGeneral", {0, 104, 50, 21}, "Theme:", NoTabStop, Right},
+    {"cbRegionTheme", ComboBox, "tsGeneral", {56, 104, 121, 21}, "", 5},
+    {"Label16", Label, "tsGeneral", {8, 136, 160, 17}, "Description:", NoTabStop},
+    {"edtRegionDescription", Memo, "tsGeneral", {8, 160, 281, 185}, "", 6},
 
     {"Label6", Label, "tsTrees", CoverageLabel, "Tree Coverage:", NoTabStop},
     {"edtTreeCoverage", Edit, "tsTrees", Coverage, "", 0},

@@ -38,8 +38,9 @@ enum class ControlKind {
     GroupBox,   // takes no focus: its controls take its place in the focus order
     ReportList, // whole rows, one at a time, captions not edited in place
     PageControl,
-    ListBox, // extended selection: click, Ctrl+click, Shift+click
-    Picture, // an image the program draws; takes no focus
+    ListBox,  // extended selection: click, Ctrl+click, Shift+click
+    Picture,  // an image the program draws; takes no focus
+    ComboBox, // a drop-down list of fixed rows; the user picks one, types none
 };
 
 struct ControlPlace {

@@ -39,6 +39,20 @@ void MemoryListBox::UserSelect(int row, bool selected) {
     RaiseChange();
 }
 
+void MemoryComboBox::SetRows(const std::vector<std::string>& rows) {
+    Items = rows;
+    Selected = Items.empty() ? -1 : 0;
+}
+
+void MemoryComboBox::SelectRow(int row) {
+    if (row < 0 || row >= static_cast<int>(Items.size()))
+        throw std::out_of_range("No row " + std::to_string(row) + " to select");
+    if (row == Selected)
+        return;
+    Selected = row;
+    RaiseChange();
+}
+
 void MemoryReportList::Clear() {
     Rows.clear();
     Selected = -1;

@@ -38,6 +38,20 @@ private:
     TypeSelection Items;
 };
 
+class MemoryComboBox final : public ComboBoxControl {
+public:
+    void SetRows(const std::vector<std::string>& rows) override;
+    int SelectedRow() const override { return Selected; }
+    void SelectRow(int row) override;
+
+    // What the list holds, for those who look at it.
+    const std::vector<std::string>& Rows() const { return Items; }
+
+private:
+    std::vector<std::string> Items;
+    int Selected = -1;
+};
+
 // Keeps the last image it was given, for those who look at it.
 class MemoryPicture final : public PictureControl {
 public:
@@ -88,6 +102,7 @@ struct MemoryFormControls {
     MemoryPageControl pcSettings;
     MemoryEdit edtRegionName, edtRegionWidth, edtRegionHeight, edtRegionDescription;
     MemoryEdit edtWorldColumns, edtWorldRows;
+    MemoryComboBox cbRegionTheme;
     MemoryPicture imgPreview;
     MemoryEdit edtSeed, edtClumping, edtSpacing, edtClearing, edtSizeVariation;
     MemoryEdit edtRelief, edtLevels, edtRamps, edtCliffHeight;

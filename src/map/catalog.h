@@ -1,5 +1,7 @@
 #pragma once
 
+#include "map/theme.h"
+
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,6 +30,16 @@ private:
     std::vector<std::string> Rows; // "display name=template"
 };
 
+// Classic's catalogs.
 const TCatalog& RockTypes();
 const TCatalog& TreeTypes();
 const TCatalog& FoliageTypes();
+
+// A theme's catalogs: Classic's above, or for any other theme the templates
+// the editor's maps of that theme use most, in that order (map/theme.h),
+// each under the kind its name says (rock, tree, or a plant of the ground).
+// Grass, Forest and Dry grass maps name no rock of their own; they lie on
+// Classic's grass rocks.
+const TCatalog& RockTypes(RegionTheme theme);
+const TCatalog& TreeTypes(RegionTheme theme);
+const TCatalog& FoliageTypes(RegionTheme theme);

@@ -61,14 +61,17 @@ double DensityField::At(ObjectKind kind, GridPoint point) const {
     return (1 - Clumping) + Clumping * own;
 }
 
-double DensityField::PeakOver(ObjectKind kind, std::int32_t width, std::int32_t height) const {
+double DensityField::PeakOver(ObjectKind kind, GridPoint origin, std::int32_t width,
+                              std::int32_t height) const {
     std::int64_t step = 1;
     while ((width / step + 1) * (height / step + 1) > PeakSamples)
         step *= 2;
     double peak = 0;
     for (std::int64_t i = 0; i < width; i += step)
         for (std::int64_t j = 0; j < height; j += step)
-            peak = std::max(peak, At(kind, {static_cast<double>(i) * NodeSize + NodeSize / 2,
-                                            static_cast<double>(j) * NodeSize + NodeSize / 2}));
+            peak = std::max(
+                peak,
+                At(kind, {origin.Along + (static_cast<double>(i) * NodeSize + NodeSize / 2),
+                          origin.Across + (static_cast<double>(j) * NodeSize + NodeSize / 2)}));
     return peak;
 }

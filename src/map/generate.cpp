@@ -54,7 +54,8 @@ void PlaceObjects(TRegion& region, const RegionLayout& layout, const GenerateSou
                   const GridGuids& guids) {
     // By ObjectKind: rocks, trees, foliage.
     const TypeList* lists[] = {&sources.Rocks, &sources.Trees, &sources.Foliage};
-    const TCatalog* catalogs[] = {&RockTypes(), &TreeTypes(), &FoliageTypes()};
+    const TCatalog* catalogs[] = {&RockTypes(region.Theme), &TreeTypes(region.Theme),
+                                  &FoliageTypes(region.Theme)};
     std::array<std::vector<std::optional<std::string>>, 3> templates;
     for (std::size_t kind = 0; kind < templates.size(); ++kind)
         templates[kind].resize(static_cast<std::size_t>(lists[kind]->RowCount()));
@@ -113,6 +114,22 @@ void BuildLinkedGrid(TRegion& region, const GridGuids& guids, const std::functio
     }
 }
 
+// Every selected row must name a type of the region's theme: a name of
+// another theme's catalogs would leave an object without a template.
+void CheckTypesOfTheme(const TRegion& region, const GenerateSources& sources) {
+    const TypeList* lists[] = {&sources.Rocks, &sources.Trees, &sources.Foliage};
+    const TCatalog* catalogs[] = {&RockTypes(region.Theme), &TreeTypes(region.Theme),
+                                  &FoliageTypes(region.Theme)};
+    const char* kinds[] = {"rock", "tree", "foliage"};
+    for (std::size_t kind = 0; kind < 3; ++kind)
+        for (int row = 0; row < lists[kind]->RowCount(); ++row)
+            if (lists[kind]->IsSelected(row) &&
+                catalogs[kind]->TemplateFor(lists[kind]->RowText(row)).empty())
+                throw std::invalid_argument(
+                    "Region '" + region.Name + "' (" + std::string(ThemeName(region.Theme)) +
+                    ") has no " + kinds[kind] + " type '" + lists[kind]->RowText(row) + "'");
+}
+
 LayoutSources ForLayout(const GenerateSources& sources) {
     LayoutSources layout{sources.Random, sources.Rocks, sources.Trees, sources.Foliage,
                          sources.Layout};
@@ -124,6 +141,7 @@ LayoutSources ForLayout(const GenerateSources& sources) {
 
 void CheckCanGenerate(const TRegion& region, const GenerateSources& sources) {
     CheckCanLayOut(region, ForLayout(sources));
+    CheckTypesOfTheme(region, sources);
 }
 
 std::int64_t Generate(TRegion& region, GenerateSources& sources) {
@@ -136,6 +154,7 @@ std::int64_t Generate(TRegion& region, GenerateSources& sources) {
     LayoutSources layoutSources = ForLayout(sources);
     layoutSources.Ground = sources.Ground;
     CheckCanLayOut(region, layoutSources);
+    CheckTypesOfTheme(region, sources);
 
     // The GUIDs are drawn first, in file order; the nodes themselves are
     // built, linked, once the objects stand on them.

@@ -11,13 +11,16 @@
 
 // What a region's generation draws on besides the region itself.
 struct GenerateSources {
-    RandomSource& Random;    // the program's one sequence; carries over between calls
-    NodeGuids& Guids;        // shared by every region of the map
-    const TypeList& Rocks;   // rows are RockTypes display names
-    const TypeList& Trees;   // rows are TreeTypes display names
-    const TypeList& Foliage; // rows are FoliageTypes display names
+    RandomSource& Random; // the program's one sequence; carries over between calls
+    NodeGuids& Guids;     // shared by every region of the map
+    // Rows are display names of the region's theme's catalogs: RockTypes(theme) and so on.
+    const TypeList& Rocks;
+    const TypeList& Trees;
+    const TypeList& Foliage;
     LayoutSettings Layout{}; // the plain scatter unless set
-    // With relief, the region's floors and start: objects stand on floors only.
+    // Where the region lies in the world (its origin, the world's one field
+    // and start) and, with relief, its floors: objects stand on floors only.
+    // A lone region laid out on its own when not given.
     const RegionGround* Ground = nullptr;
     std::function<bool()> Stop{}; // asked now and then; never stops unless given
 };
@@ -37,6 +40,8 @@ struct GenerateSources {
 //   objects of region '<name>'" when the objects do not;
 // - "Floating point division by zero" / "Invalid floating point operation"
 //   for a grid without nodes;
+// - "Region '<name>' (<theme>) has no rock type '<row>'" (tree, foliage) for
+//   a selected row that names no type of the region's theme;
 // - "Select at least one rock type." (tree, foliage) when a kind has
 //   something to place and no row of its list is selected;
 // - a message naming the limit and the coverage to lower when the three

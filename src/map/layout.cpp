@@ -138,8 +138,18 @@ GridPoint PointOf(const LaidObject& object) {
             object.J * NodeSize + NodeSize / 2 + acrossOffset};
 }
 
+GridPoint NodeCentre(std::int32_t i, std::int32_t j) {
+    return {i * NodeSize + NodeSize / 2, j * NodeSize + NodeSize / 2};
+}
+
 GridPoint StartPoint(std::int32_t width, std::int32_t height) {
-    return {(width / 2) * NodeSize + NodeSize / 2, (height / 2) * NodeSize + NodeSize / 2};
+    return NodeCentre(width / 2, height / 2);
+}
+
+GridPoint RegionOrigin(int index, int columns, std::int32_t width, std::int32_t height) {
+    const int across = columns > 0 ? columns : 1;
+    return {static_cast<double>(index % across) * width * NodeSize,
+            static_cast<double>(index / across) * height * NodeSize};
 }
 
 void CheckCanLayOut(const TRegion& region, const LayoutSources& sources) {
@@ -153,17 +163,21 @@ RegionLayout LayOut(const TRegion& region, LayoutSources& sources) {
     RegionLayout layout;
     layout.Width = region.Width;
     layout.Height = region.Height;
+    layout.Theme = region.Theme;
     layout.Settings = sources.Settings;
     layout.Start = StartPoint(region.Width, region.Height);
-    if (sources.Ground) {
-        layout.Floors = sources.Ground->Floors;
-        layout.Start = {sources.Ground->StartI * NodeSize + NodeSize / 2,
-                        sources.Ground->StartJ * NodeSize + NodeSize / 2};
+    const RegionGround* ground = sources.Ground;
+    if (ground) {
+        layout.Floors = ground->Floors;
+        layout.Start = NodeCentre(ground->StartI, ground->StartJ);
+        if (ground->World)
+            layout.Start = {ground->World->Start.Along - ground->Origin.Along,
+                            ground->World->Start.Across - ground->Origin.Across};
     }
     try {
         layout.Objects.reserve(static_cast<std::size_t>(Total(passes)));
         if (IsNatural(layout.Settings))
-            LayOutNaturally(layout, passes, sources.Random, sources.Stop);
+            LayOutNaturally(layout, passes, sources);
         else
             Scatter(layout, passes, sources.Random, sources.Stop);
     } catch (const std::bad_alloc&) {

@@ -7,6 +7,7 @@
 #include "map/type_list.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // Where a region's objects stand, before any node has an identifier: what
@@ -47,14 +48,16 @@ struct LaidObject {
 struct RegionLayout {
     std::int32_t Width = 0; // nodes along the first grid index
     std::int32_t Height = 0;
+    RegionTheme Theme = RegionTheme::Classic; // the region's, for the preview's colours
     LayoutSettings Settings;
     std::vector<LaidObject> Objects; // rocks, then trees, then foliage
     // Objects that found no free spot within their tries: the spacing and
     // the clearing left no room for them. In the plain scatter, only objects
     // whose every try fell on a cliff or a ramp.
     std::int64_t NotPlaced = 0;
-    // The centre of the clearing: StartPoint, or with relief the centre of
-    // the region's start cell.
+    // The centre of the clearing, in the region's own metres: StartPoint, or
+    // with relief the centre of the region's start cell; in a world, the
+    // map's start position, which may lie outside the region.
     GridPoint Start;
     // With relief, 1 for each floor node (index i * Height + j), the only
     // nodes objects stand on; empty when every node is a floor.
@@ -69,16 +72,39 @@ struct RegionLayout {
 
 // Where in the region an object stands.
 GridPoint PointOf(const LaidObject& object);
+// The centre of node (i, j).
+GridPoint NodeCentre(std::int32_t i, std::int32_t j);
 // The start position: the centre of node (Width / 2, Height / 2), the node
 // the map's start position and the region's camera name.
 GridPoint StartPoint(std::int32_t width, std::int32_t height);
 
-// Where objects may stand in a region with relief: only on its floors, and
-// its clearing round its own start cell.
+// The regions of a world laid out as one landscape: the density fields run
+// on across borders, drawn in the world's metres from one seed, and the one
+// clearing lies round the map's start position. Carried over from region to
+// region, as the random source is.
+struct Landscape {
+    GridPoint Start; // the map's start position, metres from the world's corner
+    // The fields' seed: drawn by the first region laid out naturally, at the
+    // point a lone region draws its own, and taken by every region after it.
+    std::optional<std::uint32_t> FieldSeed{};
+};
+
+// Where region `index` (from 0) of a world `columns` regions wide, each of
+// width x height nodes, has the corner of its node (0, 0): metres from the
+// world's corner (map/world.h tells where each region sits).
+GridPoint RegionOrigin(int index, int columns, std::int32_t width, std::int32_t height);
+
+// Where objects may stand in a region: with relief only on its floors; and
+// where the region lies in a world laid out as one landscape. Without a
+// world, the region is a landscape of its own, with its own fields and its
+// clearing round its own start.
 struct RegionGround {
-    std::vector<std::uint8_t> Floors; // 1 for a floor node, index i * Height + j
-    std::int32_t StartI = 0;          // the node whose centre is the start position
+    // 1 for a floor node, index i * Height + j; empty when every node is one.
+    std::vector<std::uint8_t> Floors;
+    std::int32_t StartI = 0; // the node whose centre is the region's own start
     std::int32_t StartJ = 0;
+    GridPoint Origin;           // see RegionOrigin; the world's corner without a world
+    Landscape* World = nullptr; // the world the region is part of, if any
 };
 
 // What laying out a region draws on besides the region itself.
@@ -88,8 +114,9 @@ struct LayoutSources {
     const TypeList& Trees;   // rows are TreeTypes display names
     const TypeList& Foliage; // rows are FoliageTypes display names
     LayoutSettings Settings;
-    const RegionGround* Ground = nullptr; // every node is floor unless given
-    std::function<bool()> Stop{};         // asked now and then; never stops unless given
+    // Every node is floor and the region a landscape of its own unless given.
+    const RegionGround* Ground = nullptr;
+    std::function<bool()> Stop{}; // asked now and then; never stops unless given
 };
 
 // Lays out RockCoverage rocks, TreeCoverage trees and FoliageCoverage
@@ -107,6 +134,8 @@ struct LayoutSources {
 // CrowdedTries spots in a row where its kind grows best are too near another
 // object: those places are full, and what is left would only spill over into
 // the places the kind shuns. What finds no spot is counted in NotPlaced.
+// In a world, the density at a spot is the world's there, and no object of
+// any region stands in the clearing round the map's start position.
 //
 // Fails, before anything is drawn, as Generate does (map/generate.h) on a
 // bad size, an empty selection with something to place, too many objects or

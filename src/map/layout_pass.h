@@ -20,10 +20,13 @@ using LayoutPasses = std::array<LayoutPass, 3>; // rocks, trees, foliage
 int PickRow(const TypeList& list, RandomSource& random);
 
 // Adds the passes' objects to layout.Objects, whose room is reserved, spread
-// over the whole region by layout.Settings, counting in layout.NotPlaced what
-// finds no room. Fails with StoppedReason once stop says so.
-void LayOutNaturally(RegionLayout& layout, const LayoutPasses& passes, RandomSource& random,
-                     const std::function<bool()>& stop);
+// over the whole region by layout.Settings and kept out of the clearing round
+// layout.Start, counting in layout.NotPlaced what finds no room. The density
+// fields are the world's of sources.Ground, when it has one, else the
+// region's own; either's seed is the first draw when it is drawn. Fails with
+// StoppedReason once sources.Stop says so.
+void LayOutNaturally(RegionLayout& layout, const LayoutPasses& passes,
+                     const LayoutSources& sources);
 
 // How many steps of a long loop go by between two questions to its stop
 // test: a few milliseconds' work.

@@ -16,7 +16,8 @@ struct LayoutSettings {
     // kinds keep the smaller of their two distances.
     double Spacing = 0;
     // Metres, 0 to MaxClearing: no object stands closer than this to the
-    // start position, the centre of the region's centre node.
+    // map's start position; a world has that one clearing, whichever regions
+    // it reaches.
     double Clearing = 0;
     // Percent, 0 to 50: each object's size is its template's times a factor
     // from 1 - v to 1 + v, in steps of 0.01.

@@ -34,18 +34,29 @@ double DrawScale(int percent, RandomSource& random) {
     return (100 - percent + static_cast<int>(step)) / 100.0;
 }
 
+// The fields' seed comes from the sequence, so the seed the user gives
+// decides the forests as it decides everything else. A world draws it once,
+// where its first region would draw its own.
+std::uint32_t FieldSeed(const LayoutSources& sources) {
+    Landscape* world = sources.Ground ? sources.Ground->World : nullptr;
+    if (world && world->FieldSeed)
+        return *world->FieldSeed;
+    const auto seed = static_cast<std::uint32_t>(sources.Random.NextReal() * 4294967296.0);
+    if (world)
+        world->FieldSeed = seed;
+    return seed;
+}
+
 // Where one pass may put its objects: the region outside the clearing, at
 // spots drawn in proportion to the density of its kind, kept apart.
 class Ground {
 public:
-    Ground(const RegionLayout& layout, RandomSource& random)
+    Ground(const RegionLayout& layout, const LayoutSources& sources)
         : Settings(layout.Settings), Width(static_cast<std::uint32_t>(layout.Width)),
-          Height(static_cast<std::uint32_t>(layout.Height)), Random(random),
-          // The fields' seed comes from the sequence, so the seed the user
-          // gives decides the forests as it decides everything else.
-          Density(static_cast<std::uint32_t>(random.NextReal() * 4294967296.0),
-                  layout.Settings.Clumping),
-          Start(layout.Start), Layout(layout) {
+          Height(static_cast<std::uint32_t>(layout.Height)), Random(sources.Random),
+          Density(FieldSeed(sources), layout.Settings.Clumping),
+          Origin(sources.Ground ? sources.Ground->Origin : GridPoint{}), Start(layout.Start),
+          Layout(layout) {
         if (Settings.Spacing > 0)
             Placed.emplace(layout.Width, layout.Height, Settings.Spacing,
                            layout.Objects.capacity());
@@ -56,9 +67,10 @@ public:
         Reach = ReachOf(kind, Settings.Spacing);
         // Against the region's own peak, so that a region with little forest
         // still fills quickly, its trees where the forest field is highest.
-        Peak = Settings.Clumping > 0 ? Density.PeakOver(kind, static_cast<std::int32_t>(Width),
-                                                        static_cast<std::int32_t>(Height))
-                                     : 1;
+        Peak = Settings.Clumping > 0
+                   ? Density.PeakOver(kind, Origin, static_cast<std::int32_t>(Width),
+                                      static_cast<std::int32_t>(Height))
+                   : 1;
     }
 
     // How a try went: refused by the clearing or the density, or free or
@@ -79,7 +91,10 @@ public:
         const double dc = point.Across - Start.Across;
         if (da * da + dc * dc < Settings.Clearing * Settings.Clearing)
             return Try::Refused;
-        const double here = Settings.Clumping > 0 ? Density.At(Kind, point) : 1;
+        const double here =
+            Settings.Clumping > 0
+                ? Density.At(Kind, {Origin.Along + point.Along, Origin.Across + point.Across})
+                : 1;
         if (Settings.Clumping > 0 && Random.NextReal() * Peak >= here)
             return Try::Refused;
         const bool best = here * 2 >= Peak;
@@ -95,7 +110,8 @@ private:
     std::uint32_t Width;
     std::uint32_t Height;
     RandomSource& Random;
-    DensityField Density;
+    DensityField Density; // over the world's metres
+    GridPoint Origin;     // the region's corner in them
     GridPoint Start;
     const RegionLayout& Layout;
     std::optional<SpacingGrid> Placed;
@@ -106,9 +122,11 @@ private:
 
 } // namespace
 
-void LayOutNaturally(RegionLayout& layout, const LayoutPasses& passes, RandomSource& random,
-                     const std::function<bool()>& stop) {
-    Ground ground(layout, random);
+void LayOutNaturally(RegionLayout& layout, const LayoutPasses& passes,
+                     const LayoutSources& sources) {
+    RandomSource& random = sources.Random;
+    const std::function<bool()>& stop = sources.Stop;
+    Ground ground(layout, sources);
     for (const LayoutPass& pass : passes) {
         if (pass.Count <= 0)
             continue;

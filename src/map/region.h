@@ -3,6 +3,7 @@
 #include "map/node_grid.h"
 #include "map/node_object.h"
 #include "map/piece_node.h"
+#include "map/theme.h"
 
 #include <cstdint>
 #include <optional>
@@ -16,11 +17,13 @@ struct TRegion {
     // With relief, the nodes the files list: the kit's pieces over the grid's
     // cells, each floor with its cell's node's GUID (terrain/relief_nodes.h).
     std::optional<TRegionRelief> Relief;
-    std::string Name = "region_1";    // also the region's folder name
+    std::string Name = "region_1"; // also the region's folder name
     std::string Description = "This is my region.";
     std::int32_t Height = 32;
     std::int32_t Width = 32;
     std::int32_t RockCoverage = 60; // how many rocks Generate places
     std::int32_t TreeCoverage = 40;
     std::int32_t FoliageCoverage = 70;
+    // The ground, plants and light; Classic is the map as it has always been.
+    RegionTheme Theme = RegionTheme::Classic;
 };

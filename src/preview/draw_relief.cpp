@@ -2,7 +2,7 @@
 
 #include "map/layout.h"
 #include "preview/canvas.h"
-#include "preview/render_preview.h"
+#include "preview/preview_colours.h"
 #include "terrain/terrain_plan.h"
 
 #include <algorithm>
@@ -26,8 +26,21 @@ CellBox BoxOf(std::int32_t i, std::int32_t j, double cellPixels) {
             std::max(edge(j + 1), edge(j) + 1)};
 }
 
-Rgba LevelTint(int level) {
-    return PreviewColours::Levels[static_cast<std::size_t>(std::clamp(level, 0, 3))];
+// The theme of the region that holds world cell (i, j).
+RegionTheme ThemeAt(const TerrainPlan& plan, std::span<const RegionTheme> themes, std::int32_t i,
+                    std::int32_t j) {
+    const WorldShape& shape = plan.Shape;
+    if (shape.RegionWidth <= 0 || shape.RegionHeight <= 0)
+        return RegionTheme::Classic;
+    const std::int64_t region =
+        static_cast<std::int64_t>(j / shape.RegionHeight) * shape.Columns + i / shape.RegionWidth;
+    return region < static_cast<std::int64_t>(themes.size())
+               ? themes[static_cast<std::size_t>(region)]
+               : RegionTheme::Classic;
+}
+
+Rgba LevelTint(RegionTheme theme, int level) {
+    return PaletteOf(theme).Levels[static_cast<std::size_t>(std::clamp(level, 0, 3))];
 }
 
 // Sides face -j, +i, +j, -i; the light comes from -i and -j.
@@ -86,8 +99,9 @@ void MiddleOf(const CellBox& box, int side, double& x, double& y) {
 
 class PieceDrawing {
 public:
-    PieceDrawing(Canvas& canvas, const TerrainPlan& plan, double scale)
-        : Pen(canvas), Plan(plan), CellPixels(NodeSize * scale),
+    PieceDrawing(Canvas& canvas, const TerrainPlan& plan, double scale,
+                 std::span<const RegionTheme> themes)
+        : Pen(canvas), Plan(plan), Themes(themes), CellPixels(NodeSize * scale),
           Edge(std::max(1, static_cast<int>(std::lround(CellPixels / 8)))) {}
 
     void Draw(const TerrainPiece& piece) const {
@@ -147,8 +161,9 @@ private:
         const PieceCells cells = CellsOf(piece);
         const CellBox low = BoxOf(cells.Cells[0][0], cells.Cells[0][1], CellPixels);
         const CellBox high = BoxOf(cells.Cells[1][0], cells.Cells[1][1], CellPixels);
+        const Rgba colour = PaletteOf(ThemeAt(Plan, Themes, piece.I, piece.J)).Ramp;
         for (const CellBox& box : {low, high})
-            Pen.Box(box.Left, box.Top, box.Right, box.Bottom, PreviewColours::Ramp);
+            Pen.Box(box.Left, box.Top, box.Right, box.Bottom, colour);
         if (CellPixels < 3)
             return;
         // From a quarter into the lower cell to near the upper cell's far
@@ -225,13 +240,15 @@ private:
 
     Canvas& Pen;
     const TerrainPlan& Plan;
+    std::span<const RegionTheme> Themes;
     double CellPixels;
     int Edge; // the lip's and the foot's thickness
 };
 
 } // namespace
 
-void DrawReliefGround(Canvas& canvas, const TerrainPlan& plan, double scale) {
+void DrawReliefGround(Canvas& canvas, const TerrainPlan& plan, double scale,
+                      std::span<const RegionTheme> themes) {
     if (plan.Flat())
         return;
     const double cellPixels = NodeSize * scale;
@@ -242,12 +259,14 @@ void DrawReliefGround(Canvas& canvas, const TerrainPlan& plan, double scale) {
             if (plan.PieceAt[cell] < 0 || plan.Levels[cell] == 0)
                 continue;
             const CellBox box = BoxOf(i, j, cellPixels);
-            canvas.Box(box.Left, box.Top, box.Right, box.Bottom, LevelTint(plan.Levels[cell]));
+            canvas.Box(box.Left, box.Top, box.Right, box.Bottom,
+                       LevelTint(ThemeAt(plan, themes, i, j), plan.Levels[cell]));
         }
 }
 
-void DrawReliefPieces(Canvas& canvas, const TerrainPlan& plan, double scale) {
-    const PieceDrawing drawing(canvas, plan, scale);
+void DrawReliefPieces(Canvas& canvas, const TerrainPlan& plan, double scale,
+                      std::span<const RegionTheme> themes) {
+    const PieceDrawing drawing(canvas, plan, scale, themes);
     for (const TerrainPiece& piece : plan.Pieces)
         drawing.Draw(piece);
 }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -16,31 +17,39 @@ int PixelsOver(std::int32_t nodes, double scale) {
     return std::max(1, static_cast<int>(std::ceil(nodes * NodeSize * scale)));
 }
 
-void FillGround(PreviewImage& image) {
+void FillGround(PreviewImage& image, Rgba ground) {
     const std::size_t row = static_cast<std::size_t>(image.Width) * 4;
     for (int x = 0; x < image.Width; ++x)
-        image.Set(x, 0, PreviewColours::Ground);
+        image.Set(x, 0, ground);
     for (int y = 1; y < image.Height; ++y)
         std::memcpy(&image.Bytes[static_cast<std::size_t>(y) * row], image.Bytes.data(), row);
 }
 
+// Pixels from Left, Top up to, not including, Right, Bottom.
+struct PixelBox {
+    int Left, Top, Right, Bottom;
+};
+
 // A line along every node's edge, or every second, fourth... node's where
-// nodes are too small for each to show.
+// nodes are too small for each to show, where it crosses the box.
 // In a world the lines run on through every region: regions are all of one
-// size, so their nodes line up.
-void DrawGrid(Canvas& canvas, const PreviewImage& image, std::int64_t width, std::int64_t height,
-              double scale) {
+// size, so their nodes line up; each region's part of a line is in its
+// theme's colour.
+void DrawGrid(Canvas& canvas, const PixelBox& box, std::int64_t width, std::int64_t height,
+              double scale, Rgba colour) {
     const double nodePixels = NodeSize * scale;
     std::int64_t step = 1;
     while (static_cast<double>(step) * nodePixels < 6)
         step *= 2;
     for (std::int64_t i = step; i < width; i += step) {
         const int x = static_cast<int>(std::floor(static_cast<double>(i) * nodePixels));
-        canvas.Box(x, 0, x + 1, image.Height, PreviewColours::GridLine);
+        if (x >= box.Left && x < box.Right)
+            canvas.Box(x, box.Top, x + 1, box.Bottom, colour);
     }
     for (std::int64_t j = step; j < height; j += step) {
         const int y = static_cast<int>(std::floor(static_cast<double>(j) * nodePixels));
-        canvas.Box(0, y, image.Width, y + 1, PreviewColours::GridLine);
+        if (y >= box.Top && y < box.Bottom)
+            canvas.Box(box.Left, y, box.Right, y + 1, colour);
     }
 }
 
@@ -51,14 +60,15 @@ struct Origin {
 };
 
 void DrawObjects(Canvas& canvas, const RegionLayout& layout, Origin origin, double scale) {
+    const ThemePalette& palette = PaletteOf(layout.Theme);
     const struct {
         ObjectKind Kind;
         double Radius;
         Rgba Colour;
     } layers[] = {
-        {ObjectKind::Foliage, FoliageRadius, PreviewColours::Foliage},
-        {ObjectKind::Rock, RockRadius, PreviewColours::Rock},
-        {ObjectKind::Tree, TreeRadius, PreviewColours::Tree},
+        {ObjectKind::Foliage, FoliageRadius, palette.Foliage},
+        {ObjectKind::Rock, RockRadius, palette.Rock},
+        {ObjectKind::Tree, TreeRadius, palette.Tree},
     };
     for (const auto& layer : layers) {
         for (const LaidObject& object : layout.Objects) {
@@ -77,22 +87,18 @@ GridPoint CentreOf(std::int32_t i, std::int32_t j) {
     return {(i + 0.5) * NodeSize, (j + 0.5) * NodeSize};
 }
 
-// Where region k keeps its clearing: its centre node, or with relief the
-// floor the plan gives it; the first region's is the start.
-GridPoint ClearingCentre(const RegionLayout& layout, const TerrainPlan* relief, std::int64_t k) {
+// The map's start position: the first region's centre node, or with relief
+// the floor the plan gives it.
+GridPoint StartOf(const RegionLayout& first, const TerrainPlan* relief) {
     if (!relief || relief->Flat())
-        return StartPoint(layout.Width, layout.Height);
-    if (k == 0)
-        return CentreOf(relief->StartI, relief->StartJ);
-    const RegionGround ground = GroundOf(*relief, static_cast<int>(k));
-    return CentreOf(ground.StartI, ground.StartJ);
+        return StartPoint(first.Width, first.Height);
+    return CentreOf(relief->StartI, relief->StartJ);
 }
 
-void DrawClearing(Canvas& canvas, const RegionLayout& layout, Origin origin, GridPoint centre,
-                  double scale) {
-    if (layout.Settings.Clearing > 0)
-        canvas.Circle((origin.Along + centre.Along) * scale,
-                      (origin.Across + centre.Across) * scale, layout.Settings.Clearing * scale,
+// The one clearing of the map, round its start: a world is one landscape.
+void DrawClearing(Canvas& canvas, const RegionLayout& first, GridPoint start, double scale) {
+    if (first.Settings.Clearing > 0)
+        canvas.Circle(start.Along * scale, start.Across * scale, first.Settings.Clearing * scale,
                       PreviewColours::Clearing);
 }
 
@@ -169,17 +175,47 @@ PreviewImage Render(std::span<const RegionLayout> world, int columns, const Terr
     image.Height = PixelsOver(static_cast<std::int32_t>(height), scale);
     image.Bytes.resize(static_cast<std::size_t>(image.Width) *
                        static_cast<std::size_t>(image.Height) * 4);
-    FillGround(image);
-    Canvas canvas(image);
-    if (relief)
-        DrawReliefGround(canvas, *relief, scale);
-    DrawGrid(canvas, image, width, height, scale);
-    if (relief)
-        DrawReliefPieces(canvas, *relief, scale);
     const auto originOf = [&](std::int64_t k) {
         return Origin{static_cast<double>(k % columns * first.Width) * NodeSize,
                       static_cast<double>(k / columns * first.Height) * NodeSize};
     };
+    const auto boxOf = [&](std::int64_t k) {
+        const Origin origin = originOf(k);
+        PixelBox box{
+            static_cast<int>(std::floor(origin.Along * scale)),
+            static_cast<int>(std::floor(origin.Across * scale)),
+            static_cast<int>(std::floor((origin.Along + first.Width * NodeSize) * scale)),
+            static_cast<int>(std::floor((origin.Across + first.Height * NodeSize) * scale))};
+        if (k % columns == across - 1)
+            box.Right = image.Width;
+        if (k / columns == down - 1)
+            box.Bottom = image.Height;
+        return box;
+    };
+    // The first region's ground everywhere, then each region of another
+    // theme over it.
+    std::vector<RegionTheme> themes;
+    themes.reserve(world.size());
+    for (const RegionLayout& layout : world)
+        themes.push_back(layout.Theme);
+    FillGround(image, PaletteOf(first.Theme).Ground);
+    Canvas canvas(image);
+    for (std::int64_t k = 0; k < count; ++k)
+        if (themes[static_cast<std::size_t>(k)] != first.Theme) {
+            const PixelBox box = boxOf(k);
+            canvas.Box(box.Left, box.Top, box.Right, box.Bottom,
+                       PaletteOf(themes[static_cast<std::size_t>(k)]).Ground);
+        }
+    if (relief)
+        DrawReliefGround(canvas, *relief, scale, themes);
+    DrawGrid(canvas, {0, 0, image.Width, image.Height}, width, height, scale,
+             PaletteOf(first.Theme).GridLine);
+    for (std::int64_t k = 0; k < count; ++k)
+        if (themes[static_cast<std::size_t>(k)] != first.Theme)
+            DrawGrid(canvas, boxOf(k), width, height, scale,
+                     PaletteOf(themes[static_cast<std::size_t>(k)]).GridLine);
+    if (relief)
+        DrawReliefPieces(canvas, *relief, scale, themes);
     for (std::int64_t k = 0; k < count; ++k)
         DrawObjects(canvas, world[static_cast<std::size_t>(k)], originOf(k), scale);
     // The borders where the regions are stitched, over what grows on them.
@@ -196,11 +232,9 @@ PreviewImage Render(std::span<const RegionLayout> world, int columns, const Terr
         if (top > 0)
             canvas.Box(left, top - 1, right, top + 1, PreviewColours::Border);
     }
-    for (std::int64_t k = 0; k < count; ++k) {
-        const RegionLayout& layout = world[static_cast<std::size_t>(k)];
-        DrawClearing(canvas, layout, originOf(k), ClearingCentre(layout, relief, k), scale);
-    }
-    DrawStart(canvas, ClearingCentre(first, relief, 0), scale);
+    const GridPoint start = StartOf(first, relief);
+    DrawClearing(canvas, first, start, scale);
+    DrawStart(canvas, start, scale);
     DrawScaleBar(canvas, image, scale);
     return image;
 }

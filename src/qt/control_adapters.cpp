@@ -2,6 +2,7 @@
 
 #include "qt/engine_text.h"
 
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,8 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 QtEdit::QtEdit(QLineEdit* edit) : QObject(edit), Edit(edit) {
     connect(edit, &QLineEdit::textChanged, this, [this] { RaiseChange(); });
@@ -83,6 +86,34 @@ void QtListBox::SelectNone() {
 void QtListBox::SetSelected(int row, bool selected) {
     const QSignalBlocker quiet(List);
     List->item(row)->setSelected(selected);
+}
+
+QtComboBox::QtComboBox(QComboBox* box) : QObject(box), Box(box) {
+    connect(box, &QComboBox::currentIndexChanged, this, [this] { RaiseChange(); });
+}
+
+void QtComboBox::SetRows(const std::vector<std::string>& rows) {
+    const QSignalBlocker quiet(Box);
+    Box->clear();
+    for (const std::string& row : rows)
+        Box->addItem(FromEngineText(row));
+    Box->setCurrentIndex(rows.empty() ? -1 : 0);
+}
+
+int QtComboBox::SelectedRow() const {
+    return Box->currentIndex();
+}
+
+void QtComboBox::SelectRow(int row) {
+    if (row < 0 || row >= Box->count())
+        throw std::out_of_range("No row " + std::to_string(row) + " to select");
+    if (row == Box->currentIndex())
+        return;
+    {
+        const QSignalBlocker quiet(Box);
+        Box->setCurrentIndex(row);
+    }
+    RaiseChange();
 }
 
 QtPicture::QtPicture(QLabel* label) : QObject(label), Label(label) {}

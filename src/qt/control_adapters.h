@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -63,6 +64,21 @@ public:
 
 private:
     QListWidget* List;
+};
+
+// Qt reports a row the program selects as it does the user's pick; the
+// adapter silences the box while it fills it, and raises the change of a
+// SelectRow itself. A row that is not there is refused (std::out_of_range).
+class QtComboBox final : public QObject, public ComboBoxControl {
+public:
+    using Widget = QComboBox;
+    explicit QtComboBox(QComboBox* box);
+    void SetRows(const std::vector<std::string>& rows) override;
+    int SelectedRow() const override;
+    void SelectRow(int row) override;
+
+private:
+    QComboBox* Box;
 };
 
 // Shows each image at one image pixel a screen pixel, whatever the screen's

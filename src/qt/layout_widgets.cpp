@@ -4,6 +4,8 @@
 #include "qt/tab_icons.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -37,6 +39,17 @@ public:
         if (metric == PM_TabBarTabHSpace)
             return 12;
         return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+// The wheel turns a drop-down's rows only while it has the focus: a wheel
+// turned over it on the way to somewhere else would change the region's
+// theme, and with it the coverages typed.
+class WheelOnlyWithFocus final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        return event->type() == QEvent::Wheel && !static_cast<QWidget*>(watched)->hasFocus();
     }
 };
 
@@ -121,6 +134,14 @@ QWidget* MakeWidget(const ControlLayout& layout, QWidget* parent, WidgetsByName&
         auto* list = new QListWidget(parent);
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
         return list;
+    }
+    case ControlKind::ComboBox: {
+        // Not editable: the user picks a row and types none. The wheel
+        // gives it no focus.
+        auto* box = new QComboBox(parent);
+        box->setFocusPolicy(Qt::StrongFocus);
+        box->installEventFilter(new WheelOnlyWithFocus(box));
+        return box;
     }
     case ControlKind::Picture: {
         // A label takes no focus, and its ground is the window's.

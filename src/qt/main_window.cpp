@@ -10,6 +10,7 @@
 #include "settings_file/settings_buttons.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -49,6 +50,7 @@ MainFormControls Adapt(const WidgetsByName& w) {
         .edtRegionDescription = Adapted<QtMemo>(w, "edtRegionDescription"),
         .edtWorldColumns = Adapted<QtEdit>(w, "edtWorldColumns"),
         .edtWorldRows = Adapted<QtEdit>(w, "edtWorldRows"),
+        .cbRegionTheme = Adapted<QtComboBox>(w, "cbRegionTheme"),
         .imgPreview = Adapted<QtPicture>(w, "imgPreview"),
         .edtSeed = Adapted<QtEdit>(w, "edtSeed"),
         .btnNewSeed = Adapted<QtButton>(w, "btnNewSeed"),

@@ -10,6 +10,7 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -71,6 +72,21 @@ std::string Quoted(std::string_view text, const std::string& what) {
     out << toml::toml_formatter(value, toml::format_flags::allow_multi_line_strings |
                                            toml::format_flags::allow_unicode_strings);
     return out.str();
+}
+
+// A theme's key under [types]: "snow", "dry_grass". Kept for the program's
+// life, as the readers' fields hold their keys as views.
+const std::string& ThemeKey(RegionTheme theme) {
+    static const std::array<std::string, ThemeCount> keys = [] {
+        std::array<std::string, ThemeCount> all;
+        for (const RegionTheme each : AllThemes) {
+            std::string key = LowerAscii(ThemeName(each));
+            std::ranges::replace(key, ' ', '_');
+            all[static_cast<std::size_t>(each)] = key;
+        }
+        return all;
+    }();
+    return keys[static_cast<std::size_t>(theme)];
 }
 
 std::string NameList(const std::vector<std::string>& names) {
@@ -174,12 +190,13 @@ void CheckOne(const Reader& reader, const toml::node& node, const std::string& k
     }
 }
 
+// kind names the theme but for Classic's: "rock", "Snow rock".
 std::vector<std::string> TypeNames(const Reader& reader, const toml::node& node,
                                    const std::string& key, const TCatalog& catalog,
-                                   const char* kind) {
+                                   const std::string& kind) {
     const toml::array* list = node.as_array();
     if (!list)
-        reader.Fail(node, key, std::string("must be a list of ") + kind + " type names in quotes");
+        reader.Fail(node, key, "must be a list of " + kind + " type names in quotes");
     const std::vector<std::string> rows = catalog.DisplayNames();
     std::vector<std::string> names;
     for (const toml::node& item : *list) {
@@ -187,8 +204,8 @@ std::vector<std::string> TypeNames(const Reader& reader, const toml::node& node,
         const auto row = std::ranges::find_if(
             rows, [&](const std::string& shown) { return SameTextIgnoringCase(shown, name); });
         if (row == rows.end()) {
-            std::string problem = "unknown " + std::string(kind) + " type '" + name + "'; the " +
-                                  kind + " types are: ";
+            std::string problem =
+                "unknown " + kind + " type '" + name + "'; the " + kind + " types are: ";
             for (const std::string& shown : rows)
                 problem += (&shown == &rows.front() ? "" : ", ") + shown;
             reader.Fail(item, key, problem);
@@ -202,8 +219,12 @@ std::vector<std::string> TypeNames(const Reader& reader, const toml::node& node,
 // A region the world gains: as the window adds it.
 RegionSettings NewRegion(std::size_t index) {
     const TRegion region;
-    return {"region_" + std::to_string(index + 1), region.Description, region.RockCoverage,
-            region.TreeCoverage, region.FoliageCoverage};
+    return {"region_" + std::to_string(index + 1),
+            region.Description,
+            region.RockCoverage,
+            region.TreeCoverage,
+            region.FoliageCoverage,
+            region.Theme};
 }
 
 RegionSettings RegionOver(const FormSettings& base, std::size_t index) {
@@ -244,17 +265,38 @@ std::vector<Field> WorldFields(const Reader& reader, FormSettings& s, const toml
             {"region_height", size(&FormSettings::RegionHeight)}};
 }
 
-std::vector<Field> TypeFields(const Reader& reader, FormSettings& s) {
-    const auto types = [&](std::vector<std::string> FormSettings::*field, const TCatalog& catalog,
-                           const char* kind) {
-        return
-            [&reader, &s, field, &catalog, kind](const toml::node& value, const std::string& key) {
-                s.*field = TypeNames(reader, value, key, catalog, kind);
-            };
+// One theme's three lists: for Classic the keys of [types] itself, for the
+// others those of its table [types.<theme>].
+std::vector<Field> ThemeTypeFields(const Reader& reader, RegionTheme theme, ThemeTypeNames& names) {
+    const std::string prefix =
+        theme == RegionTheme::Classic ? "" : std::string(ThemeName(theme)) + " ";
+    const auto types = [&reader, &names, prefix](ObjectKind kind, const TCatalog& catalog,
+                                                 const char* kind_name) {
+        return [&reader, &names, kind, &catalog,
+                kind_text = prefix + kind_name](const toml::node& value, const std::string& key) {
+            names.Of(kind) = TypeNames(reader, value, key, catalog, kind_text);
+        };
     };
-    return {{"rocks", types(&FormSettings::RockTypes, RockTypes(), "rock")},
-            {"trees", types(&FormSettings::TreeTypes, TreeTypes(), "tree")},
-            {"foliage", types(&FormSettings::FoliageTypes, FoliageTypes(), "foliage")}};
+    return {{"rocks", types(ObjectKind::Rock, RockTypes(theme), "rock")},
+            {"trees", types(ObjectKind::Tree, TreeTypes(theme), "tree")},
+            {"foliage", types(ObjectKind::Foliage, FoliageTypes(theme), "foliage")}};
+}
+
+// Classic's lists, as every file before themes held them, and a table for
+// each other theme.
+std::vector<Field> TypeFields(const Reader& reader, FormSettings& s) {
+    std::vector<Field> fields =
+        ThemeTypeFields(reader, RegionTheme::Classic, s.TypesOf(RegionTheme::Classic));
+    for (const RegionTheme theme : AllThemes) {
+        if (theme == RegionTheme::Classic)
+            continue;
+        fields.push_back({ThemeKey(theme),
+                          [&reader, &s, theme](const toml::node& value, const std::string& key) {
+                              ReadTable(reader, value, key,
+                                        ThemeTypeFields(reader, theme, s.TypesOf(theme)));
+                          }});
+    }
+    return fields;
 }
 
 std::vector<Field> LayoutFields(const Reader& reader, FormSettings& s) {
@@ -313,6 +355,15 @@ std::vector<Field> RegionFields(const Reader& reader, RegionSettings& region) {
              [&](const toml::node& value, const std::string& key) {
                  region.Description = MemoText(reader, value, key);
              }},
+            {"theme",
+             [&](const toml::node& value, const std::string& key) {
+                 const std::string name = Text(reader, value, key);
+                 try {
+                     region.Theme = ParseTheme(name);
+                 } catch (const std::invalid_argument& failure) {
+                     reader.Fail(value, key, failure.what());
+                 }
+             }},
             {"rocks", coverage(&RegionSettings::RockCoverage)},
             {"trees", coverage(&RegionSettings::TreeCoverage)},
             {"foliage", coverage(&RegionSettings::FoliageCoverage)}};
@@ -330,6 +381,9 @@ std::vector<const toml::node*> ReadRegions(const Reader& reader, const toml::nod
     for (std::size_t i = 0; i < list->size(); ++i) {
         const toml::node& entry = *list->get(i);
         RegionSettings region = RegionOver(base, i);
+        // A table without the key comes from a file of before themes, all of
+        // whose maps were Classic.
+        region.Theme = RegionTheme::Classic;
         ReadTable(reader, entry, "region[" + std::to_string(i + 1) + "]",
                   RegionFields(reader, region));
         regions.push_back(std::move(region));
@@ -357,10 +411,20 @@ std::string SettingsFileText(const FormSettings& s) {
     text += "region_width = " + std::to_string(s.RegionWidth) + "\n";
     text += "region_height = " + std::to_string(s.RegionHeight) + "\n";
 
-    text += "\n[types]\n";
-    text += "rocks = " + NameList(s.RockTypes) + "\n";
-    text += "trees = " + NameList(s.TreeTypes) + "\n";
-    text += "foliage = " + NameList(s.FoliageTypes) + "\n";
+    // Classic's lists always, as files have always held them; another
+    // theme's only when a region has it.
+    for (const RegionTheme theme : AllThemes) {
+        const bool used = std::ranges::any_of(
+            s.Regions, [theme](const RegionSettings& region) { return region.Theme == theme; });
+        if (theme != RegionTheme::Classic && !used)
+            continue;
+        text +=
+            theme == RegionTheme::Classic ? "\n[types]\n" : "\n[types." + ThemeKey(theme) + "]\n";
+        const ThemeTypeNames& names = s.TypesOf(theme);
+        text += "rocks = " + NameList(names.Rocks) + "\n";
+        text += "trees = " + NameList(names.Trees) + "\n";
+        text += "foliage = " + NameList(names.Foliage) + "\n";
+    }
 
     text += "\n[layout]\n";
     text += "seed = " + std::to_string(s.Seed) + "\n";
@@ -382,6 +446,7 @@ std::string SettingsFileText(const FormSettings& s) {
         text += "name = " + Quoted(region.Name, "name of region " + number) + "\n";
         text += "description = " +
                 Quoted(WithLf(region.Description), "description of region " + number) + "\n";
+        text += "theme = " + Quoted(ThemeName(region.Theme), "theme") + "\n";
         text += "rocks = " + std::to_string(region.RockCoverage) + "\n";
         text += "trees = " + std::to_string(region.TreeCoverage) + "\n";
         text += "foliage = " + std::to_string(region.FoliageCoverage) + "\n";

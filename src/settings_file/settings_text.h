@@ -11,11 +11,14 @@
 // text a person can read and edit. Its tables:
 //   [map]     name, display_name, description, author, copyright (texts)
 //   [world]   columns, rows, region_width, region_height (whole numbers)
-//   [types]   rocks, trees, foliage (lists of type names, as the lists show them)
+//   [types]   rocks, trees, foliage (lists of type names, as the lists show
+//             them): Classic's; [types.snow], [types.dry_grass] and so on hold
+//             the same three of another theme, written for the themes some
+//             region has
 //   [layout]  seed, clumping, spacing, clearing, size_variation
 //   [relief]  relief, levels, ramps, cliff_height
-//   [[region]] name, description, rocks, trees, foliage: one table per
-//             region, in the map's order
+//   [[region]] name, description, theme, rocks, trees, foliage: one table per
+//             region, in the map's order; a table without a theme is Classic
 // Descriptions keep their lines with LF in the file and CR LF in the form.
 
 // A file that cannot be read: what() names the file, the line and the key
@@ -37,15 +40,17 @@ std::string SettingsFileText(const FormSettings& settings);
 // place, and the keys this version does not know, passed over.
 struct SettingsFileContents {
     FormSettings Settings;
-    std::vector<std::string> Ignored; // each as "map.theme (line 4)"
+    std::vector<std::string> Ignored; // each as "map.biome (line 4)"
 };
 
 // Reads text, naming the file `source` in messages. A setting the file leaves
-// out keeps base's value; the region list follows the world's size, regions
+// out keeps base's value, but for a listed region's theme, which is Classic
+// when its table names none; the region list follows the world's size, regions
 // the file does not list keeping base's or, when new, a new region's
 // settings. Fails with SettingsFileError, and nothing read, on text that is
 // not TOML (its line), on a key whose value has the wrong kind or lies
-// outside its range (its line and key), on a type name no list shows, on a
+// outside its range (its line and key), on a theme ParseTheme refuses (in its
+// words), on a type name the theme's list does not show, on a
 // world too large, and on more regions than the world holds.
 SettingsFileContents ReadSettingsText(std::string_view text, std::string_view source,
                                       const FormSettings& base);

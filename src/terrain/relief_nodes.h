@@ -6,8 +6,8 @@
 
 #include <vector>
 
-// The nodes a plan with relief gives each region, and the stitches across
-// the world's borders.
+// The nodes a plan with pieces (relief, or a world on the kit) gives each
+// region, and the stitches across the world's borders.
 
 // Gives every region its relief (TRegion::Relief): one node per piece of the
 // plan in the region, in the plan's order, each with the GUID of its first

@@ -190,22 +190,32 @@ TerrainPlan Plan(const WorldShape& shape, const ReliefSettings& settings, Random
 
 } // namespace
 
+bool WorldUsesKit(const TRegionList& regions) {
+    for (int r = 0; r < regions.Count(); ++r)
+        if (UsesKit(regions.GetRegion(r).Theme))
+            return true;
+    return false;
+}
+
 TerrainPlan PlanTerrain(const WorldShape& shape, const ReliefSettings& settings,
                         RandomSource& random) {
-    if (HasRelief(settings)) {
+    const bool relief = HasRelief(settings);
+    if (relief || shape.Kit) {
         const std::int64_t rows = (shape.Regions + shape.Columns - 1) / shape.Columns;
         const std::int64_t cells =
             std::int64_t{shape.Columns} * shape.RegionWidth * rows * shape.RegionHeight;
         if (cells > MaxReliefCells)
-            throw std::length_error("A world of " + std::to_string(cells) +
-                                    " nodes is too large for relief: it may have at most " +
-                                    std::to_string(MaxReliefCells) + " nodes");
+            throw std::length_error("A world of " + std::to_string(cells) + " nodes is too large " +
+                                    (relief ? "for relief" : "for themes other than Classic") +
+                                    ": it may have at most " + std::to_string(MaxReliefCells) +
+                                    " nodes");
     }
     try {
         return Plan(shape, settings, random);
     } catch (const std::bad_alloc&) {
         throw std::runtime_error(
-            "Not enough memory for the relief of a world of " +
+            std::string("Not enough memory for the ") + (relief ? "relief" : "terrain") +
+            " of a world of " +
             std::to_string(std::int64_t{shape.Regions} * shape.RegionWidth * shape.RegionHeight) +
             " nodes");
     }
@@ -222,13 +232,20 @@ TerrainPlan Plan(const WorldShape& shape, const ReliefSettings& settings, Random
     plan.Height = rows * shape.RegionHeight;
     plan.StartI = shape.RegionWidth / 2;
     plan.StartJ = shape.RegionHeight / 2;
-    if (!HasRelief(settings))
+    if (!HasRelief(settings) && !shape.Kit)
         return plan;
 
     // The field's seed comes from the sequence, so the seed the user gives
     // decides the hills as it decides everything else.
     const auto seed = static_cast<std::uint32_t>(random.NextReal() * 4294967296.0);
     const CellMask world = WorldCells(shape);
+    if (!HasRelief(settings)) {
+        // Every cell a floor on the lowest ground, each reached.
+        Assemble(plan, std::vector<CellPiece>(world.Cells.size()),
+                 std::vector<std::uint8_t>(world.Cells.size(), 0), seed);
+        Finish(plan, world, world);
+        return plan;
+    }
     std::int32_t flattened = 0;
     std::vector<std::uint8_t> levels = TerraceLevels(world, settings, seed, flattened);
     std::vector<CellPiece> cells;

@@ -2,6 +2,7 @@
 
 #include "map/layout.h"
 #include "map/random_source.h"
+#include "map/region_list.h"
 #include "terrain/relief_settings.h"
 
 #include <array>
@@ -70,14 +71,20 @@ struct WorldShape {
     std::int32_t Regions = 1;
     std::int32_t RegionWidth = 0; // cells (nodes) of one region
     std::int32_t RegionHeight = 0;
+    // Whether every node is a piece of the generic kit even without relief:
+    // a world with a themed region (WorldUsesKit).
+    bool Kit = false;
 };
+
+// Whether some region's theme builds on the generic kit (map/theme.h).
+bool WorldUsesKit(const TRegionList& regions);
 
 struct TerrainPlan {
     WorldShape Shape;
     std::int32_t Width = 0;  // world cells: Columns * RegionWidth
     std::int32_t Height = 0; // rows * RegionHeight
     ReliefSettings Settings;
-    // Per cell (none in a flat plan), index i * Height + j: its level, and the index of the piece
+    // Per cell (none without pieces), index i * Height + j: its level, and the index of the piece
     // that covers it (-1 for a cell of no region, in a short last row).
     std::vector<std::uint8_t> Levels;
     std::vector<std::int32_t> PieceAt;
@@ -99,9 +106,13 @@ struct TerrainPlan {
     std::int32_t Ramps = 0;       // ramps, each with its two transition pieces
     std::int32_t Flattened = 0;   // plateaus left out for lack of room (for their band or a ramp)
 
-    // A flat plan (no relief asked for) holds no cells and no pieces: every
-    // node is a floor, as maps have always been.
-    bool Flat() const { return Pieces.empty(); }
+    // Whether the plan is flat: no relief asked for, every cell on the lowest
+    // ground, and no figures to tell.
+    bool Flat() const { return !HasRelief(Settings); }
+    // Whether its cells are the kit's pieces: with relief, or in a world on
+    // the kit. A flat Classic world holds no cells and no pieces: every node
+    // is a grid node, as maps have always been.
+    bool HasPieces() const { return !Pieces.empty(); }
     std::size_t Cell(std::int32_t i, std::int32_t j) const {
         return static_cast<std::size_t>(i) * static_cast<std::size_t>(Height) +
                static_cast<std::size_t>(j);
@@ -115,14 +126,18 @@ struct TerrainPlan {
 std::int32_t LevelMetres(const ReliefSettings& settings, int level);
 
 // Plans the world's relief. Draws from the random source only when the
-// settings ask for relief, before any region is laid out; a flat plan (no
-// relief) has no pieces and draws nothing. The same state, shape and
-// settings give the same plan on every system. Expects settings that pass
-// CheckReliefSettings and a shape of at least one cell.
+// settings ask for relief or the shape is on the kit, before any region is
+// laid out; a flat plan off the kit has no pieces and draws nothing. A flat
+// plan on the kit is all floors, their variants drawn as relief floors' are.
+// The same state, shape and settings give the same plan on every system.
+// Expects settings that pass CheckReliefSettings and a shape of at least one
+// cell.
 //
 // Fails, with relief asked for, before drawing anything with "A world of <n>
-// nodes is too large for relief: it may have at most 16777216 nodes", and
-// with "Not enough memory for the relief of a world of <n> nodes".
+// nodes is too large for relief: it may have at most 16777216 nodes" (on the
+// kit without relief: "too large for themes other than Classic"), and with
+// "Not enough memory for the relief of a world of <n> nodes" ("for the
+// terrain" without relief).
 inline constexpr std::int64_t MaxReliefCells = std::int64_t{1} << 24;
 TerrainPlan PlanTerrain(const WorldShape& shape, const ReliefSettings& settings,
                         RandomSource& random);

@@ -1,5 +1,6 @@
 #include "win32/control_adapters.h"
 
+#include "win32/drop_down.h"
 #include "win32/picture_window.h"
 
 #include <commctrl.h>
@@ -108,6 +109,45 @@ void Win32ListBox::SetSelected(int row, bool selected) {
 void Win32ListBox::Command(WORD code) {
     if (code == LBN_SELCHANGE && !Quiet)
         RaiseChange();
+}
+
+void Win32ComboBox::SetRows(const std::vector<std::string>& rows) {
+    {
+        const QuietWhile quiet(Quiet);
+        SendMessageA(Window, CB_RESETCONTENT, 0, 0);
+        for (const std::string& row : rows)
+            SendMessageA(Window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.c_str()));
+        SendMessageA(Window, CB_SETCURSEL, rows.empty() ? static_cast<WPARAM>(-1) : 0, 0);
+    }
+    Heard = SelectedRow();
+    FitDropDownToRows(Window);
+}
+
+// CB_ERR, -1, while no row is selected.
+int Win32ComboBox::SelectedRow() const {
+    return static_cast<int>(SendMessageA(Window, CB_GETCURSEL, 0, 0));
+}
+
+void Win32ComboBox::SelectRow(int row) {
+    CheckRow(row, static_cast<int>(SendMessageA(Window, CB_GETCOUNT, 0, 0)), "select");
+    if (row == SelectedRow())
+        return;
+    {
+        const QuietWhile quiet(Quiet);
+        SendMessageA(Window, CB_SETCURSEL, static_cast<WPARAM>(row), 0);
+    }
+    Heard = row;
+    RaiseChange();
+}
+
+void Win32ComboBox::Command(WORD code) {
+    if (Quiet || (code != CBN_SELCHANGE && code != CBN_SELENDCANCEL && code != CBN_CLOSEUP))
+        return;
+    const int row = SelectedRow();
+    if (row == Heard)
+        return;
+    Heard = row;
+    RaiseChange();
 }
 
 void Win32Picture::SetImage(const PreviewImage& image) {

@@ -53,6 +53,25 @@ private:
     bool Quiet = false; // the program is changing the rows or the selection
 };
 
+// The user's picks are reported (CBN_SELCHANGE), the program's CB_SETCURSEL
+// is not, so SelectRow raises its change itself. The adapter keeps the row
+// the form last heard of and raises a change only for another: a list
+// dropped down reports each row its arrow keys pass, and one closed with
+// Escape may put back the row it opened on. A row that is not there is
+// refused (std::out_of_range).
+class Win32ComboBox final : public ComboBoxControl, public NotifiedControl {
+public:
+    explicit Win32ComboBox(HWND box) : NotifiedControl(box) {}
+    void SetRows(const std::vector<std::string>& rows) override;
+    int SelectedRow() const override;
+    void SelectRow(int row) override;
+    void Command(WORD code) override;
+
+private:
+    bool Quiet = false; // the program is changing the rows or the selection
+    int Heard = -1;     // the selected row as the form last heard of it
+};
+
 // The user cannot act on a picture, so it hears nothing.
 class Win32Picture final : public PictureControl {
 public:

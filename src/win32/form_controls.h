@@ -21,6 +21,7 @@ struct Win32FormControls {
     Win32PageControl pcSettings;
     Win32Edit edtRegionName, edtRegionWidth, edtRegionHeight, edtRegionDescription;
     Win32Edit edtWorldColumns, edtWorldRows;
+    Win32ComboBox cbRegionTheme;
     Win32Picture imgPreview;
     Win32Edit edtSeed, edtClumping, edtSpacing, edtClearing, edtSizeVariation;
     Win32Edit edtRelief, edtLevels, edtRamps, edtCliffHeight;

@@ -1,6 +1,7 @@
 #include "win32/layout_windows.h"
 
 #include "form/main_form_layout.h"
+#include "win32/drop_down.h"
 #include "win32/notified_control.h"
 #include "win32/picture_window.h"
 #include "win32/tab_icons.h"
@@ -58,6 +59,17 @@ LRESULT CALLBACK MemoProcedure(HWND memo, UINT message, WPARAM wParam, LPARAM lP
     return result;
 }
 
+// The wheel turns a drop-down's rows only while it has the focus: a wheel
+// turned over it on the way to somewhere else would change the region's
+// theme, and with it the coverages typed. Unfocused, the wheel goes on to
+// the parent, as over any control that does not scroll.
+LRESULT CALLBACK DropDownProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                   DWORD_PTR) {
+    if (message == WM_MOUSEWHEEL && GetFocus() != box)
+        return DefWindowProcA(box, message, wParam, lParam);
+    return DefSubclassProc(box, message, wParam, lParam);
+}
+
 struct Look {
     const char* Class;
     DWORD Style;
@@ -94,6 +106,10 @@ Look LookOf(const ControlLayout& layout) {
                 WS_EX_CLIENTEDGE};
     case ControlKind::Picture:
         return {PictureClass, 0, 0};
+    case ControlKind::ComboBox:
+        // A list that drops down, with no field to type in; its list scrolls
+        // only if it cannot show every row.
+        return {"ComboBox", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0};
     }
     throw std::logic_error("A control of no known kind");
 }
@@ -152,6 +168,9 @@ HWND MakeControl(const ControlLayout& layout, HWND parent, WindowsByName& window
         break;
     case ControlKind::GroupBox:
         SetWindowSubclass(window, GroupBoxProcedure, 0, 0);
+        break;
+    case ControlKind::ComboBox:
+        SetWindowSubclass(window, DropDownProcedure, 0, 0);
         break;
     case ControlKind::ReportList:
         AddColumns(window);
@@ -243,6 +262,11 @@ void PlaceLayoutWindows(const WindowsByName& windows, int dpi, HFONT font) {
         SetWindowPos(
             window, nullptr, left, top, Scaled(offset + place.Left + place.Width, dpi) - left,
             Scaled(offset + place.Top + place.Height, dpi) - top, SWP_NOZORDER | SWP_NOACTIVATE);
+        if (layout.Kind == ControlKind::ComboBox) {
+            // Its font has just set the height it shows closed.
+            SetClosedHeight(window, Scaled(offset + place.Top + place.Height, dpi) - top);
+            FitDropDownToRows(window);
+        }
         if (layout.Kind == ControlKind::ReportList) {
             int column = 0;
             for (const ColumnLayout& columnLayout : RegionColumns())

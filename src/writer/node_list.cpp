@@ -1,9 +1,13 @@
 #include "writer/node_list.h"
 
 #include "platform/file_system.h"
+#include "terrain/kit.h"
 #include "writer/gas_file.h"
 #include "writer/map_files.h"
 #include "writer/value_text.h"
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -26,54 +30,98 @@ char* PutNodeHead(char* p, const TGuid& guid) {
     return Put(p, ";\r\n\t\t\tx mesh_guid = 0x");
 }
 
-// The rest of a node block after its mesh_guid's value.
-template <class Doors> char* PutNodeTail(char* p, const Doors& doors) {
+// The rest of a node block after its mesh_guid's value. An outdoor floor
+// lets the camera see through it and lies in node section 1, as the editor
+// saves the floors of outdoor regions.
+template <class Doors>
+char* PutNodeTail(char* p, const Doors& doors, std::string_view textureSet, bool outdoorFloor) {
     p = Put(p, ";\r\n"
                "\t\t\tx nodelevel = 0xFFFFFFFF;\r\n"
-               "\t\t\tx nodeobject = 0xFFFFFFFF;\r\n"
-               "\t\t\tx nodesection = 0xFFFFFFFF;\r\n"
-               "\t\t\tb occludes_camera = true;\r\n"
-               "\t\t\tb occludes_light = true;\r\n"
-               "\t\t\ttexsetabbr = grs01;\r\n");
+               "\t\t\tx nodeobject = 0xFFFFFFFF;\r\n");
+    p = Put(p, outdoorFloor ? "\t\t\tx nodesection = 0x00000001;\r\n"
+                              "\t\t\tb occludes_camera = false;\r\n"
+                            : "\t\t\tx nodesection = 0xFFFFFFFF;\r\n"
+                              "\t\t\tb occludes_camera = true;\r\n");
+    p = Put(p, "\t\t\tb occludes_light = true;\r\n"
+               "\t\t\ttexsetabbr = ");
+    p = Put(Put(p, textureSet), ";\r\n");
     for (const TDoor& door : doors)
         if (door.Id != -1)
             p = PutDoor(p, door);
     return Put(p, "\t\t}\r\n");
 }
 
-} // namespace
-
-char* PutNodeBlock(char* p, const TNode& node) {
-    // The flat map's one mesh, written in lower case as it always has been.
-    return PutNodeTail(Put(PutNodeHead(p, node.Guid), "00000c17"), node.Doors);
+// The local ids of the kit's floors, read from the kit's own table.
+bool IsKitFloor(std::uint16_t meshId) {
+    static const std::array<std::uint16_t, 4> floors = [] {
+        std::array<std::uint16_t, 4> ids{};
+        for (std::uint8_t v = 0; v < ids.size(); ++v) {
+            TerrainPiece floor;
+            floor.Variant = v;
+            ids[v] = KitOf(floor).LocalId;
+        }
+        return ids;
+    }();
+    return std::find(floors.begin(), floors.end(), meshId) != floors.end();
 }
 
-char* PutPieceNodeBlock(char* p, const TPieceNode& node, int meshRange) {
+// One line "f <key> = <level>;" of the node list's header.
+void LevelLine(GasFile& f, std::string_view key, double level) {
+    std::string& line = f.Begin(1);
+    line.append("f ").append(key).append(" = ");
+    AppendSixDecimals(line, level);
+    line += ';';
+    f.End();
+}
+
+} // namespace
+
+NodeLook NodeLookOf(RegionTheme theme) {
+    return {TextureSet(theme), UsesKit(theme)};
+}
+
+char* PutNodeBlock(char* p, const TNode& node, std::string_view textureSet) {
+    // The flat map's one mesh, written in lower case as it always has been.
+    return PutNodeTail(Put(PutNodeHead(p, node.Guid), "00000c17"), node.Doors, textureSet, false);
+}
+
+char* PutPieceNodeBlock(char* p, const TPieceNode& node, int meshRange, const NodeLook& look) {
     return PutNodeTail(PutHex8(PutNodeHead(p, node.Guid), MeshGuid(meshRange, node.MeshId)),
-                       node.Doors);
+                       node.Doors, look.TextureSet, look.OutdoorFloors && IsKitFloor(node.MeshId));
 }
 
 void WriteNodeList(const TRegion& region, int number, const std::string& regionFolder,
                    WriteQueue& out) {
+    // Classic keeps its flat full light; a themed region is lit by its sun
+    // and fill (lights/lights.gas) over a lower ambient.
+    const bool outdoor = UsesKit(region.Theme);
+    ThemeLighting levels;
+    if (outdoor)
+        levels = LightingOf(region.Theme);
+    else
+        levels.ActorAmbient = levels.Ambient = levels.ObjectAmbient = 1;
     GasFile f(JoinPath(regionFolder, "terrain_nodes/nodes.gas"), out);
     f.Line(0, "[t:terrain_nodes,n:siege_node_list]");
     f.Line(0, "{");
     f.Line(1, "x actor_ambient_color = 0xFFFFFFFF;");
-    f.Line(1, "f actor_ambient_intensity = 1.000000;");
+    LevelLine(f, "actor_ambient_intensity", levels.ActorAmbient);
     f.Line(1, "x ambient_color = 0xFFFFFFFF;");
-    f.Line(1, "f ambient_intensity = 1.000000;");
+    LevelLine(f, "ambient_intensity", levels.Ambient);
+    if (outdoor)
+        f.Line(1, "environment_map = b_em_sphere;");
     f.Line(1, "x object_ambient_color = 0xFFFFFFFF;");
-    f.Line(1, "f object_ambient_intensity = 1.000000;");
+    LevelLine(f, "object_ambient_intensity", levels.ObjectAmbient);
     std::string& target = f.Begin(1);
     target += "x targetnode = 0x";
     AppendHex8(target, TargetNodeId(region));
     target += ';';
     f.End();
+    const NodeLook look = NodeLookOf(region.Theme);
     if (region.Relief)
         for (const TPieceNode& node : region.Relief->Nodes)
-            f.Advance(PutPieceNodeBlock(f.Room(MaxNodeBlockSize), node, number));
+            f.Advance(PutPieceNodeBlock(f.Room(MaxNodeBlockSize), node, number, look));
     else
         for (const TNode& node : region.Nodes.All())
-            f.Advance(PutNodeBlock(f.Room(MaxNodeBlockSize), node));
+            f.Advance(PutNodeBlock(f.Room(MaxNodeBlockSize), node, look.TextureSet));
     f.Line(0, "}");
 }

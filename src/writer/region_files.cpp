@@ -2,6 +2,7 @@
 
 #include "platform/file_system.h"
 #include "writer/gas_file.h"
+#include "writer/light_file.h"
 #include "writer/map_files.h"
 #include "writer/map_tree.h"
 #include "writer/node_list.h"
@@ -223,5 +224,5 @@ void WriteRegionFiles(const MapTexts& texts, const TRegion& region, int number,
     WriteStreamerNodeIndex(ids, JoinPath(folder, "index/streamer_node_index.gas"), out);
     WriteStreamerNodeContentIndex(region, number,
                                   JoinPath(folder, "index/streamer_node_content_index.gas"), out);
-    WriteEmptyBlock("[lights]", JoinPath(folder, "lights/lights.gas"), out);
+    WriteLights(region, number, JoinPath(folder, "lights/lights.gas"), out);
 }

@@ -64,7 +64,8 @@ LeadingDigits ParseScientific(const char* first, const char* last, bool& carryPo
     lead.Digits[0] = first[0];
     std::memcpy(lead.Digits.data() + 1, first + 2, lead.Digits.size() - 1);
 
-    const char* exponentMark = static_cast<const char*>(std::memchr(first, 'e', static_cast<std::size_t>(last - first)));
+    const char* exponentMark =
+        static_cast<const char*>(std::memchr(first, 'e', static_cast<std::size_t>(last - first)));
     const char* tail = first + 2 + (lead.Digits.size() - 1);
     carryPossible = true;
     for (const char* p = tail; p < exponentMark; ++p) {
@@ -196,7 +197,8 @@ bool InMidrange(double magnitude) {
 int MidrangeDigits(double magnitude, std::uint64_t& sixteen) {
     std::uint64_t bits = 0;
     std::memcpy(&bits, &magnitude, sizeof bits);
-    const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const std::uint64_t mantissa =
+        (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
     const int shift = 1075 - static_cast<int>(bits >> 52); // -binary, from 3 to 62
     // floor(log10(2^(52 - shift))) + 1, the exponent or one less.
     int exponent = (((52 - shift) * 78913) >> 18) + 1;
@@ -362,6 +364,14 @@ std::string FloatText(double value) {
     std::string text;
     AppendFloatText(text, value);
     return text;
+}
+
+void AppendSixDecimals(std::string& out, double value) {
+    // Room for the largest double's 309 digits, its sign, point and decimals.
+    char text[320];
+    const auto written =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6);
+    out.append(text, written.ptr);
 }
 
 void AppendHex8(std::string& out, std::uint32_t v) {

@@ -22,6 +22,12 @@
 void AppendFloatText(std::string& out, double value);
 std::string FloatText(double value);
 
+// Six decimals, as the world editor writes light levels and directions:
+// "0.350000", "-0.776039", "1.000000". The exact binary value is rounded to
+// the nearest, as printf's "%.6f" rounds it, whatever the locale; NaN and the
+// infinities give "nan", "inf" and "-inf".
+void AppendSixDecimals(std::string& out, double value);
+
 // Exactly eight upper-case hexadecimal digits, leading zeros kept; the node
 // and door identifiers are "0x" followed by these.
 void AppendHex8(std::string& out, std::uint32_t v);

@@ -4,12 +4,15 @@
 #include "gas/gas_reader.h"
 #include "map/catalog.h"
 #include "map/map.h"
+#include "map/theme.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/guid.h"
 #include "platform/settings_store.h"
 
 #include "faulty_file_system.h"
+#include "map_change.h"
+#include "repeated_text.h"
 #include "system_reasons.h"
 #include "temp_folder.h"
 
@@ -37,26 +40,6 @@ std::vector<std::string> Lines(const MapCheck& check) {
     for (const MapProblem& problem : check.Problems)
         lines.push_back(ProblemLine(problem));
     return lines;
-}
-
-// One change to a file of the map: a text replaced where it stands once,
-// the whole file written, or the file removed.
-struct Change {
-    enum class Kind { Replace, Write, Remove };
-    Kind What;
-    std::string File;
-    std::string From;
-    std::string To;
-};
-
-Change Replace(std::string file, std::string from, std::string to) {
-    return {Change::Kind::Replace, std::move(file), std::move(from), std::move(to)};
-}
-Change Write(std::string file, std::string text) {
-    return {Change::Kind::Write, std::move(file), {}, std::move(text)};
-}
-Change Remove(std::string file) {
-    return {Change::Kind::Remove, std::move(file), {}, {}};
 }
 
 // A second region of one node without doors, listed in its node index, with
@@ -107,12 +90,8 @@ protected:
             return;
         case Change::Kind::Replace:
             std::string text = ReadFile(path);
-            const std::size_t at = text.find(change.From);
-            if (at == std::string::npos || text.find(change.From, at + 1) != std::string::npos) {
-                ADD_FAILURE() << change.File << " does not hold once: " << change.From;
-                return;
-            }
-            WriteFile(path, text.replace(at, change.From.size(), change.To));
+            ReplaceOnce(text, change);
+            WriteFile(path, text);
         }
     }
 
@@ -379,6 +358,8 @@ TEST(GeneratedMapCheck, EveryGeneratedMapIsSound) {
         const char* Reason;
         std::string Width, Height;
         int Rocks, Trees, Foliage;
+        RegionTheme Theme = RegionTheme::Classic;
+        int Relief = 0;
     } cases[] = {
         {"one node: no doors at all", "1", "1", 1, 0, 0},
         {"a single row", "9", "1", 3, 3, 3},
@@ -386,6 +367,9 @@ TEST(GeneratedMapCheck, EveryGeneratedMapIsSound) {
         {"the default size and coverage", "32", "32", 60, 40, 70},
         {"more objects than nodes", "4", "3", 50, 50, 50},
         {"no objects", "5", "7", 0, 0, 0},
+        {"a snow region on relief, lit by its sun and fill", "16", "16", 10, 10, 10,
+         RegionTheme::Snow, 60},
+        {"a flat swamp: every cell a floor of the kit", "6", "5", 3, 3, 3, RegionTheme::Swamp},
     };
     for (const auto& c : cases) {
         TempFolder temp;
@@ -396,16 +380,16 @@ TEST(GeneratedMapCheck, EveryGeneratedMapIsSound) {
         region.RockCoverage = c.Rocks;
         region.TreeCoverage = c.Trees;
         region.FoliageCoverage = c.Foliage;
-        TypeSelection rocks(RockTypes().DisplayNames());
-        TypeSelection trees(TreeTypes().DisplayNames());
-        TypeSelection foliage(FoliageTypes().DisplayNames());
+        region.Theme = c.Theme;
+        TypeSelection rocks(RockTypes(c.Theme).DisplayNames());
+        TypeSelection trees(TreeTypes(c.Theme).DisplayNames());
+        TypeSelection foliage(FoliageTypes(c.Theme).DisplayNames());
         GenerateInputs inputs;
         inputs.Texts = {temp / "map", "Two lines\r\nof description.", "My Map", "Jane Doe"};
         inputs.WidthText = c.Width;
         inputs.HeightText = c.Height;
-        inputs.Rocks = &rocks;
-        inputs.Trees = &trees;
-        inputs.Foliage = &foliage;
+        inputs.Types[static_cast<std::size_t>(c.Theme)] = {&rocks, &trees, &foliage};
+        inputs.Relief.Relief = c.Relief;
         RandomSource random(7);
         SystemGuidSource guids;
         SystemClock clock;
@@ -495,14 +479,6 @@ TEST_F(WorldCheckTest, StitchHelpersAgreeWithTheMap) {
 TEST_F(MapCheckTest, ASingleRegionWithoutAStitchHelperIsSound) {
     Apply(Remove("regions/region_1/editor/stitch_helper.gas"));
     EXPECT_EQ(Lines(Check()), std::vector<std::string>{});
-}
-
-std::string Repeated(std::string_view text, std::size_t times) {
-    std::string out;
-    out.reserve(text.size() * times);
-    for (std::size_t i = 0; i < times; ++i)
-        out += text;
-    return out;
 }
 
 std::string NodeList(const std::string& nodes) {

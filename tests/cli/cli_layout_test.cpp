@@ -1,3 +1,5 @@
+#include "map/catalog.h"
+#include "preview/preview_colours.h"
 #include "preview/render_preview.h"
 
 #include "cli_folder_test.h"
@@ -152,6 +154,50 @@ TEST_F(CliLayoutTest, PreviewShowsTheMapThatIsWritten) {
 
     const CliRun check = Run({"check", Map});
     EXPECT_EQ(check.Out, "The map is sound.\n");
+}
+
+// Each region of a world of two themes is drawn with its own theme's types,
+// where the run writes them.
+TEST_F(CliLayoutTest, PreviewShowsEachRegionWithItsThemesTypes) {
+    const CliRun run = Run(With(Natural, {"--world", "2x1", "--theme", "snow,desert", "--output",
+                                          Map, "--preview", Picture}));
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const Decoded image = DecodePng(Picture);
+    ASSERT_EQ(image.Width, 512) << "two regions of 8 nodes across at 8 pixels a metre";
+    const std::vector<Rgba> marks = {PreviewColours::Start, PreviewColours::Clearing,
+                                     PreviewColours::ScaleBar, PreviewColours::ScaleBack,
+                                     PreviewColours::Border};
+    for (const auto& [column, theme] :
+         {std::pair{0, RegionTheme::Snow}, std::pair{1, RegionTheme::Desert}}) {
+        const std::string region = Map + "/regions/region_" + std::to_string(column + 1);
+        const ThemePalette& palette = PaletteOf(theme);
+        // A template's colour, and those of the kinds drawn over it.
+        std::map<std::string, std::vector<Rgba>> colours;
+        for (const std::string& name : FoliageTypes(theme).DisplayNames())
+            colours[FoliageTypes(theme).TemplateFor(name)] = {palette.Foliage, palette.Rock,
+                                                              palette.Tree};
+        for (const std::string& name : RockTypes(theme).DisplayNames())
+            colours[RockTypes(theme).TemplateFor(name)] = {palette.Rock, palette.Tree};
+        for (const std::string& name : TreeTypes(theme).DisplayNames())
+            colours[TreeTypes(theme).TemplateFor(name)] = {palette.Tree};
+        const std::vector<WrittenObject> objects =
+            ReadObjects(ReadFile(region + "/objects/non_interactive.gas"));
+        const auto places = NodePlaces(ReadFile(region + "/terrain_nodes/nodes.gas"), 8);
+        ASSERT_EQ(places.size(), 64u);
+        ASSERT_FALSE(objects.empty());
+        for (const WrittenObject& object : objects) {
+            ASSERT_TRUE(colours.contains(object.Template))
+                << object.Template << " is no " << ThemeName(theme) << " type";
+            const auto [i, j] = places.at(object.Node);
+            const int x = static_cast<int>(std::floor((column * 32 + i * 4 + 2 + object.X) * 8));
+            const int y = static_cast<int>(std::floor((j * 4 + 2 + object.Z) * 8));
+            std::vector<Rgba> allowed = marks;
+            allowed.insert(allowed.end(), colours[object.Template].begin(),
+                           colours[object.Template].end());
+            EXPECT_NE(std::find(allowed.begin(), allowed.end(), image.At(x, y)), allowed.end())
+                << object.Template << " at " << x << "," << y;
+        }
+    }
 }
 
 TEST_F(CliLayoutTest, PreviewOnlyDrawsTheSamePictureAndWritesNoMap) {

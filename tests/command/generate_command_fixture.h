@@ -47,9 +47,7 @@ protected:
         inputs.Texts = {folder, "This is my map.", "My Map", "Jane Doe"};
         inputs.HeightText = "32";
         inputs.WidthText = "32";
-        inputs.Rocks = &rocks;
-        inputs.Trees = &trees;
-        inputs.Foliage = &foliage;
+        inputs.Types[0] = {&rocks, &trees, &foliage};
     }
 
     TRegion& Region(int index = 0) { return map.Regions.GetRegion(index); }

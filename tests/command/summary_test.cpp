@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -67,6 +69,40 @@ TEST(SummaryText, CountsWhatTheReliefHolds) {
                   std::string("Map Created Successfully!\r\rBelow is a summary of your map:\r\r"
                               "Time to generate: 0ms\rRegions: 1\rNodes: 4\rObjects: 1\r") +
                       c.Lines + "Seed: 5\r")
+            << c.Reason;
+    }
+}
+
+// The themes' line follows the regions': one theme for a map all of it,
+// each region's in order for a mixed one, none when all are Classic.
+TEST(SummaryText, NamesTheRegionsThemes) {
+    using Themes = std::vector<std::pair<std::string, RegionTheme>>;
+    const struct {
+        const char* Reason;
+        Themes Regions;
+        const char* Line;
+    } cases[] = {
+        {"Classic only, as maps have always been",
+         {{"region_1", RegionTheme::Classic}, {"region_2", RegionTheme::Classic}},
+         ""},
+        {"one theme for every region", {{"north", RegionTheme::DryGrass}}, "Theme: Dry grass\r"},
+        {"regions of one theme",
+         {{"a", RegionTheme::Snow}, {"b", RegionTheme::Snow}},
+         "Theme: Snow\r"},
+        {"a mixed world names every region, Classic ones too",
+         {{"region_1", RegionTheme::Snow},
+          {"region_2", RegionTheme::Classic},
+          {"region_3", RegionTheme::Desert}},
+         "Themes: region_1 Snow, region_2 Classic, region_3 Desert\r"},
+    };
+    for (const auto& c : cases) {
+        GenerateSummary summary;
+        summary.Regions = static_cast<int>(c.Regions.size());
+        summary.Themes = c.Regions;
+        EXPECT_EQ(SummaryText(summary),
+                  "Map Created Successfully!\r\rBelow is a summary of your map:\r\r"
+                  "Time to generate: 0ms\rRegions: " +
+                      std::to_string(c.Regions.size()) + "\r" + c.Line + "Nodes: 0\rObjects: 0\r")
             << c.Reason;
     }
 }

@@ -36,9 +36,20 @@ FormSettings Unusual() {
         s.Regions.push_back({std::string("part_").append(number),
                              std::string("Quarter ").append(number), r, 2 * r, 3 * r});
     }
-    s.RockTypes = {RockTypes().DisplayName(1)};
-    s.TreeTypes = {TreeTypes().DisplayName(2)};
-    s.FoliageTypes = {FoliageTypes().DisplayName(0), FoliageTypes().DisplayName(2)};
+    s.Regions[1].Theme = RegionTheme::Snow;
+    s.Regions[3].Theme = RegionTheme::Desert;
+    // Every theme's selections, as the form keeps them whether or not a
+    // region has the theme.
+    for (const RegionTheme theme : AllThemes)
+        s.TypesOf(theme) = {RockTypes(theme).DisplayNames(), TreeTypes(theme).DisplayNames(),
+                            FoliageTypes(theme).DisplayNames()};
+    s.TypesOf(RegionTheme::Classic) = {
+        {RockTypes().DisplayName(1)},
+        {TreeTypes().DisplayName(2)},
+        {FoliageTypes().DisplayName(0), FoliageTypes().DisplayName(2)}};
+    const RegionTheme snow = RegionTheme::Snow;
+    s.TypesOf(snow).Trees = {TreeTypes(snow).DisplayName(1)};
+    s.TypesOf(RegionTheme::Swamp).Rocks = {};
     s.Seed = 4000000000u;
     s.Layout = {35, 2.5, 0.1, 20};
     s.Relief = {40, 2, 2, 8};
@@ -64,7 +75,10 @@ TEST_F(FormSettingsTest, AResetFormHoldsTheDefaults) {
     EXPECT_EQ(s.MapName, "my_map");
     EXPECT_EQ(s.Regions,
               (std::vector<RegionSettings>{{"region_1", "This is my region.", 60, 40, 70}}));
-    EXPECT_EQ(s.RockTypes, RockTypes().DisplayNames());
+    for (const RegionTheme theme : AllThemes) {
+        EXPECT_EQ(s.TypesOf(theme).Rocks, RockTypes(theme).DisplayNames()) << ThemeName(theme);
+        EXPECT_EQ(s.TypesOf(theme).Foliage, FoliageTypes(theme).DisplayNames()) << ThemeName(theme);
+    }
     EXPECT_EQ(s.Seed, Form.Random.State);
     EXPECT_EQ(s.Layout, LayoutSettings{});
 }
@@ -85,6 +99,12 @@ TEST_F(FormSettingsTest, SettingsTypedInAreTheFormsAsIfTypedByHand) {
     EXPECT_EQ(Form.Relief, Unusual().Relief);
     EXPECT_EQ(Controls.edtSpacing.Text(), "2.5");
     EXPECT_EQ(Controls.edtClearing.Text(), "0.1");
+    // Each region shows its own theme, with the region's coverages rather
+    // than the theme's.
+    Controls.lstRegions.SelectRow(1);
+    EXPECT_EQ(Controls.cbRegionTheme.SelectedRow(), ThemeRow(RegionTheme::Snow));
+    EXPECT_EQ(Controls.lbTreeTypes.RowText(0), TreeTypes(RegionTheme::Snow).DisplayName(0));
+    EXPECT_EQ(Controls.edtTreeCoverage.Text(), "4");
     // Selecting another region keeps the size typed in.
     Controls.lstRegions.SelectRow(2);
     EXPECT_EQ(Controls.edtRegionWidth.Text(), "20");

@@ -88,10 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "GroupBox4",
                   {"edtRelief", "edtLevels", "edtRamps", "edtCliffHeight"}},
         FocusCase{"general settings: Height before Width, though it sits below; the world's "
-                  "columns and rows beside them",
+                  "columns and rows beside them; the theme below them",
                   "tsGeneral",
                   {"edtRegionName", "edtRegionHeight", "edtRegionWidth", "edtWorldColumns",
-                   "edtWorldRows", "edtRegionDescription"}},
+                   "edtWorldRows", "cbRegionTheme", "edtRegionDescription"}},
         FocusCase{"trees: coverage, types, then the buttons",
                   "tsTrees",
                   {"edtTreeCoverage", "lbTreeTypes", "btnTreesSelectAll", "btnTreesSelectNone",
@@ -123,7 +123,8 @@ TEST(MainFormLayout, HoldsEveryControlOfTheFormWithItsKind) {
           "btnRocksSelectNone", "btnRocksSelectInvert"}},
         {ControlKind::ReportList, {"lstRegions"}},
         {ControlKind::PageControl, {"pcSettings"}},
-        {ControlKind::ListBox, {"lbTreeTypes", "lbFoliageTypes", "lbRockTypes"}}};
+        {ControlKind::ListBox, {"lbTreeTypes", "lbFoliageTypes", "lbRockTypes"}},
+        {ControlKind::ComboBox, {"cbRegionTheme"}}};
     for (const auto& [kind, names] : formControls)
         for (const std::string& name : names) {
             const ControlLayout* layout = Find(name);

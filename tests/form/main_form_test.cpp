@@ -1,6 +1,8 @@
 #include "form/form_host.h"
+#include "form/form_preview.h"
 #include "form/main_form.h"
 #include "form/memory_controls.h"
+#include "form/variations.h"
 #include "map/catalog.h"
 #include "platform/file_system.h"
 #include "platform/guid.h"
@@ -15,6 +17,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <regex>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -36,7 +41,14 @@ public:
     std::vector<std::string> Calls;
 };
 
-std::vector<int> SelectedRows(const ListBoxControl& list) {
+std::vector<std::string> ThemeNames() {
+    std::vector<std::string> names;
+    for (const RegionTheme theme : AllThemes)
+        names.emplace_back(ThemeName(theme));
+    return names;
+}
+
+std::vector<int> SelectedRows(const TypeList& list) {
     std::vector<int> rows;
     for (int row = 0; row < list.RowCount(); ++row)
         if (list.IsSelected(row))
@@ -51,7 +63,7 @@ std::vector<int> AllRows(int count) {
     return rows;
 }
 
-std::vector<std::string> RowTexts(const ListBoxControl& list) {
+std::vector<std::string> RowTexts(const TypeList& list) {
     std::vector<std::string> rows;
     for (int row = 0; row < list.RowCount(); ++row)
         rows.push_back(list.RowText(row));
@@ -124,6 +136,16 @@ protected:
         EXPECT_EQ(SelectedRows(c.lbTreeTypes), AllRows(TreeTypes().Count()));
         EXPECT_EQ(SelectedRows(c.lbFoliageTypes), AllRows(FoliageTypes().Count()));
         EXPECT_EQ(c.pcSettings.Page(), 0);
+        EXPECT_EQ(c.cbRegionTheme.Rows(), ThemeNames());
+        EXPECT_EQ(c.cbRegionTheme.SelectedRow(), ThemeRow(RegionTheme::Classic));
+        EXPECT_EQ(region.Theme, RegionTheme::Classic);
+        for (const RegionTheme theme : AllThemes) {
+            const ThemeTypeLists lists = Form->TypesOf(theme);
+            EXPECT_EQ(SelectedRows(*lists.Rocks), AllRows(RockTypes(theme).Count()));
+            EXPECT_EQ(SelectedRows(*lists.Trees), AllRows(TreeTypes(theme).Count()));
+            EXPECT_EQ(RowTexts(*lists.Foliage), FoliageTypes(theme).DisplayNames());
+            EXPECT_EQ(SelectedRows(*lists.Foliage), AllRows(FoliageTypes(theme).Count()));
+        }
 
         EXPECT_EQ(c.edtRelief.Text(), "0") << "the flat map";
         EXPECT_EQ(c.edtLevels.Text(), "1");
@@ -234,6 +256,9 @@ TEST_F(MainFormTest, ResetReturnsEverythingToItsDefault) {
     Controls.edtLevels.SetText("3");
     Controls.edtRamps.SetText("2");
     Controls.edtCliffHeight.SetText("x");
+    Controls.cbRegionTheme.SelectRow(ThemeRow(RegionTheme::Swamp));
+    Controls.btnTreesSelectNone.Click();
+    Controls.cbRegionTheme.SelectRow(ThemeRow(RegionTheme::Forest));
     Form->Random.State = 0;
 
     Controls.btnReset.Click();
@@ -483,6 +508,8 @@ TEST_F(MainFormTest, PreviewFollowsEveryChangeThatShapesTheMap) {
          true},
         {"the cliff height again", [&] { Controls.edtCliffHeight.SetText("4"); }, false},
         {"back to the flat map", [&] { Controls.edtRelief.SetText("0"); }, false},
+        {"a theme", [&] { Controls.cbRegionTheme.SelectRow(ThemeRow(RegionTheme::Snow)); }, false},
+        {"the theme's lists", [&] { Controls.lbTreeTypes.UserSelect(0, false); }, false},
     };
     for (const auto& step : steps) {
         step.Change();
@@ -530,6 +557,189 @@ TEST_F(MainFormTest, GenerateUsesTheSeedShownAndShowsTheNext) {
         EXPECT_EQ(Host.Calls, Calls{"failure: " + std::string(c.Message)});
         edit.SetText(before);
     }
+}
+
+// Each region row keeps its own theme; the drop-down and the type lists show
+// the selected region's.
+TEST_F(MainFormTest, EachRegionKeepsTheThemeChosenForIt) {
+    Start();
+    Controls.edtWorldColumns.SetText("3");
+    Controls.lstRegions.SelectRow(1);
+    Controls.cbRegionTheme.SelectRow(ThemeRow(RegionTheme::Snow));
+    Controls.lstRegions.SelectRow(2);
+    Controls.cbRegionTheme.SelectRow(ThemeRow(RegionTheme::DryGrass));
+    const TRegionList& regions = Form->CurrentMap->Regions;
+    EXPECT_EQ(regions.GetRegion(0).Theme, RegionTheme::Classic);
+    EXPECT_EQ(regions.GetRegion(1).Theme, RegionTheme::Snow);
+    EXPECT_EQ(regions.GetRegion(2).Theme, RegionTheme::DryGrass);
+
+    for (const int row : {1, 0, 2, 1}) {
+        Controls.lstRegions.SelectRow(row);
+        const RegionTheme theme = regions.GetRegion(row).Theme;
+        EXPECT_EQ(Controls.cbRegionTheme.SelectedRow(), ThemeRow(theme)) << row;
+        EXPECT_EQ(Form->ShownTheme(), theme) << row;
+        EXPECT_EQ(RowTexts(Controls.lbRockTypes), RockTypes(theme).DisplayNames()) << row;
+        EXPECT_EQ(RowTexts(Controls.lbTreeTypes), TreeTypes(theme).DisplayNames()) << row;
+        EXPECT_EQ(RowTexts(Controls.lbFoliageTypes), FoliageTypes(theme).DisplayNames()) << row;
+    }
+    EXPECT_EQ(Host.Calls, Calls{});
+}
+
+// The form keeps one selection per theme, whichever way the theme shown
+// changes, and a reset selects every row of every theme.
+TEST_F(MainFormTest, EachThemeKeepsItsOwnTypeSelection) {
+    Start();
+    const RegionTheme snow = RegionTheme::Snow;
+    Controls.edtWorldColumns.SetText("2");
+    Controls.lstRegions.SelectRow(1);
+    Controls.cbRegionTheme.SelectRow(ThemeRow(snow));
+    Controls.lbRockTypes.UserSelect(2, false);
+    Controls.btnTreesSelectNone.Click();
+
+    Controls.lstRegions.SelectRow(0);
+    EXPECT_EQ(SelectedRows(Controls.lbTreeTypes), AllRows(TreeTypes().Count()))
+        << "Classic's lists as they were";
+    Controls.btnFoilageSelectInvert.Click();
+    std::vector<int> allButTwo = AllRows(RockTypes(snow).Count());
+    allButTwo.erase(allButTwo.begin() + 2);
+    EXPECT_EQ(SelectedRows(*Form->TypesOf(snow).Rocks), allButTwo) << "kept while not shown";
+    EXPECT_EQ(SelectedRows(*Form->TypesOf(snow).Trees), std::vector<int>{});
+
+    // The same region given another theme and back.
+    Controls.cbRegionTheme.SelectRow(ThemeRow(snow));
+    EXPECT_EQ(SelectedRows(Controls.lbRockTypes), allButTwo);
+    EXPECT_EQ(SelectedRows(Controls.lbTreeTypes), std::vector<int>{});
+    Controls.cbRegionTheme.SelectRow(ThemeRow(RegionTheme::Classic));
+    EXPECT_EQ(SelectedRows(Controls.lbFoliageTypes), std::vector<int>{});
+    EXPECT_EQ(SelectedRows(Controls.lbRockTypes), AllRows(RockTypes().Count()));
+
+    // The selections Generate and the preview read are the same ones.
+    EXPECT_EQ(Form->TypesOf(RegionTheme::Classic).Foliage, &Controls.lbFoliageTypes);
+    EXPECT_EQ(SelectedRows(*Form->TypesOf(snow).Rocks), allButTwo);
+
+    Form->SetTypeSelected(snow, ObjectKind::Tree, 1, true);
+    Form->SetTypeSelected(RegionTheme::Classic, ObjectKind::Tree, 0, false);
+    EXPECT_EQ(SelectedRows(*Form->TypesOf(snow).Trees), std::vector<int>{1});
+    EXPECT_FALSE(Controls.lbTreeTypes.IsSelected(0));
+    EXPECT_THROW(Form->SetTypeSelected(snow, ObjectKind::Rock, 99, true), std::out_of_range);
+    EXPECT_THROW(Form->SetTypeSelected(RegionTheme::Classic, ObjectKind::Rock, -1, true),
+                 std::out_of_range);
+    EXPECT_EQ(Host.Calls, Calls{});
+}
+
+// Choosing a theme gives the region the theme's density for the size typed
+// in; the user may change the coverages after, and showing the region again
+// leaves them.
+TEST_F(MainFormTest, ChoosingAThemeSetsTheCoveragesForTheSizeTypedIn) {
+    const struct {
+        const char* Why;
+        const char* Width;
+        const char* Height;
+        RegionTheme Theme;
+        ThemeCoverages Expected;
+    } cases[] = {
+        {"the region's size", "32", "32", RegionTheme::Snow,
+         CoveragesFor(RegionTheme::Snow, 32, 32)},
+        {"a size typed but not yet generated, in hexadecimal", "$10", "20", RegionTheme::Forest,
+         CoveragesFor(RegionTheme::Forest, 16, 20)},
+        {"Classic's own", "64", "64", RegionTheme::Classic, {60, 40, 70}},
+        {"a size that is no number yet leaves the coverages",
+         "",
+         "32",
+         RegionTheme::Desert,
+         {1, 2, 3}},
+        {"a size Generate refuses leaves them too", "0", "32", RegionTheme::Swamp, {1, 2, 3}},
+    };
+    Start();
+    for (const auto& c : cases) {
+        Controls.btnReset.Click();
+        if (c.Theme == RegionTheme::Classic)
+            Controls.cbRegionTheme.SelectRow(ThemeRow(RegionTheme::Grass));
+        Controls.edtRockCoverage.SetText("1");
+        Controls.edtTreeCoverage.SetText("2");
+        Controls.edtFoliageCoverage.SetText("3");
+        Controls.edtRegionWidth.SetText(c.Width);
+        Controls.edtRegionHeight.SetText(c.Height);
+        Controls.cbRegionTheme.SelectRow(ThemeRow(c.Theme));
+        EXPECT_EQ(Region().Theme, c.Theme) << c.Why;
+        const ThemeCoverages stored{Region().RockCoverage, Region().TreeCoverage,
+                                    Region().FoliageCoverage};
+        EXPECT_EQ(stored, c.Expected) << c.Why;
+        EXPECT_EQ(Controls.edtTreeCoverage.Text(), std::to_string(c.Expected.Trees)) << c.Why;
+    }
+    EXPECT_GT(CoveragesFor(RegionTheme::Snow, 32, 32).Trees, 0) << "the first case shows a change";
+
+    Controls.cbRegionTheme.SelectRow(ThemeRow(RegionTheme::Snow));
+    Controls.edtRegionWidth.SetText("32");
+    Controls.edtTreeCoverage.SetText("7");
+    Controls.edtWorldColumns.SetText("2");
+    Controls.lstRegions.SelectRow(1);
+    Controls.lstRegions.SelectRow(0);
+    EXPECT_EQ(Region().TreeCoverage, 7) << "the user's, kept";
+    EXPECT_EQ(Form->CurrentMap->Regions.GetRegion(1).TreeCoverage, 40) << "a new region's";
+}
+
+// Generate hands each theme's lists to the command: each region takes its
+// types from its own theme's selection.
+TEST_F(MainFormTest, GenerateTakesEachRegionsTypesFromItsThemesSelection) {
+    Start();
+    const std::string folder = WriteIntoTemporaryFolder();
+    const RegionTheme snow = RegionTheme::Snow;
+    Controls.edtRegionWidth.SetText("4");
+    Controls.edtRegionHeight.SetText("4");
+    Controls.edtWorldColumns.SetText("2");
+    Controls.btnTreesSelectNone.Click();
+    Controls.lbTreeTypes.UserSelect(3, true);
+    Controls.lstRegions.SelectRow(1);
+    Controls.cbRegionTheme.SelectRow(ThemeRow(snow));
+    Controls.btnRocksSelectNone.Click();
+    Controls.lbRockTypes.UserSelect(1, true);
+    Controls.btnTreesSelectNone.Click();
+    Controls.lbTreeTypes.UserSelect(0, true);
+    Controls.edtTreeCoverage.SetText("20");
+    Controls.edtRockCoverage.SetText("20");
+    Controls.lstRegions.SelectRow(0);
+
+    Controls.btnGenerate.Click();
+    ASSERT_EQ(Host.Calls.size(), 3u) << Host.Calls.back();
+    const auto templates = [&](const char* region) {
+        static const std::regex header(R"(\[t:([^,]+),)");
+        const std::string objects =
+            ReadFile(fs::path(folder) / "regions" / region / "objects/non_interactive.gas");
+        std::set<std::string> found;
+        for (auto it = std::sregex_iterator(objects.begin(), objects.end(), header);
+             it != std::sregex_iterator(); ++it)
+            found.insert((*it)[1]);
+        return found;
+    };
+    const std::set<std::string> classic = templates("region_1");
+    const std::set<std::string> snowy = templates("region_2");
+    EXPECT_TRUE(classic.contains(TreeTypes().TemplateFor(TreeTypes().DisplayName(3))));
+    EXPECT_FALSE(classic.contains(TreeTypes().TemplateFor(TreeTypes().DisplayName(0))));
+    EXPECT_TRUE(classic.contains(RockTypes().TemplateFor(RockTypes().DisplayName(0))))
+        << "Classic's rocks, all selected";
+    const TCatalog& snowTrees = TreeTypes(snow);
+    const TCatalog& snowRocks = RockTypes(snow);
+    std::set<std::string> allowed = {snowTrees.TemplateFor(snowTrees.DisplayName(0)),
+                                     snowRocks.TemplateFor(snowRocks.DisplayName(1))};
+    for (const std::string& name : FoliageTypes(snow).DisplayNames())
+        allowed.insert(FoliageTypes(snow).TemplateFor(name));
+    for (const std::string& found : snowy)
+        EXPECT_TRUE(allowed.contains(found)) << found;
+    EXPECT_TRUE(snowy.contains(snowTrees.TemplateFor(snowTrees.DisplayName(0))));
+    EXPECT_TRUE(snowy.contains(snowRocks.TemplateFor(snowRocks.DisplayName(1))));
+
+    // A theme whose list is empty fails the preview, the variations and
+    // Generate, though the lists shown are full.
+    Host.Calls.clear();
+    Form->SetTypeSelected(snow, ObjectKind::Rock, 1, false);
+    EXPECT_THROW(DrawFormPreview(*Form, 248), std::invalid_argument);
+    const std::uint32_t seeds[] = {1};
+    EXPECT_THROW(DrawVariations(*Form, seeds, 64), std::invalid_argument);
+    Controls.btnGenerate.Click();
+    ASSERT_EQ(Host.Calls.size(), 3u);
+    EXPECT_TRUE(Host.Calls[2].starts_with("failure: Select at least one rock type"))
+        << Host.Calls[2];
 }
 
 TEST_F(MainFormTest, GenerateWithoutRockTypesFailsAndWritesNothing) {

@@ -1,5 +1,7 @@
 #include "gas/gas_reader.h"
 
+#include "repeated_text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -170,14 +172,6 @@ TEST(GasReader, ReportsWhatItCannotReadByLineAndGoesOn) {
         EXPECT_EQ(Errors(document), c.Errors) << c.Reason;
         EXPECT_EQ(Dump(document.Root()), c.Tree) << c.Reason;
     }
-}
-
-std::string Repeated(std::string_view text, std::size_t times) {
-    std::string out;
-    out.reserve(text.size() * times);
-    for (std::size_t i = 0; i < times; ++i)
-        out += text;
-    return out;
 }
 
 // Texts made to hurt the reader: each is read in bounded memory, and its

@@ -1,5 +1,5 @@
-#include "map/catalog.h"
 #include "failure_of.h"
+#include "map/catalog.h"
 #include "map/generate.h"
 
 #include <gtest/gtest.h>
@@ -274,6 +274,38 @@ TEST_F(GenerateTest, FailuresMakeNothing) {
         EXPECT_EQ(random.State, state) << "no draws on failure";
         EXPECT_EQ(region.Width, c.width) << "settings unchanged";
     }
+}
+
+// A region takes its templates from its own theme's catalogs, where names
+// like "Pine - 1" name other templates than in another theme's; a selected
+// name its theme does not have would leave an object without a template.
+TEST_F(GenerateTest, ObjectsAreOfTheRegionsThemeAndOtherNamesAreRefused) {
+    TypeSelection snowRocks{RockTypes(RegionTheme::Snow).DisplayNames()};
+    TypeSelection snowTrees{TreeTypes(RegionTheme::Snow).DisplayNames()};
+    TypeSelection snowFoliage{FoliageTypes(RegionTheme::Snow).DisplayNames()};
+    GenerateSources snow{random, guids, snowRocks, snowTrees, snowFoliage};
+    Sized(8, 8, 10, 10, 10).Theme = RegionTheme::Snow;
+    Generate(region, snow);
+    ASSERT_EQ(region.Objects.size(), 30u);
+    for (std::size_t k = 0; k < region.Objects.size(); ++k) {
+        const std::string& name = region.Objects[k].TemplateName;
+        const bool ofItsKind = k < 10   ? name.starts_with("rock")
+                               : k < 20 ? name.starts_with("tree_ice_")
+                                        : name == "bush_ice_rhod_01";
+        EXPECT_TRUE(ofItsKind) << k << " " << name;
+    }
+
+    const std::uint32_t state = random.State;
+    EXPECT_EQ(Failure(), "Region 'region_1' (Snow) has no rock type 'Rock - Extra Small'");
+    EXPECT_TRUE(region.Objects.empty());
+    EXPECT_EQ(random.State, state) << "no draws on failure";
+    snowTrees.Rows.push_back("Deciduous - 1");
+    snowTrees.Selected.push_back(true);
+    EXPECT_EQ(FailureOf([&] { Generate(region, snow); }),
+              "Region 'region_1' (Snow) has no tree type 'Deciduous - 1'");
+    snowTrees.Selected.back() = false;
+    Generate(region, snow);
+    EXPECT_EQ(region.Objects.size(), 30u) << "a row not selected is never used";
 }
 
 TEST_F(GenerateTest, UnselectedKindWithNothingToPlaceIsFine) {

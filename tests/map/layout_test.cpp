@@ -1,13 +1,13 @@
 #include "map/layout.h"
 
 #include "failure_of.h"
+#include "layout_hash.h"
 #include "map/catalog.h"
 #include "map/density_field.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <sstream>
@@ -270,20 +270,10 @@ TEST_F(LayoutTest, SameSeedGivesTheSameLayoutEverywhere) {
     Size(40, 30, 150, 2500, 500);
     random.State = 123456789;
     const RegionLayout layout = Lay({60, 2.5, 9, 35});
-    std::uint64_t hash = 0xCBF29CE484222325u;
-    auto add = [&](std::uint64_t value) { hash = (hash ^ value) * 0x100000001B3u; };
-    for (const LaidObject& object : layout.Objects) {
-        add(static_cast<std::uint64_t>(object.Kind));
-        add(static_cast<std::uint64_t>(object.Row));
-        add(static_cast<std::uint64_t>(object.I));
-        add(static_cast<std::uint64_t>(object.J));
-        for (const double value : {object.X, object.Z, object.Orientation, object.Scale})
-            add(std::bit_cast<std::uint64_t>(value));
-    }
     EXPECT_EQ(layout.Objects.size(), 1464u);
     EXPECT_EQ(layout.NotPlaced, 1686) << "more trees than the forests hold 2.5 m apart";
     EXPECT_EQ(random.State, 503213688u);
-    EXPECT_EQ(hash, 10359214265738716258u);
+    EXPECT_EQ(LayoutHash(layout), 10359214265738716258u);
 }
 
 TEST_F(LayoutTest, SettingsOutOfRangeFailBeforeAnyDraw) {

@@ -118,6 +118,45 @@ TEST(ReliefPreview, DrawsLevelsCliffsCornersAndRampsWhereThePlanPutsThem) {
     EXPECT_EQ(hash, 8332480598892230301u);
 }
 
+// Two regions of 4 x 4 cells side by side, snow and desert: each terrace
+// and ramp in its region's colours, cliffs alike in both.
+TEST(ReliefPreview, EachRegionInItsThemesColours) {
+    HandMadePlan hand(8, 4);
+    hand.Plan.Shape = {2, 2, 4, 4};
+    hand.Add({.I = 1, .J = 1, .Kind = PieceKind::Floor, .Level = 1});
+    hand.Add({.I = 5, .J = 1, .Kind = PieceKind::Floor, .Level = 1});
+    hand.Add({.I = 2, .J = 1, .Kind = PieceKind::Ramp, .Turn = 0, .Rise = 4});
+    hand.Add({.I = 6, .J = 1, .Kind = PieceKind::Ramp, .Turn = 0, .Rise = 4});
+    hand.Add({.I = 1, .J = 3, .Kind = PieceKind::Wall, .Turn = 0, .Rise = 4});
+    hand.Add({.I = 5, .J = 3, .Kind = PieceKind::Wall, .Turn = 0, .Rise = 4});
+    hand.Plan.StartI = 3;
+    hand.Plan.StartJ = 3;
+    hand.Plan.RegionStarts = {{3, 3}, {7, 3}};
+    std::vector<RegionLayout> world(2, Empty(4, 4));
+    world[0].Theme = RegionTheme::Snow;
+    world[1].Theme = RegionTheme::Desert;
+    const PreviewImage image = RenderPreview(world, hand.Plan);
+    ASSERT_EQ(image.Width, 256);
+    const ThemePalette& snow = PaletteOf(RegionTheme::Snow);
+    const ThemePalette& desert = PaletteOf(RegionTheme::Desert);
+    const struct {
+        double Along, Across; // metres
+        Rgba Colour;
+        const char* Reason;
+    } cases[] = {
+        {2, 6, snow.Ground, "the snow's lowest ground"},
+        {30, 2, desert.Ground, "the desert's"},
+        {6, 6, snow.Levels[1], "a snow terrace"},
+        {22, 6, desert.Levels[1], "a desert terrace"},
+        {8.3, 7, snow.Ramp, "a ramp on snow"},
+        {24.3, 7, desert.Ramp, "a ramp in the desert, darker than the sand"},
+        {6, 13, PreviewColours::CliffLit, "a cliff on snow"},
+        {22, 13, PreviewColours::CliffLit, "a cliff in the desert, alike"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PixelAt(image, c.Along, c.Across), c.Colour) << c.Reason;
+}
+
 TEST(ReliefPreview, AFlatPlanDrawsTheFlatPicture) {
     std::vector<RegionLayout> world(3, Empty(4, 2));
     world[1].Settings.Clearing = 3;

@@ -234,6 +234,20 @@ TEST(RenderPreview, AWorldShowsEveryRegionWithItsBorders) {
     EXPECT_EQ(PixelAt(image, 6, 8 + 2, scale), PreviewColours::Tree);
 }
 
+// A world is one landscape with one clearing, round the start in the first
+// region; no other region has one round its own centre.
+TEST(RenderPreview, AWorldHasOneClearingRoundTheStart) {
+    std::vector<RegionLayout> world(2, Empty(8, 8));
+    for (RegionLayout& layout : world)
+        layout.Settings.Clearing = 6;
+    const PreviewImage image = RenderPreview(world, 2);
+    ASSERT_EQ(PreviewScale(16, 8), 8);
+    EXPECT_EQ(PixelAt(image, 18 + 6, 18, 8), PreviewColours::Clearing) << "round the start";
+    EXPECT_EQ(PixelAt(image, 18, 18 - 6, 8), PreviewColours::Clearing) << "round the start";
+    EXPECT_NE(PixelAt(image, 32 + 18 + 6, 18, 8), PreviewColours::Clearing) << "the second region";
+    EXPECT_NE(PixelAt(image, 32 + 18, 18 - 6, 8), PreviewColours::Clearing) << "the second region";
+}
+
 TEST(RenderPreview, SamePixelsOnEverySystem) {
     TRegion region;
     region.Width = 24;

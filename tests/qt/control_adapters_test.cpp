@@ -1,5 +1,6 @@
 #include "qt/control_adapters.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -8,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 // The adapters keep the events' contract of the form's controls although Qt
 // reports every text the program sets as a change.
@@ -19,6 +21,7 @@ private slots:
     void aChangedTextRunsOnChangeOnceAndTheSameTextNothing();
     void onlyAChangedRowSelectionRunsOnChange();
     void onlyTheUsersTypeSelectionRunsOnChange();
+    void everyChangeOfTheDropDownsRowRunsOnChangeOnce();
 };
 
 void ControlAdaptersTest::aChangedTextRunsOnChangeOnceAndTheSameTextNothing_data() {
@@ -128,6 +131,55 @@ void ControlAdaptersTest::onlyTheUsersTypeSelectionRunsOnChange() {
         QVERIFY2(changes == step.Changes, step.Why);
         QVERIFY2(widget.selectedItems().size() == step.Selected, step.Why);
     }
+}
+
+void ControlAdaptersTest::everyChangeOfTheDropDownsRowRunsOnChangeOnce() {
+    QComboBox widget;
+    auto* box = new QtComboBox(&widget);
+    int changes = 0;
+    box->OnChange = [&] { ++changes; };
+    QCOMPARE(box->SelectedRow(), -1);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+
+    struct Step {
+        const char* Why;
+        std::function<void()> Act;
+        int Changes;
+        int Selected;
+    };
+    const Step steps[] = {
+        {"new rows select the first, quietly",
+         [&] {
+             box->SetRows({"Classic", "Snow", "Dry grass"});
+         },
+         0, 0},
+        {"the program selects another row", [&] { box->SelectRow(2); }, 1, 2},
+        {"the program selects the same row", [&] { box->SelectRow(2); }, 1, 2},
+        {"the user's key picks the row above", [&] { QTest::keyClick(&widget, Qt::Key_Up); }, 2, 1},
+        {"the user's key at the top picks nothing",
+         [&] {
+             QTest::keyClick(&widget, Qt::Key_Up);
+             QTest::keyClick(&widget, Qt::Key_Up);
+         },
+         3, 0},
+        {"new rows over a selection",
+         [&] {
+             box->SelectRow(1);
+             box->SetRows({"Forest", "Swamp"});
+         },
+         4, 0},
+    };
+    for (const Step& step : steps) {
+        step.Act();
+        QVERIFY2(changes == step.Changes, step.Why);
+        QVERIFY2(box->SelectedRow() == step.Selected, step.Why);
+        QVERIFY2(widget.currentIndex() == step.Selected, step.Why);
+    }
+    QCOMPARE(widget.itemText(1), QStringLiteral("Swamp"));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, box->SelectRow(2));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, box->SelectRow(-1));
+    QCOMPARE(changes, 4);
 }
 
 int RunControlAdaptersTests(int argc, char** argv) {

@@ -1,4 +1,6 @@
 #include "form/main_form_layout.h"
+#include "map/catalog.h"
+#include "map/theme.h"
 #include "platform/file_system.h"
 #include "platform/guid.h"
 #include "platform/settings_store.h"
@@ -9,6 +11,7 @@
 
 #include "fixed_clock.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -129,6 +132,7 @@ private slots:
     void anAltAcceleratorPressesItsButton();
     void clicksReachTheButtonsAndTheLists();
     void memoLineBreaksBecomeCrLf();
+    void theThemeDropDownListsEveryThemeAndAPickSetsTheRegions();
     void thePreviewShowsItsImageCentredPixelForPixel();
     void generateShowsTheSummaryWithLineFeedsOnceNoLongerBusy();
     void aFailureShowsTheErrorBoxWithItsFullStop();
@@ -176,6 +180,10 @@ void MainWindowTest::everyControlIsMadeFromTheLayoutTable() {
         if (const auto* label = qobject_cast<const QLabel*>(widget))
             QCOMPARE(bool(label->alignment() & Qt::AlignRight),
                      layout.Align == TextAlign::Right);
+        if (layout.Kind == ControlKind::ComboBox) {
+            const auto* box = qobject_cast<const QComboBox*>(widget);
+            QVERIFY2(box && !box->isEditable(), "a drop-down list the user cannot type in");
+        }
     }
 }
 
@@ -200,6 +208,7 @@ void MainWindowTest::focusStartsInThePathVisitsHeightBeforeWidthAndTheLayoutLast
         window.Find<QWidget>("edtRegionWidth"),
         window.Find<QWidget>("edtWorldColumns"),
         window.Find<QWidget>("edtWorldRows"),
+        window.Find<QWidget>("cbRegionTheme"),
         window.Find<QWidget>("edtRegionDescription"),
         // The hidden pages' controls are passed over on the way to the
         // layout's, which come after every region's.
@@ -293,6 +302,53 @@ void MainWindowTest::memoLineBreaksBecomeCrLf() {
     window.Main->Form().edtDescription.SetText("First\r\nSecond");
     QCOMPARE(window.Find<QPlainTextEdit>("edtDescription")->toPlainText(),
              QStringLiteral("First\nSecond"));
+}
+
+void MainWindowTest::theThemeDropDownListsEveryThemeAndAPickSetsTheRegions() {
+    Window window;
+    auto* box = window.Find<QComboBox>("cbRegionTheme");
+    QCOMPARE(box->count(), ThemeCount);
+    for (int row = 0; row < ThemeCount; ++row)
+        QCOMPARE(box->itemText(row), QLatin1String(ThemeName(AllThemes[row])));
+    QCOMPARE(box->currentIndex(), 0);
+
+    // Picked from the list as it drops down, every row in sight.
+    const int snow = 3;
+    QCOMPARE(AllThemes[snow], RegionTheme::Snow);
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    QTRY_VERIFY(list->isVisible());
+    QVERIFY(list->visualRect(list->model()->index(0, 0)).top() >= 0);
+    QVERIFY(list->visualRect(list->model()->index(ThemeCount - 1, 0)).bottom() <
+            list->viewport()->height());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(snow, 0)).center());
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(box->currentIndex(), snow);
+    QCOMPARE(window.Region().Theme, RegionTheme::Snow);
+    QCOMPARE(window.Find<QLineEdit>("edtTreeCoverage")->text(),
+             QString::number(CoveragesFor(RegionTheme::Snow, 32, 32).Trees));
+    auto* trees = window.Find<QListWidget>("lbTreeTypes");
+    QCOMPARE(trees->count(), static_cast<int>(TreeTypes(RegionTheme::Snow).DisplayNames().size()));
+
+    // A key on the closed box picks too.
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(window.Region().Theme, AllThemes[snow + 1]);
+
+    // The wheel turns it only while it has the focus.
+    const auto wheel = [box] {
+        const QPointF at = QRectF(box->rect()).center();
+        QWheelEvent down(at, box->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(box, &down);
+    };
+    wheel();
+    QCOMPARE(window.Region().Theme, AllThemes[snow + 2]);
+    window.Find<QWidget>("edtRegionName")->setFocus();
+    wheel();
+    QCOMPARE(window.Region().Theme, AllThemes[snow + 2]);
+    QVERIFY(!box->hasFocus());
 }
 
 void MainWindowTest::thePreviewShowsItsImageCentredPixelForPixel() {

@@ -24,7 +24,7 @@ FormSettings Settings() {
     FormSettings s;
     s.MapName = "saved";
     s.Regions = {{"region_1", "Mine.", 1, 2, 3}};
-    s.TreeTypes = {TreeTypes().DisplayName(0)};
+    s.TypesOf(RegionTheme::Classic).Trees = {TreeTypes().DisplayName(0)};
     s.Seed = 99;
     return s;
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,8 @@ FormSettings Plain() {
     s.Author = "Your Name";
     s.Copyright = "Copyright 2002";
     s.Regions = {{"region_1", "This is my region.", 60, 40, 70}};
-    s.RockTypes = RockTypes().DisplayNames();
-    s.TreeTypes = TreeTypes().DisplayNames();
-    s.FoliageTypes = FoliageTypes().DisplayNames();
+    s.TypesOf(RegionTheme::Classic) = {RockTypes().DisplayNames(), TreeTypes().DisplayNames(),
+                                       FoliageTypes().DisplayNames()};
     s.Seed = 12345;
     return s;
 }
@@ -42,9 +42,17 @@ FormSettings Unusual() {
         s.Regions.push_back({std::string("r").append(number),
                              std::string("Region\r\nnumber ").append(number), r, 10 * r, 0});
     }
-    s.RockTypes = {};
-    s.TreeTypes = {TreeTypes().DisplayName(0), TreeTypes().DisplayName(2)};
-    s.FoliageTypes = {FoliageTypes().DisplayName(1)};
+    s.Regions[1].Theme = RegionTheme::Snow;
+    s.Regions[4].Theme = RegionTheme::DryGrass;
+    s.TypesOf(RegionTheme::Classic) = {{},
+                                       {TreeTypes().DisplayName(0), TreeTypes().DisplayName(2)},
+                                       {FoliageTypes().DisplayName(1)}};
+    const RegionTheme snow = RegionTheme::Snow;
+    s.TypesOf(snow) = {{RockTypes(snow).DisplayName(4)}, TreeTypes(snow).DisplayNames(), {}};
+    const RegionTheme dry = RegionTheme::DryGrass;
+    s.TypesOf(dry) = {RockTypes(dry).DisplayNames(),
+                      {TreeTypes(dry).DisplayName(1)},
+                      {FoliageTypes(dry).DisplayName(0)}};
     s.Seed = 4294967295u;
     s.Layout = {70, 2.5, 0.1, 30};
     s.Relief = {60, 2, 3, 8};
@@ -64,15 +72,62 @@ std::string FailureOf(const std::string& text) {
     return "no failure";
 }
 
+// The type lists of a theme no region has are not written: those keep the
+// base's, and change no map.
 TEST(SettingsTextTest, WhatIsWrittenReadsBackExactlyOverAnyBase) {
     for (const FormSettings& settings : {Plain(), Unusual()}) {
         const std::string text = SettingsFileText(settings);
         for (const FormSettings& base : {Plain(), Unusual()}) {
+            FormSettings expected = settings;
+            for (const RegionTheme theme : AllThemes)
+                if (theme != RegionTheme::Classic &&
+                    std::ranges::none_of(settings.Regions, [theme](const RegionSettings& region) {
+                        return region.Theme == theme;
+                    }))
+                    expected.TypesOf(theme) = base.TypesOf(theme);
             const SettingsFileContents read = Read(text, base);
-            EXPECT_EQ(read.Settings, settings) << text;
+            EXPECT_EQ(read.Settings, expected) << text;
             EXPECT_TRUE(read.Ignored.empty());
         }
     }
+}
+
+// A file of before themes: its one type list of each kind is Classic's, and
+// its regions are Classic whatever the form held.
+TEST(SettingsTextTest, AFileOfBeforeThemesReadsAsClassic) {
+    const std::string old = "[world]\ncolumns = 3\n"
+                            "[types]\nrocks = [\"" +
+                            RockTypes().DisplayName(1) +
+                            "\"]\n"
+                            "[[region]]\nname = \"a\"\nrocks = 3\n"
+                            "[[region]]\nname = \"b\"\n";
+    FormSettings base = Unusual();
+    base.Regions[0].Theme = RegionTheme::Swamp;
+    const SettingsFileContents read = Read(old, base);
+    ASSERT_EQ(read.Settings.Regions.size(), 6u) << "the base's world of 3 x 2";
+    EXPECT_EQ(read.Settings.Regions[0].Theme, RegionTheme::Classic);
+    EXPECT_EQ(read.Settings.Regions[1].Theme, RegionTheme::Classic) << "the base's was Snow";
+    EXPECT_EQ(read.Settings.Regions[4].Theme, RegionTheme::DryGrass) << "not listed: the base's";
+    EXPECT_EQ(read.Settings.TypesOf(RegionTheme::Classic).Rocks,
+              std::vector<std::string>{RockTypes().DisplayName(1)});
+    EXPECT_EQ(read.Settings.TypesOf(RegionTheme::Snow), base.TypesOf(RegionTheme::Snow));
+    EXPECT_TRUE(read.Ignored.empty());
+}
+
+TEST(SettingsTextTest, ThemesAreReadInAnySpellingParseThemeTakes) {
+    const FormSettings read = Read("[world]\ncolumns = 3\n"
+                                   "[[region]]\ntheme = \"dry-grass\"\n"
+                                   "[[region]]\ntheme = \"SNOW\"\n"
+                                   "[[region]]\ntheme = \"Classic\"\n"
+                                   "[types.dry_grass]\ntrees = []\n")
+                                  .Settings;
+    ASSERT_EQ(read.Regions.size(), 3u);
+    EXPECT_EQ(read.Regions[0].Theme, RegionTheme::DryGrass);
+    EXPECT_EQ(read.Regions[1].Theme, RegionTheme::Snow);
+    EXPECT_EQ(read.Regions[2].Theme, RegionTheme::Classic);
+    EXPECT_TRUE(read.TypesOf(RegionTheme::DryGrass).Trees.empty());
+    EXPECT_EQ(read.TypesOf(RegionTheme::DryGrass).Rocks, std::vector<std::string>{})
+        << "a key left out keeps the base's";
 }
 
 TEST(SettingsTextTest, TheTextIsOneForAPersonToRead) {
@@ -81,9 +136,11 @@ TEST(SettingsTextTest, TheTextIsOneForAPersonToRead) {
          {"[map]\n", "name = \"old_mill\"\n", "display_name = \"The \\\"Old\\\" Mill \\\\ 2\"\n",
           "[world]\n", "columns = 3\n", "region_width = 24\n", "rocks = []\n",
           "seed = 4294967295\n", "[relief]\nrelief = 60\n", "spacing = 2.5\n", "clearing = 0.1\n",
-          "[[region]]\nname = \"r2\"\n"})
+          "[[region]]\nname = \"r2\"\n", "theme = \"Snow\"\n", "theme = \"Dry grass\"\n",
+          "theme = \"Classic\"\n", "[types.snow]\nrocks = [\n", "[types.dry_grass]\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
     EXPECT_EQ(text.find('\r'), std::string::npos) << "lines end in LF, descriptions included";
+    EXPECT_EQ(text.find("[types.desert]"), std::string::npos) << "no region is desert";
     EXPECT_TRUE(text.starts_with("# Terrasow ")) << text;
 }
 
@@ -167,7 +224,8 @@ TEST(SettingsTextTest, TypeNamesAreTakenInAnyCase) {
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     const FormSettings read =
         Read("[types]\nrocks = [\"" + shouted + "\", \"" + name + "\"]\n").Settings;
-    EXPECT_EQ(read.RockTypes, std::vector<std::string>{name}) << "the list's spelling, once";
+    EXPECT_EQ(read.TypesOf(RegionTheme::Classic).Rocks, std::vector<std::string>{name})
+        << "the list's spelling, once";
 }
 
 TEST(SettingsTextTest, KeysOfANewerVersionArePassedOverAndNamed) {
@@ -218,6 +276,17 @@ TEST(SettingsTextTest, AFileThatCannotBeReadSaysWhereAndWhy) {
          "my.toml:2: layout.seed: must be a whole number from 0 to 4294967295, not -1"},
         {"a type no list shows", "[types]\ntrees = [\n  \"Nope\",\n]\n",
          "my.toml:3: types.trees: unknown tree type 'Nope'; the tree types are: "},
+        {"a type of another theme",
+         "[types.snow]\nrocks = [\"" + RockTypes().DisplayName(0) + "\"]\n",
+         "my.toml:2: types.snow.rocks: unknown Snow rock type '" + RockTypes().DisplayName(0) +
+             "'; the Snow rock types are: Cave Rocks - 1, "},
+        {"a theme's lists that are no table", "[types]\nsnow = 3\n",
+         "my.toml:2: types.snow: must be a table, [types.snow]"},
+        {"a theme that is none", "[[region]]\n\ntheme = \"Tundra\"\n",
+         "my.toml:3: region[1].theme: 'Tundra' is not a theme: choose Classic, Grass, Forest, "
+         "Snow, Desert, Swamp or Dry grass"},
+        {"a theme that is no text", "[[region]]\ntheme = 3\n",
+         "my.toml:2: region[1].theme: must be a text in quotes"},
         {"a table that is no table", "map = 3\n", "my.toml:1: map: must be a table, [map]"},
         {"regions that are no list of tables", "region = 3\n",
          "my.toml:1: region: must be a list of [[region]] tables"},

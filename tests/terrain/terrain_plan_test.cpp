@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -174,6 +175,46 @@ TEST(TerrainPlanTest, AFlatMapDrawsNothingAndTheSameStateGivesTheSamePlan) {
     EXPECT_EQ(first.PieceAt, second.PieceAt);
 }
 
+// A world with a themed region has pieces without relief: all floors on the
+// lowest ground, variants mostly v0 and hashed from one draw, starts at the
+// regions' centres, and no relief's figures.
+TEST(TerrainPlanTest, AFlatWorldOnTheKitIsAllFloorsFromOneDraw) {
+    RandomSource random(77);
+    RandomSource once(77);
+    once.NextReal();
+    WorldShape shape{2, 3, 10, 6};
+    shape.Kit = true;
+    const TerrainPlan plan = PlanTerrain(shape, {}, random);
+    EXPECT_EQ(random.State, once.State) << "one draw, for the floors' variants";
+    EXPECT_TRUE(plan.Flat());
+    ASSERT_TRUE(plan.HasPieces());
+    ASSERT_EQ(plan.Pieces.size(), 3u * 10u * 6u) << "a short last row has no cells";
+    int variants[4] = {};
+    for (const TerrainPiece& piece : plan.Pieces) {
+        EXPECT_EQ(piece.Kind, PieceKind::Floor);
+        EXPECT_EQ(piece.Level, 0);
+        ASSERT_LT(piece.Variant, 4);
+        ++variants[piece.Variant];
+    }
+    EXPECT_GT(variants[0], variants[1] + variants[2] + variants[3]);
+    EXPECT_GT(variants[1] + variants[2] + variants[3], 0);
+    EXPECT_EQ(plan.PieceAt[plan.Cell(15, 9)], -1) << "beyond the last region";
+    const std::vector<std::array<std::int32_t, 2>> starts = {{5, 3}, {15, 3}, {5, 9}};
+    EXPECT_EQ(plan.RegionStarts, starts);
+    EXPECT_EQ(plan.Plateaus + plan.Mesas + plan.CliffPieces + plan.Ramps + plan.Flattened, 0);
+    EXPECT_TRUE(DoorGraphProblems(plan).empty());
+
+    // Relief on the kit is the relief a Classic world gets.
+    RandomSource a(5);
+    RandomSource b(5);
+    shape = {2, 2, 24, 24};
+    const TerrainPlan classic = PlanTerrain(shape, {60, 2, 2, 4}, a);
+    shape.Kit = true;
+    const TerrainPlan themed = PlanTerrain(shape, {60, 2, 2, 4}, b);
+    EXPECT_EQ(classic.PieceAt, themed.PieceAt);
+    EXPECT_EQ(a.State, b.State);
+}
+
 TEST(TerrainPlanTest, AWorldTooLargeForReliefIsRefusedBeforeAnythingIsDrawn) {
     RandomSource random(3);
     try {
@@ -182,6 +223,15 @@ TEST(TerrainPlanTest, AWorldTooLargeForReliefIsRefusedBeforeAnythingIsDrawn) {
     } catch (const std::length_error& e) {
         EXPECT_STREQ(e.what(), "A world of 16785408 nodes is too large for relief: it may have "
                                "at most 16777216 nodes");
+    }
+    WorldShape themed{2, 4, 2048, 2049};
+    themed.Kit = true;
+    try {
+        PlanTerrain(themed, {}, random);
+        ADD_FAILURE() << "no failure";
+    } catch (const std::length_error& e) {
+        EXPECT_STREQ(e.what(), "A world of 16785408 nodes is too large for themes other than "
+                               "Classic: it may have at most 16777216 nodes");
     }
     EXPECT_EQ(random.State, 3u);
 }

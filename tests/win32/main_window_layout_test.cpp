@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 // What the window shows before anyone touches it, at the resolution of the
 // screen in use: the run at 144 dots per inch tests that every place scales.
@@ -58,7 +59,16 @@ const KindLook Looks[] = {
      "ListBox", WS_TABSTOP | LBS_EXTENDEDSEL | LBS_NOTIFY, LBS_MULTIPLESEL, WS_EX_CLIENTEDGE},
     {ControlKind::Picture, "an image the program draws, which takes no focus", "TerrasowPicture", 0,
      WS_TABSTOP, 0},
+    {ControlKind::ComboBox, "a list that drops down, with no field to type in", "ComboBox",
+     WS_TABSTOP | CBS_DROPDOWNLIST, CBS_SORT, 0},
 };
+
+const ControlLayout& FindLayout(const std::string& name) {
+    for (const ControlLayout& layout : MainFormLayout())
+        if (name == layout.Name)
+            return layout;
+    throw std::logic_error("no control " + name);
+}
 
 const KindLook& LookOf(ControlKind kind) {
     for (const KindLook& look : Looks)
@@ -124,7 +134,37 @@ TEST(MainWindowLayout, EveryControlIsMadeFromTheTableAtItsScaledPlace) {
         if (layout.Kind == ControlKind::Label) {
             EXPECT_EQ((style & SS_TYPEMASK) == SS_RIGHT, layout.Align == TextAlign::Right);
         }
+        if (layout.Kind == ControlKind::ComboBox) {
+            EXPECT_EQ(style & 3, CBS_DROPDOWNLIST) << "no field to type in";
+        }
     }
+}
+
+// The box closed is as high as the edits beside it; dropped down, it shows
+// every theme without scrolling.
+TEST(MainWindowLayout, TheThemeDropsDownToShowEveryRow) {
+    Window window;
+    const HWND box = window["cbRegionTheme"];
+    const auto rows = static_cast<int>(SendMessageA(box, CB_GETCOUNT, 0, 0));
+    ASSERT_GT(rows, 1);
+    SendMessageA(box, CB_SHOWDROPDOWN, TRUE, 0);
+    window.Pump();
+    COMBOBOXINFO parts{};
+    parts.cbSize = sizeof parts;
+    ASSERT_TRUE(GetComboBoxInfo(box, &parts));
+    EXPECT_TRUE(IsWindowVisible(parts.hwndList));
+    RECT shown;
+    GetClientRect(parts.hwndList, &shown);
+    RECT last;
+    SendMessageA(parts.hwndList, LB_GETITEMRECT, static_cast<WPARAM>(rows - 1),
+                 reinterpret_cast<LPARAM>(&last));
+    EXPECT_EQ(SendMessageA(parts.hwndList, LB_GETTOPINDEX, 0, 0), 0);
+    EXPECT_LE(last.bottom, shown.bottom) << "the last row shows whole";
+    SendMessageA(box, CB_SHOWDROPDOWN, FALSE, 0);
+    window.Pump();
+    EXPECT_FALSE(IsWindowVisible(parts.hwndList));
+    const ControlPlace& place = FindLayout("cbRegionTheme").Place;
+    EXPECT_EQ(PlaceInParent(box), ScaledPlace(window, 0, place)) << "closed as it was";
 }
 
 TEST(MainWindowLayout, PagesFollowTheirTabsWithScaledPicturesAndTheListHasItsColumns) {

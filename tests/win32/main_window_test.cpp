@@ -1,5 +1,7 @@
 #include "window_fixture.h"
 
+#include "map/theme.h"
+
 #include <commctrl.h>
 
 #include <filesystem>
@@ -72,16 +74,37 @@ void ClickRow(HWND list, int row, WPARAM keys = 0) {
 TEST(MainWindow, FocusStartsInThePathAndTabVisitsHeightBeforeWidth) {
     Window window;
     EXPECT_EQ(window.NameOf(GetFocus()), "edtPath");
-    const char* order[] = {"edtMapName",       "edtDisplayName",  "edtDescription",
-                           "edtAuthor",        "edtCopyright",    "btnGenerate",
-                           "btnReset",         "btnQuit",         "btnOpenSettings",
-                           "btnSaveSettings",  "lstRegions",      "pcSettings",
-                           "edtRegionName",    "edtRegionHeight", "edtRegionWidth",
-                           "edtWorldColumns",  "edtWorldRows",    "edtRegionDescription",
-                           "edtSeed",          "btnNewSeed",      "btnVariations",
-                           "edtClumping",      "edtSpacing",      "edtClearing",
-                           "edtSizeVariation", "edtRelief",       "edtLevels",
-                           "edtRamps",         "edtCliffHeight",  "edtPath"};
+    const char* order[] = {"edtMapName",
+                           "edtDisplayName",
+                           "edtDescription",
+                           "edtAuthor",
+                           "edtCopyright",
+                           "btnGenerate",
+                           "btnReset",
+                           "btnQuit",
+                           "btnOpenSettings",
+                           "btnSaveSettings",
+                           "lstRegions",
+                           "pcSettings",
+                           "edtRegionName",
+                           "edtRegionHeight",
+                           "edtRegionWidth",
+                           "edtWorldColumns",
+                           "edtWorldRows",
+                           "cbRegionTheme",
+                           "edtRegionDescription",
+                           "edtSeed",
+                           "btnNewSeed",
+                           "btnVariations",
+                           "edtClumping",
+                           "edtSpacing",
+                           "edtClearing",
+                           "edtSizeVariation",
+                           "edtRelief",
+                           "edtLevels",
+                           "edtRamps",
+                           "edtCliffHeight",
+                           "edtPath"};
     for (const char* next : order) {
         window.Key(WM_KEYDOWN, VK_TAB);
         ASSERT_EQ(window.NameOf(GetFocus()), next);
@@ -290,6 +313,117 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      0}),
     [](const testing::TestParamInfo<TypeListCase>& row) { return std::string(row.param.Name); });
+
+struct ThemePickCase {
+    const char* Name;
+    const char* Why;
+    std::function<void(Window&, HWND, ComboBoxControl&)> Pick;
+    int Runs; // each change of the row runs the handler once, whoever makes it
+    int Row;  // the row shown after
+};
+
+void PrintTo(const ThemePickCase& row, std::ostream* out) {
+    *out << row.Why;
+}
+
+// The list of a drop-down box, dropped down.
+HWND DropDown(Window& window, HWND box) {
+    SetFocus(box);
+    window.Key(WM_KEYDOWN, VK_F4);
+    COMBOBOXINFO parts{};
+    parts.cbSize = sizeof parts;
+    GetComboBoxInfo(box, &parts);
+    EXPECT_TRUE(IsWindowVisible(parts.hwndList)) << "the list dropped down";
+    return parts.hwndList;
+}
+
+class ThemePickTest : public testing::TestWithParam<ThemePickCase> {};
+
+// Whatever changes the row, the handler hears of it once, and the region's
+// theme is the theme shown.
+TEST_P(ThemePickTest, RunsTheHandlerOnceAChangeAndTheRegionTakesTheThemeShown) {
+    Window window;
+    const HWND box = window["cbRegionTheme"];
+    ComboBoxControl& themes = window.Main.Form().cbRegionTheme;
+    ASSERT_EQ(SendMessageA(box, CB_GETCOUNT, 0, 0), ThemeCount);
+    const auto runs = CountRuns(themes.OnChange);
+    GetParam().Pick(window, box, themes);
+    window.Pump();
+    EXPECT_EQ(*runs, GetParam().Runs);
+    const auto row = static_cast<int>(SendMessageA(box, CB_GETCURSEL, 0, 0));
+    EXPECT_EQ(row, GetParam().Row);
+    EXPECT_EQ(themes.SelectedRow(), row);
+    EXPECT_EQ(window.Region().Theme, AllThemes[row]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Picks, ThemePickTest,
+    testing::Values(
+        ThemePickCase{"ArrowKey", "the arrow key on the closed box picks the next row",
+                      [](Window& w, HWND box, ComboBoxControl&) {
+                          SetFocus(box);
+                          w.Key(WM_KEYDOWN, VK_DOWN);
+                      },
+                      1, 1},
+        ThemePickCase{"Click", "a click on a row of the list dropped down picks it",
+                      [](Window& w, HWND box, ComboBoxControl&) {
+                          const HWND list = DropDown(w, box);
+                          RECT item;
+                          SendMessageA(list, LB_GETITEMRECT, 3, reinterpret_cast<LPARAM>(&item));
+                          const LPARAM at = MAKELPARAM((item.left + item.right) / 2,
+                                                       (item.top + item.bottom) / 2);
+                          SendMessageA(list, WM_MOUSEMOVE, 0, at);
+                          SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+                          SendMessageA(list, WM_LBUTTONUP, 0, at);
+                      },
+                      1, 3},
+        ThemePickCase{"ArrowsThenEnter", "arrow keys in the list dropped down, then Enter",
+                      [](Window& w, HWND box, ComboBoxControl&) {
+                          DropDown(w, box);
+                          w.Key(WM_KEYDOWN, VK_DOWN);
+                          w.Key(WM_KEYDOWN, VK_DOWN);
+                          w.Key(WM_KEYDOWN, VK_RETURN);
+                      },
+                      2, 2},
+        ThemePickCase{"ArrowThenEscape", "an arrow key in the list dropped down, then Escape",
+                      [](Window& w, HWND box, ComboBoxControl&) {
+                          DropDown(w, box);
+                          w.Key(WM_KEYDOWN, VK_DOWN);
+                          w.Key(WM_KEYDOWN, VK_ESCAPE);
+                      },
+                      1, 1},
+        ThemePickCase{"Wheel", "the wheel turned down over the box with the focus",
+                      [](Window& w, HWND box, ComboBoxControl&) {
+                          SetFocus(box);
+                          SendMessageA(box, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+                          w.Pump();
+                      },
+                      1, 1},
+        ThemePickCase{"WheelElsewhere", "the wheel turned over the box while an edit has the focus",
+                      [](Window& w, HWND box, ComboBoxControl&) {
+                          SetFocus(w["edtRegionName"]);
+                          SendMessageA(box, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+                          w.Pump();
+                      },
+                      0, 0},
+        ThemePickCase{"SelectRow",
+                      "the program selects another row, which the system does "
+                      "not report",
+                      [](Window&, HWND, ComboBoxControl& themes) { themes.SelectRow(5); }, 1, 5},
+        ThemePickCase{"SelectSameRow", "the program selects the row shown",
+                      [](Window&, HWND, ComboBoxControl& themes) { themes.SelectRow(0); }, 0, 0},
+        ThemePickCase{"SetRows", "the program gives the rows again, the first selected quietly",
+                      [](Window&, HWND, ComboBoxControl& themes) {
+                          themes.SelectRow(2);
+                          std::vector<std::string> rows;
+                          for (const RegionTheme theme : AllThemes)
+                              rows.emplace_back(ThemeName(theme));
+                          themes.SetRows(rows);
+                          EXPECT_EQ(themes.SelectedRow(), 0) << "the first, quietly";
+                          themes.SelectRow(2);
+                      },
+                      2, 2}),
+    [](const testing::TestParamInfo<ThemePickCase>& row) { return std::string(row.param.Name); });
 
 TEST(MainWindow, ListsAndButtonsReachTheForm) {
     Window window;

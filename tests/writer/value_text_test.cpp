@@ -227,9 +227,9 @@ TEST(LeadingDigitsTest, MidrangePathMatchesExactExpansion) {
         int BinaryExponent;
     };
     std::vector<Case> cases = {
-        {std::uint64_t{1} << 52, -62},        // 2^-10, the lowest
-        {(std::uint64_t{1} << 53) - 1, -3},   // the highest, just below 2^50
-        {4503599627370496000u >> 10, -52},    // below one
+        {std::uint64_t{1} << 52, -62},      // 2^-10, the lowest
+        {(std::uint64_t{1} << 53) - 1, -3}, // the highest, just below 2^50
+        {4503599627370496000u >> 10, -52},  // below one
     };
     // The doubles either side of each power of ten in the range.
     for (int power = -3; power <= 15; ++power) {
@@ -238,8 +238,8 @@ TEST(LeadingDigitsTest, MidrangePathMatchesExactExpansion) {
             int binaryExponent = 0;
             const double fraction = std::frexp(value, &binaryExponent);
             if (value >= 0x1p-10 && value < 0x1p50)
-                cases.push_back({static_cast<std::uint64_t>(std::ldexp(fraction, 53)),
-                                 binaryExponent - 53});
+                cases.push_back(
+                    {static_cast<std::uint64_t>(std::ldexp(fraction, 53)), binaryExponent - 53});
         }
     }
     Lcg random{24680};
@@ -251,7 +251,8 @@ TEST(LeadingDigitsTest, MidrangePathMatchesExactExpansion) {
     }
     for (const Case& c : cases) {
         const double value = std::ldexp(static_cast<double>(c.Mantissa), c.BinaryExponent);
-        EXPECT_EQ(LeadingDigitsOfMidrange(value), ReferenceLeadingDigits(c.Mantissa, c.BinaryExponent))
+        EXPECT_EQ(LeadingDigitsOfMidrange(value),
+                  ReferenceLeadingDigits(c.Mantissa, c.BinaryExponent))
             << c.Mantissa << " * 2^" << c.BinaryExponent;
     }
 }
@@ -301,10 +302,10 @@ TEST(HexTextTest, ObjectScidIsTheRegionThenAtLeastFiveDigits) {
         std::uint32_t Index;
         const char* Text;
     } cases[] = {
-        {1, 0u, "0x00100000"},          {1, 26u, "0x0010001A"},
-        {1, 65535u, "0x0010FFFF"},      {1, 1048575u, "0x001FFFFF"},
-        {1, 1048576u, "0x001100000"},   {1, 0xFFFFFFFFu, "0x001FFFFFFFF"},
-        {2, 5u, "0x00200005"},          {0xABC, 0xFFFFFu, "0xABCFFFFF"},
+        {1, 0u, "0x00100000"},        {1, 26u, "0x0010001A"},
+        {1, 65535u, "0x0010FFFF"},    {1, 1048575u, "0x001FFFFF"},
+        {1, 1048576u, "0x001100000"}, {1, 0xFFFFFFFFu, "0x001FFFFFFFF"},
+        {2, 5u, "0x00200005"},        {0xABC, 0xFFFFFu, "0xABCFFFFF"},
         {4095, 0u, "0xFFF00000"},
     };
     for (const auto& c : cases) {
@@ -347,6 +348,35 @@ TEST(DecimalTextTest, WritesSignOnlyForNegatives) {
         AppendDecimal(text, c.Value);
         EXPECT_EQ(text, c.Text);
     }
+}
+
+// Light levels and directions: six decimals of the exact binary value, in
+// fixed form whatever the magnitude.
+TEST(SixDecimalsTest, WritesSixDecimalsOfTheExactValue) {
+    const struct {
+        double Value;
+        const char* Text;
+        const char* Why;
+    } cases[] = {
+        {0.35, "0.350000", "an ambient level"},
+        {0.7, "0.700000", "just below 0.7 in binary, rounded up"},
+        {1, "1.000000", "a whole number keeps its decimals"},
+        {-0.776039, "-0.776039", "a direction's negative part"},
+        {0, "0.000000", "a radius"},
+        {0.0000005, "0.000000", "just below half a millionth in binary, rounded down"},
+        {1e20, "100000000000000000000.000000", "never in exponent form"},
+        {std::numeric_limits<double>::quiet_NaN(), "nan", "not produced by the engine"},
+        {-std::numeric_limits<double>::infinity(), "-inf", "not produced by the engine"},
+    };
+    for (const auto& c : cases) {
+        std::string text = "f x = ";
+        AppendSixDecimals(text, c.Value);
+        EXPECT_EQ(text, std::string("f x = ") + c.Text) << c.Why;
+    }
+    std::string largest;
+    AppendSixDecimals(largest, -std::numeric_limits<double>::max());
+    EXPECT_EQ(largest.size(), 1 + 309 + 7u) << "the longest text fits";
+    EXPECT_EQ(largest.substr(0, 8), "-1797693");
 }
 
 } // namespace

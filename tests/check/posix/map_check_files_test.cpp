@@ -32,6 +32,9 @@ TEST(MapCheckFiles, OnlyRegularFilesOfBoundedSizeAreRead) {
     } cases[] = {
         {"a pipe, whose opening would wait for a writer for ever", nodes,
          [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, NotAFileReason},
+        {"a pipe where a region's lights belong, which the region need not have",
+         "regions/region_1/lights/lights.gas",
+         [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, NotAFileReason},
         {"a link to /dev/zero, which never ends", objects,
          [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }, NotAFileReason},
         {"a link to /dev/urandom", objects,
