@@ -39,4 +39,19 @@ if [ ! -e "$ready" ]; then
     exec 9>&-
 fi
 
+# A run of programs shares one server, which lingers 30 s after its last
+# program: a server that ends as its last program goes may be reached by the
+# next one on its way out, which then fails at once without a word. A new
+# server starts Wine's own services (services.exe, rpcss and the rest) with
+# its first program, and they keep that program's output open until the
+# server ends: whoever reads it (ctest) would wait those 30 s, or for the whole
+# run. So the services start here, on no output, one run at a time. Neither
+# the server nor the services may inherit the lock, or no later run gets it.
+exec 8>"$home/.server-lock"
+flock 8
+if wineserver -p30 </dev/null >/dev/null 2>&1 8>&-; then
+    wine cmd.exe /c exit </dev/null >/dev/null 2>&1 8>&- || true
+fi
+exec 8>&-
+
 exec wine "$@"
