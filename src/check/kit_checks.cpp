@@ -9,11 +9,11 @@
 
 namespace {
 
-using Shapes = std::vector<const KitShape*>;
+using NodeShapes = std::vector<const KitShape*>;
 
 // Each node's piece, null where the check does not know it.
-Shapes RegionShapes(const MapFacts& map, const RegionFacts& region, ProblemList& problems) {
-    Shapes shapes(region.Nodes.size(), nullptr);
+NodeShapes RegionShapes(const MapFacts& map, const RegionFacts& region, ProblemList& problems) {
+    NodeShapes shapes(region.Nodes.size(), nullptr);
     const RegionFile<MeshEntry>& index = region.MeshIndex;
     if (!index.Read || !region.NodesRead)
         return shapes;
@@ -75,7 +75,7 @@ void CheckLink(const End& near, const End& far, const std::string& file, int lin
 }
 
 void CheckRegionLinks(const MapFacts& map, std::uint32_t r, const NodeTable& nodes,
-                      const Shapes& shapes, ProblemList& problems, const StopTest& stop) {
+                      const NodeShapes& shapes, ProblemList& problems, const StopTest& stop) {
     const RegionFacts& region = map.Regions[r];
     const std::string& file = map.File(region.NodeFile);
     std::size_t step = 0;
@@ -98,7 +98,7 @@ void CheckRegionLinks(const MapFacts& map, std::uint32_t r, const NodeTable& nod
 }
 
 void CheckStitchLinks(const MapFacts& map, const NodeTable& nodes,
-                      const std::vector<Shapes>& shapes, ProblemList& problems,
+                      const std::vector<NodeShapes>& shapes, ProblemList& problems,
                       const StopTest& stop) {
     std::size_t step = 0;
     const auto shapeOf = [&](std::uint32_t id) -> const KitShape* {
@@ -120,7 +120,7 @@ void CheckStitchLinks(const MapFacts& map, const NodeTable& nodes,
 
 void CheckKit(const MapFacts& map, const NodeTable& nodes, ProblemList& problems,
               const StopTest& stop) {
-    std::vector<Shapes> shapes;
+    std::vector<NodeShapes> shapes;
     shapes.reserve(map.Regions.size());
     for (std::uint32_t r = 0; r < map.Regions.size(); ++r) {
         if (stop())

@@ -13,10 +13,6 @@
 
 namespace {
 
-std::string SizeText(const TRegion& region) {
-    return std::to_string(region.Width) + " x " + std::to_string(region.Height);
-}
-
 // The nodes' GUIDs in file order: (0,0), (0,1), ..., (1,0), ...
 class GridGuids {
 public:

@@ -9,10 +9,6 @@
 
 namespace {
 
-std::string SizeText(const TRegion& region) {
-    return std::to_string(region.Width) + " x " + std::to_string(region.Height);
-}
-
 std::int32_t NodeCount(const TRegion& region) {
     if (region.Width < 0 || (region.Width > 0 && region.Height < 0))
         throw std::range_error("Range check error");

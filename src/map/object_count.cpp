@@ -5,21 +5,21 @@
 namespace {
 
 // Just enough of a 128-bit unsigned integer for a 64 x 32-bit product.
-struct U128 {
+struct Product128 {
     std::uint64_t Hi = 0;
     std::uint64_t Lo = 0;
 };
 
-U128 Multiply(std::uint64_t a, std::uint32_t b) {
+Product128 Multiply(std::uint64_t a, std::uint32_t b) {
     const std::uint64_t low = (a & 0xFFFFFFFFu) * b;
     const std::uint64_t high = (a >> 32) * b;
-    U128 p;
+    Product128 p;
     p.Lo = low + (high << 32);
     p.Hi = (high >> 32) + (p.Lo < low ? 1 : 0);
     return p;
 }
 
-int HighestBit(const U128& v) {
+int HighestBit(const Product128& v) {
     for (int bit = 127; bit >= 0; --bit) {
         const std::uint64_t word = bit >= 64 ? v.Hi : v.Lo;
         if ((word >> (bit % 64)) & 1u)
@@ -28,16 +28,16 @@ int HighestBit(const U128& v) {
     return -1;
 }
 
-U128 ShiftRight(const U128& v, int bits) {
+Product128 ShiftRight(const Product128& v, int bits) {
     if (bits == 0)
         return v;
     if (bits >= 64)
-        return U128{0, v.Hi >> (bits - 64)};
-    return U128{v.Hi >> bits, (v.Lo >> bits) | (v.Hi << (64 - bits))};
+        return Product128{0, v.Hi >> (bits - 64)};
+    return Product128{v.Hi >> bits, (v.Lo >> bits) | (v.Hi << (64 - bits))};
 }
 
 // The low `bits` bits of v compared with half of 2^bits: -1 below, 0 equal, 1 above.
-int CompareDroppedWithHalf(const U128& v, int bits) {
+int CompareDroppedWithHalf(const Product128& v, int bits) {
     const auto bitAt = [&](int bit) { return ((bit >= 64 ? v.Hi : v.Lo) >> (bit % 64)) & 1u; };
     if (!bitAt(bits - 1))
         return -1;
@@ -79,7 +79,7 @@ Extended Divide(std::uint32_t c, std::uint32_t n) {
 
 // q * n rounded to 64 significant bits, ties to even.
 Extended Multiply(const Extended& q, std::uint32_t n) {
-    const U128 p = Multiply(q.Significand, n);
+    const Product128 p = Multiply(q.Significand, n);
     const int drop = HighestBit(p) - 63;
     if (drop <= 0)
         return {p.Lo, q.Exponent};

@@ -27,3 +27,8 @@ struct TRegion {
     // The ground, plants and light; Classic is the map as it has always been.
     RegionTheme Theme = RegionTheme::Classic;
 };
+
+// The region's size as messages give it: "256 x 256".
+inline std::string SizeText(const TRegion& region) {
+    return std::to_string(region.Width) + " x " + std::to_string(region.Height);
+}

@@ -3,13 +3,13 @@
 #include "check/map_check.h"
 #include "terrain/kit.h"
 
+#include "check_text.h"
 #include "memory_file_system.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <functional>
 #include <map>
 #include <set>
@@ -256,12 +256,6 @@ std::vector<Piece> Mesa() {
     return pieces;
 }
 
-std::string Hex(std::uint32_t value) {
-    char text[11];
-    std::snprintf(text, sizeof text, "0x%08X", value);
-    return text;
-}
-
 std::uint32_t NodeId(int piece) {
     return 0x00A00000u + static_cast<std::uint32_t>(piece);
 }
@@ -334,13 +328,6 @@ MapCheck Check(const MapText& map) {
     return CheckMap("map", files);
 }
 
-std::vector<std::string> Lines(const MapCheck& check) {
-    std::vector<std::string> lines;
-    for (const MapProblem& problem : check.Problems)
-        lines.push_back(ProblemLine(problem));
-    return lines;
-}
-
 // The line a problem of the node list should be reported on, from what it
 // names first: a door of a node, a node's mesh_guid, or a node.
 int LineNamed(const MapText& map, const std::string& text) {
@@ -411,7 +398,8 @@ void Link(Links& links, DoorKey a, DoorKey b) {
     links[b] = a;
 }
 
-void Replace(std::string& text, const std::string& from, const std::string& to) {
+// The first place the text holds `from` made `to`.
+void ReplaceFirst(std::string& text, const std::string& from, const std::string& to) {
     const std::size_t at = text.find(from);
     ASSERT_NE(at, std::string::npos) << from;
     text.replace(at, from.size(), to);
@@ -463,7 +451,7 @@ std::vector<BrokenCopy> BrokenCopies() {
          plateau,
          {},
          [](MapText& map) {
-             Replace(map.Files[NodeFile], "x mesh_guid = 0x00700123;", "x mesh_guid = 0x00712345;");
+             ReplaceFirst(map.Files[NodeFile], "x mesh_guid = 0x00700123;", "x mesh_guid = 0x00712345;");
          },
          {"the mesh_guid 0x00712345 of node 0x00A00000 is not listed in "
           "regions/r/index/node_mesh_index.gas"}},
@@ -532,7 +520,7 @@ TEST(KitCheck, PiecesItDoesNotKnowArePassedOver) {
     // replay through them are looked at.
     std::vector<Piece> pieces = Changed(Plateau(), 2, 3, {Cliff, 2, 3, 2});
     MapText map = WriteMap(pieces, LinkFacingDoors(pieces), PieceAt(pieces, 0, 0));
-    Replace(map.Files[MeshFile], "t_xxx_wal_04-thin;", "t_xxx_wal_04-tx-08;");
+    ReplaceFirst(map.Files[MeshFile], "t_xxx_wal_04-thin;", "t_xxx_wal_04-tx-08;");
     EXPECT_EQ(Lines(Check(map)), std::vector<std::string>{});
 }
 

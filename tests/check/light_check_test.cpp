@@ -1,6 +1,7 @@
 #include "check/map_check.h"
 #include "platform/file_system.h"
 
+#include "check_text.h"
 #include "map_change.h"
 #include "memory_file_system.h"
 #include "repeated_text.h"
@@ -15,12 +16,6 @@
 #include <vector>
 
 namespace {
-
-std::string Hex(std::uint32_t value) {
-    char text[11];
-    std::snprintf(text, sizeof text, "0x%08X", value);
-    return text;
-}
 
 // A themed region of the world below: its folder, its number (guid,
 // scid_range and mesh_range) and its texture set.
@@ -157,13 +152,6 @@ MapCheck Check(const std::map<std::string, std::string>& files) {
     for (const auto& [path, text] : files)
         memory.Add("map/" + path, text);
     return CheckMap("map", memory);
-}
-
-std::vector<std::string> Lines(const MapCheck& check) {
-    std::vector<std::string> lines;
-    for (const MapProblem& problem : check.Problems)
-        lines.push_back(ProblemLine(problem));
-    return lines;
 }
 
 std::string At(const std::string& file, int line) {

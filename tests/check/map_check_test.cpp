@@ -10,6 +10,7 @@
 #include "platform/guid.h"
 #include "platform/settings_store.h"
 
+#include "check_text.h"
 #include "faulty_file_system.h"
 #include "map_change.h"
 #include "repeated_text.h"
@@ -33,14 +34,6 @@ const std::string Objects = "regions/region_1/objects/non_interactive.gas";
 const std::string NodeIndex = "regions/region_1/index/streamer_node_index.gas";
 const std::string ContentIndex = "regions/region_1/index/streamer_node_content_index.gas";
 const std::string StitchIndex = "index/stitch_index.gas";
-
-// Every problem as the command line prints it.
-std::vector<std::string> Lines(const MapCheck& check) {
-    std::vector<std::string> lines;
-    for (const MapProblem& problem : check.Problems)
-        lines.push_back(ProblemLine(problem));
-    return lines;
-}
 
 // A second region of one node without doors, listed in its node index, with
 // no objects.

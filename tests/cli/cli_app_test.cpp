@@ -9,6 +9,7 @@
 
 #include "cli_run.h"
 #include "fixed_clock.h"
+#include "map_paths.h"
 #include "run_cli.h"
 #include "temp_folder.h"
 
@@ -47,9 +48,6 @@ std::set<std::string> Templates(const std::string& objects) {
         found.insert((*it)[1]);
     return found;
 }
-
-const std::string MapsBelow = "Dungeon Siege/Bits/world/maps/";
-const std::string ObjectsFile = "regions/region_1/objects/non_interactive.gas";
 
 class CliAppTest : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 #include "map/density_field.h"
 #include "map/layout.h"
 
+#include "grid_distance.h"
 #include "layout_hash.h"
 
 #include <gtest/gtest.h>
@@ -55,10 +56,6 @@ protected:
 GridPoint InWorld(const LaidObject& object, GridPoint origin) {
     const GridPoint point = PointOf(object);
     return {origin.Along + point.Along, origin.Across + point.Across};
-}
-
-double Distance(GridPoint a, GridPoint b) {
-    return std::hypot(a.Along - b.Along, a.Across - b.Across);
 }
 
 TEST(RegionOrigin, RegionsSitInRowsOfTheWorldsColumns) {

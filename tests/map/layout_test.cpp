@@ -1,6 +1,7 @@
 #include "map/layout.h"
 
 #include "failure_of.h"
+#include "grid_distance.h"
 #include "layout_hash.h"
 #include "map/catalog.h"
 #include "map/density_field.h"
@@ -43,10 +44,6 @@ std::vector<GridPoint> PointsOf(const RegionLayout& layout, ObjectKind kind) {
         if (object.Kind == kind)
             points.push_back(PointOf(object));
     return points;
-}
-
-double Distance(GridPoint a, GridPoint b) {
-    return std::hypot(a.Along - b.Along, a.Across - b.Across);
 }
 
 // The Clark-Evans ratio: the mean distance from each point to its nearest

@@ -1,19 +1,14 @@
 #include "preview/render_preview.h"
 #include "terrain/terrain_plan.h"
 
+#include "empty_layout.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
 namespace {
-
-RegionLayout Empty(int width, int height) {
-    RegionLayout layout;
-    layout.Width = width;
-    layout.Height = height;
-    return layout;
-}
 
 // A plan of one region whose every cell is a level-0 floor, to which tests
 // add what they look for.

@@ -2,6 +2,8 @@
 
 #include "map/catalog.h"
 
+#include "empty_layout.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,13 +12,6 @@
 #include <vector>
 
 namespace {
-
-RegionLayout Empty(int width, int height) {
-    RegionLayout layout;
-    layout.Width = width;
-    layout.Height = height;
-    return layout;
-}
 
 LaidObject Object(ObjectKind kind, int i, int j, double x, double z, double scale = 1) {
     LaidObject object;

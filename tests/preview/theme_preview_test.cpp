@@ -1,5 +1,7 @@
 #include "preview/render_preview.h"
 
+#include "empty_layout.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,14 +10,6 @@
 #include <vector>
 
 namespace {
-
-RegionLayout Empty(int width, int height, RegionTheme theme) {
-    RegionLayout layout;
-    layout.Width = width;
-    layout.Height = height;
-    layout.Theme = theme;
-    return layout;
-}
 
 LaidObject Object(ObjectKind kind, int i, int j) {
     LaidObject object;

@@ -1,4 +1,5 @@
 #include "cli_run.h"
+#include "map_paths.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +14,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-const std::string MapsBelow = "/Dungeon Siege/Bits/world/maps/";
-const std::string ObjectsFile = "regions/region_1/objects/non_interactive.gas";
 
 // The built program, run with its home in a temporary folder.
 class CliProgramTest : public ::testing::Test {
@@ -39,7 +37,7 @@ protected:
 TEST_F(CliProgramTest, DefaultsToTheDocumentsFolder) {
     const CliRun run = Run("--seed 5");
     ASSERT_EQ(run.Status, 0) << run.Err;
-    const std::string map = Home() + "/Documents" + MapsBelow + "my_map";
+    const std::string map = Home() + "/Documents/" + MapsBelow + "my_map";
     EXPECT_NE(run.Out.find("\nSeed: 5\nOutput: " + map + "\n"), std::string::npos) << run.Out;
     EXPECT_EQ(run.Err, "");
     EXPECT_TRUE(fs::is_regular_file(map + "/" + ObjectsFile));
@@ -57,7 +55,7 @@ TEST_F(CliProgramTest, UsesTheUserDirsAndSettingsFiles) {
     const CliRun run = Run("--width 2 --height 2 --map-name tiny --quiet");
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(run.Out, "");
-    const std::string region = Home() + "/Dokumente" + MapsBelow + "tiny/regions/region_1";
+    const std::string region = Home() + "/Dokumente/" + MapsBelow + "tiny/regions/region_1";
     EXPECT_NE(ReadFile(region + "/main.gas").find("created = Jane Doe,"), std::string::npos);
 }
 

@@ -19,7 +19,7 @@ namespace {
 using namespace std::string_literals;
 
 const std::string EditorKey = "Software\\Gas Powered Games\\SiegeEditor\\Dialogs\\Save_As_DSMod";
-const std::string ObjectsFile = "regions\\region_1\\objects\\non_interactive.gas";
+const std::string WindowsObjectsFile = "regions\\region_1\\objects\\non_interactive.gas";
 
 // The console's line ends, as the program writes them, made plain.
 std::string WithLf(std::string text) {
@@ -90,7 +90,7 @@ TEST_F(WindowsCliProgramTest, WritesIntoTheDocumentsFolderAndPrintsTheSummary) {
         << run.Out;
     EXPECT_TRUE(run.Out.ends_with("\nOutput: " + MapFolder() + "\n")) << run.Out;
     EXPECT_EQ(run.Err, "");
-    EXPECT_TRUE(fs::is_regular_file(MapFolder() + "\\" + ObjectsFile));
+    EXPECT_TRUE(fs::is_regular_file(MapFolder() + "\\" + WindowsObjectsFile));
     HKEY key = nullptr;
     EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, EditorKey.c_str(), 0, KEY_READ, &key), 0)
         << "the editor's key is made when missing";
