@@ -6,7 +6,7 @@
 #include "platform/memory_size.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <stdexcept>
 
 namespace {
@@ -28,14 +28,15 @@ std::uint64_t NotNegative(std::int64_t n) {
     return n > 0 ? static_cast<std::uint64_t>(n) : 0;
 }
 
+// With a point whatever the locale: the Qt window takes the user's, where
+// printf would write "1,5 GB" in a message that is otherwise the same.
 std::string Amount(std::uint64_t bytes) {
+    if (bytes < 1'000'000'000)
+        return std::to_string((bytes + 999'999) / 1'000'000) + " MB";
     char text[32];
-    if (bytes >= 1'000'000'000)
-        std::snprintf(text, sizeof text, "%.1f GB", static_cast<double>(bytes) / 1e9);
-    else
-        std::snprintf(text, sizeof text, "%llu MB",
-                      static_cast<unsigned long long>((bytes + 999'999) / 1'000'000));
-    return text;
+    const auto written = std::to_chars(text, text + sizeof text, static_cast<double>(bytes) / 1e9,
+                                       std::chars_format::fixed, 1);
+    return std::string(text, written.ptr) + " GB";
 }
 
 } // namespace

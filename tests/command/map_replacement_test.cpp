@@ -407,9 +407,13 @@ TEST_F(MapReplacementTest, RequestsTooLargeForTheDiskOrTheMemoryAreRefused) {
     EXPECT_TRUE(NothingWritten());
     EXPECT_TRUE(Region().Nodes.Empty());
 
-    fileSystem.FreeBytes.reset();
     inputs.HeightText = "4096";
     inputs.WidthText = "4096";
+    fileSystem.FreeBytes = 1'549'999'999;
+    EXPECT_NE(Failure().find(" has 1.5 GB free: "), std::string::npos)
+        << "gigabytes with one decimal, a point whatever the locale";
+
+    fileSystem.FreeBytes.reset();
     for (int r = 1; r < MaxWorldRegions; ++r)
         map.Regions.Add().Name = std::to_string(r) + "r";
     EXPECT_EQ(Failure().substr(0, 44), "The map's nodes and objects would take about");
