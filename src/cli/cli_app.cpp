@@ -3,6 +3,7 @@
 #include "cli/check_command.h"
 #include "cli/cli_form_host.h"
 #include "cli/png_file.h"
+#include "cli/theme_options.h"
 #include "command/summary.h"
 #include "form/form_preview.h"
 #include "form/form_settings.h"
@@ -10,9 +11,7 @@
 #include "form/memory_controls.h"
 #include "form/relief_texts.h"
 #include "form/variations.h"
-#include "map/catalog.h"
 #include "map/layout.h"
-#include "map/type_list.h"
 #include "map/whole_number.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
@@ -23,13 +22,11 @@
 #include "preview/render_preview.h"
 #include "settings_file/settings_file.h"
 #include "terrain/terrain_plan.h"
-#include "text/ascii.h"
 #include "text/program_version.h"
 
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -57,9 +54,7 @@ struct Arguments {
     std::optional<std::string> Rocks;
     std::optional<std::string> Trees;
     std::optional<std::string> Foliage;
-    std::optional<std::string> RockList;
-    std::optional<std::string> TreeList;
-    std::optional<std::string> FoliageList;
+    TypeLists Types;
     std::optional<std::string> Seed;
     // How the objects are laid out, and the picture of it.
     std::optional<std::string> Clumping;
@@ -114,13 +109,13 @@ void DeclareOptions(CLI::App& app, Arguments& a) {
     app.add_option("--rocks", a.Rocks, "Rock coverage")->type_name("N");
     app.add_option("--trees", a.Trees, "Tree coverage")->type_name("N");
     app.add_option("--foliage", a.Foliage, "Foliage coverage")->type_name("N");
-    app.add_option("--rock-types", a.RockList,
+    app.add_option("--rock-types", a.Types.Rocks,
                    "Comma-separated rock types of each region's theme (default: all)")
         ->type_name("LIST");
-    app.add_option("--tree-types", a.TreeList,
+    app.add_option("--tree-types", a.Types.Trees,
                    "Comma-separated tree types of each region's theme (default: all)")
         ->type_name("LIST");
-    app.add_option("--foliage-types", a.FoliageList,
+    app.add_option("--foliage-types", a.Types.Foliage,
                    "Comma-separated foliage types of each region's theme (default: all)")
         ->type_name("LIST");
     app.add_option("--seed", a.Seed,
@@ -173,112 +168,6 @@ void DeclareOptions(CLI::App& app, Arguments& a) {
                    "Also save the settings the run used to FILE, once the run has succeeded")
         ->type_name("FILE")
         ->excludes("--variations");
-}
-
-// The parts of a comma-separated text, as they are.
-std::vector<std::string> CommaItems(std::string_view text) {
-    std::vector<std::string> items;
-    while (true) {
-        const auto comma = text.find(',');
-        items.emplace_back(text.substr(0, comma));
-        if (comma == std::string_view::npos)
-            return items;
-        text.remove_prefix(comma + 1);
-    }
-}
-
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-// One kind of a theme's types: its catalog, its option and how messages name it.
-struct CatalogInfo {
-    std::string Kind; // "rock", or with the theme named "Snow rock"
-    ObjectKind Object;
-    const TCatalog& Catalog;
-    std::optional<std::string> Arguments::*List;
-};
-
-// The theme's three kinds. Messages and headings name the theme when
-// nameTheme is set, as they do once any region is not Classic.
-std::vector<CatalogInfo> Catalogs(RegionTheme theme, bool nameTheme) {
-    const std::string prefix = nameTheme ? std::string(ThemeName(theme)) + " " : "";
-    return {
-        {prefix + "rock", ObjectKind::Rock, RockTypes(theme), &Arguments::RockList},
-        {prefix + "tree", ObjectKind::Tree, TreeTypes(theme), &Arguments::TreeList},
-        {prefix + "foliage", ObjectKind::Foliage, FoliageTypes(theme), &Arguments::FoliageList}};
-}
-
-// The themes of a --theme text, in order; unknown names fail listing the themes.
-std::vector<RegionTheme> ParseThemes(const std::string& text) {
-    std::vector<RegionTheme> themes;
-    for (const std::string& item : CommaItems(text))
-        themes.push_back(ParseTheme(Trimmed(item)));
-    return themes;
-}
-
-// Each theme once, in the order first met.
-std::vector<RegionTheme> Distinct(const std::vector<RegionTheme>& themes) {
-    std::vector<RegionTheme> distinct;
-    for (const RegionTheme theme : themes)
-        if (std::ranges::find(distinct, theme) == distinct.end())
-            distinct.push_back(theme);
-    return distinct;
-}
-
-bool OnlyClassic(const std::vector<RegionTheme>& themes) {
-    return std::ranges::all_of(themes, [](RegionTheme t) { return t == RegionTheme::Classic; });
-}
-
-// Classic's lists under today's headings; any other theme's, or several
-// themes', each under headings that name its theme ("Snow rock types:").
-void ListTypes(std::ostream& out, const std::vector<RegionTheme>& themes) {
-    const std::vector<RegionTheme> listed = Distinct(themes);
-    for (const RegionTheme theme : listed)
-        for (const CatalogInfo& info : Catalogs(theme, !OnlyClassic(listed))) {
-            std::string heading = info.Kind + " types:";
-            heading.front() =
-                static_cast<char>(std::toupper(static_cast<unsigned char>(heading.front())));
-            out << heading << '\n';
-            for (const std::string& name : info.Catalog.DisplayNames())
-                out << "  " << name << '\n';
-        }
-}
-
-// Every row when no list is given; otherwise the rows the list names. Empty
-// items are skipped, so "" selects nothing.
-TypeSelection SelectTypes(const CatalogInfo& info, const std::optional<std::string>& list) {
-    TypeSelection selection(info.Catalog.DisplayNames(), !list);
-    if (!list)
-        return selection;
-    for (const std::string& text : CommaItems(*list)) {
-        const std::string_view item = Trimmed(text);
-        if (item.empty())
-            continue;
-        const auto row = std::ranges::find_if(selection.Rows, [&](const std::string& name) {
-            return SameTextIgnoringCase(name, item);
-        });
-        if (row == selection.Rows.end()) {
-            std::string message = "unknown " + info.Kind + " type '" + std::string(item) +
-                                  "'; the " + info.Kind + " types are: ";
-            for (const std::string& name : selection.Rows)
-                message += (&name == &selection.Rows.front() ? "" : ", ") + name;
-            throw std::runtime_error(message);
-        }
-        selection.Selected[static_cast<std::size_t>(row - selection.Rows.begin())] = true;
-    }
-    return selection;
-}
-
-// The type options checked against each of the themes' catalogs.
-void CheckTypeOptions(const Arguments& a, const std::vector<RegionTheme>& themes) {
-    const std::vector<RegionTheme> used = Distinct(themes);
-    for (const RegionTheme theme : used)
-        for (const CatalogInfo& info : Catalogs(theme, !OnlyClassic(used)))
-            SelectTypes(info, a.*info.List);
 }
 
 // The layout options as the window's edits would hold them.
@@ -361,20 +250,6 @@ std::vector<std::string> RegionNames(const std::string& text, int regions) {
     return names;
 }
 
-// One theme per region: one given for all, or one per region in region order.
-std::vector<RegionTheme> RegionThemes(const std::string& text, int regions) {
-    const std::vector<RegionTheme> themes = ParseThemes(text);
-    if (themes.size() == 1)
-        return std::vector<RegionTheme>(static_cast<std::size_t>(regions), themes.front());
-    if (static_cast<int>(themes.size()) != regions)
-        throw std::runtime_error("--theme gives " + std::to_string(themes.size()) +
-                                 " themes for a world of " + std::to_string(regions) +
-                                 (regions == 1 ? " region" : " regions") +
-                                 ": give one for every region, or one per region separated by "
-                                 "commas");
-    return themes;
-}
-
 // The files want CR LF between description lines; a shell gives LF.
 std::string WithCrLf(const std::string& text) {
     std::string result;
@@ -384,28 +259,6 @@ std::string WithCrLf(const std::string& text) {
         result += text[i];
     }
     return result;
-}
-
-// The type options given, applied to the lists of every theme a region has:
-// each name must be one of each such theme's.
-void SelectTypeOptions(const Arguments& a, TMainForm& form) {
-    if (!a.RockList && !a.TreeList && !a.FoliageList)
-        return;
-    std::vector<RegionTheme> themes;
-    const TRegionList& regions = form.CurrentMap->Regions;
-    for (int r = 0; r < regions.Count(); ++r)
-        themes.push_back(regions.GetRegion(r).Theme);
-    const std::vector<RegionTheme> used = Distinct(themes);
-    for (const RegionTheme theme : used)
-        for (const CatalogInfo& info : Catalogs(theme, !OnlyClassic(used))) {
-            const std::optional<std::string>& list = a.*info.List;
-            if (!list)
-                continue;
-            // The form's rows are the catalog's, in the catalog's order.
-            const TypeSelection selection = SelectTypes(info, list);
-            for (int row = 0; row < selection.RowCount(); ++row)
-                form.SetTypeSelected(theme, info.Object, row, selection.IsSelected(row));
-        }
 }
 
 // An option's value typed into its edit, which runs the edit's handler as
@@ -476,7 +329,7 @@ void TypeOptions(const Arguments& a, TMainForm& form) {
     // After the rows: selecting one shows the size its region last had.
     Type(form.edtRegionWidth, a.Width);
     Type(form.edtRegionHeight, a.Height);
-    SelectTypeOptions(a, form);
+    SelectTypeOptions(a.Types, form);
 }
 
 // The options given before --settings, which give way to what the file
@@ -545,7 +398,7 @@ int Generate(const Arguments& a, const OptionOrder& order, std::ostream& out, st
         a.Theme ? ParseThemes(*a.Theme) : std::vector<RegionTheme>{RegionTheme::Classic};
     // Without a file, the regions' themes are the ones given.
     if (!a.Settings)
-        CheckTypeOptions(a, themes);
+        CheckTypeOptions(a.Types, themes);
     if (a.World)
         ParseWorld(*a.World);
     const LayoutTexts layout = LayoutOptions(a);
