@@ -1,5 +1,6 @@
 #include "generate_command_fixture.h"
 #include "platform/file_system.h"
+#include "comma_locale.h"
 #include "system_reasons.h"
 
 #include <cstdlib>
@@ -8,27 +9,44 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Every file of a small map, byte for byte. Set TERRASOW_UPDATE_GOLDEN=1 to
-// write the files afresh after a deliberate change, then review the diff.
-TEST_F(GenerateCommandTest, SmallMapMatchesTheGoldenTree) {
-    inputs.HeightText = "2";
-    inputs.WidthText = "3";
-    inputs.Texts.Description = "Two lines\r\nof description.";
-    Region().RockCoverage = 2;
-    Region().TreeCoverage = 1;
-    Region().FoliageCoverage = 2;
-    Run();
+class SmallMapTest : public GenerateCommandTest {
+protected:
+    // Every file of a small map, byte for byte. Set TERRASOW_UPDATE_GOLDEN=1
+    // to write the files afresh after a deliberate change, then review the
+    // diff.
+    void ExpectTheGoldenTree() {
+        inputs.HeightText = "2";
+        inputs.WidthText = "3";
+        inputs.Texts.Description = "Two lines\r\nof description.";
+        Region().RockCoverage = 2;
+        Region().TreeCoverage = 1;
+        Region().FoliageCoverage = 2;
+        Run();
 
-    const fs::path golden = fs::path(TERRASOW_TEST_DATA) / "golden_3x2";
-    if (std::getenv("TERRASOW_UPDATE_GOLDEN")) {
-        fs::remove_all(golden);
-        fs::copy(folder, golden, fs::copy_options::recursive);
+        const fs::path golden = fs::path(TERRASOW_TEST_DATA) / "golden_3x2";
+        if (std::getenv("TERRASOW_UPDATE_GOLDEN")) {
+            fs::remove_all(golden);
+            fs::copy(folder, golden, fs::copy_options::recursive);
+        }
+        const auto files = ListFiles(folder);
+        ASSERT_EQ(files, ListFiles(golden));
+        ASSERT_EQ(files.size(), 28u);
+        for (const std::string& file : files)
+            EXPECT_EQ(File(file), ReadFile(golden / file)) << file;
     }
-    const auto files = ListFiles(folder);
-    ASSERT_EQ(files, ListFiles(golden));
-    ASSERT_EQ(files.size(), 28u);
-    for (const std::string& file : files)
-        EXPECT_EQ(File(file), ReadFile(golden / file)) << file;
+};
+
+TEST_F(SmallMapTest, MatchesTheGoldenTree) {
+    ExpectTheGoldenTree();
+}
+
+// Positions, turns and scales keep their point where the locale writes a
+// comma, as the Qt window's may.
+TEST_F(SmallMapTest, IsTheSameInACommaLocale) {
+    const CommaLocale comma;
+    if (!comma.Active())
+        GTEST_SKIP() << "no locale with a comma decimal separator is installed";
+    ExpectTheGoldenTree();
 }
 
 TEST_F(GenerateCommandTest, DefaultMapHasItsFiguresAndLineCounts) {

@@ -1,13 +1,13 @@
 #include "writer/value_text.h"
 
+#include "comma_locale.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -158,23 +158,15 @@ TEST(FloatTextTest, AppendsToWhatIsThere) {
 }
 
 TEST(FloatTextTest, IgnoresCommaDecimalLocale) {
-    const char* names[] = {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8"};
-    bool commaLocale = false;
-    for (const char* name : names) {
-        if (std::setlocale(LC_ALL, name) != nullptr &&
-            std::strcmp(std::localeconv()->decimal_point, ",") == 0) {
-            commaLocale = true;
-            break;
-        }
+    std::string fast, general, scientific;
+    {
+        const CommaLocale comma;
+        if (!comma.Active())
+            GTEST_SKIP() << "no locale with a comma decimal separator is installed";
+        fast = FloatText(0.5);
+        general = FloatText(12.5);
+        scientific = FloatText(0.0000123);
     }
-    if (!commaLocale) {
-        std::setlocale(LC_ALL, "C");
-        GTEST_SKIP() << "no locale with a comma decimal separator is installed";
-    }
-    const std::string fast = FloatText(0.5);
-    const std::string general = FloatText(12.5);
-    const std::string scientific = FloatText(0.0000123);
-    std::setlocale(LC_ALL, "C");
     EXPECT_EQ(fast, "0.5");
     EXPECT_EQ(general, "12.5");
     EXPECT_EQ(scientific, "1.23E-5");
