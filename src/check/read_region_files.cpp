@@ -20,6 +20,16 @@ const GasBlock* MainBlock(const GasDocument& gas, const FactFile& file, std::str
     return block;
 }
 
+// The block that holds all of the file: the first of its name.
+const GasBlock* NamedMainBlock(const GasDocument& gas, const FactFile& file,
+                               std::string_view name) {
+    for (const GasBlock& block : gas.Root().Blocks())
+        if (Is(block.Name(), name))
+            return &block;
+    file.Report(0, {"holds no [", name, "] block"});
+    return nullptr;
+}
+
 // The block that holds all of an index, whatever its name.
 const GasBlock* IndexBlock(const GasDocument& gas, const FactFile& file) {
     if (gas.Root().Blocks().empty()) {
@@ -202,16 +212,9 @@ void ReadLights(const GasDocument& gas, const FactFile& file, RegionFacts& regio
     RegionFile<LightFact>& lights = region.Lights;
     lights.Read = true;
     lights.File = file.Index;
-    const GasBlock* list = nullptr;
-    for (const GasBlock& block : gas.Root().Blocks())
-        if (Is(block.Name(), "lights")) {
-            list = &block;
-            break;
-        }
-    if (!list) {
-        file.Report(0, {"holds no [lights] block"});
+    const GasBlock* list = NamedMainBlock(gas, file, "lights");
+    if (!list)
         return;
-    }
     lights.Line = list->Line;
     std::size_t step = 0;
     for (const GasBlock& block : list->Blocks()) {
@@ -245,16 +248,9 @@ void ReadStitchHelper(const GasDocument& gas, const FactFile& file, RegionFacts&
     RegionFile<HelperStitch>& helper = region.StitchHelper;
     helper.Read = true;
     helper.File = file.Index;
-    const GasBlock* data = nullptr;
-    for (const GasBlock& block : gas.Root().Blocks())
-        if (Is(block.Name(), "stitch_helper_data")) {
-            data = &block;
-            break;
-        }
-    if (!data) {
-        file.Report(0, {"holds no [stitch_helper_data] block"});
+    const GasBlock* data = NamedMainBlock(gas, file, "stitch_helper_data");
+    if (!data)
         return;
-    }
     helper.Line = data->Line;
     std::size_t step = 0;
     for (const GasBlock& editor : data->Blocks()) {

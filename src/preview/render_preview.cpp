@@ -82,17 +82,12 @@ void DrawObjects(Canvas& canvas, const RegionLayout& layout, Origin origin, doub
     }
 }
 
-// The centre of a region's node.
-GridPoint CentreOf(std::int32_t i, std::int32_t j) {
-    return {(i + 0.5) * NodeSize, (j + 0.5) * NodeSize};
-}
-
 // The map's start position: the first region's centre node, or with relief
 // the floor the plan gives it.
 GridPoint StartOf(const RegionLayout& first, const TerrainPlan* relief) {
     if (!relief || relief->Flat())
         return StartPoint(first.Width, first.Height);
-    return CentreOf(relief->StartI, relief->StartJ);
+    return NodeCentre(relief->StartI, relief->StartJ);
 }
 
 // The one clearing of the map, round its start: a world is one landscape.
