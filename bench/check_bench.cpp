@@ -2,6 +2,7 @@
 // region, and a world of 70 regions with relief. Run with build/terrasow_bench; they are never part
 // of the test run.
 #include "check/map_check.h"
+#include "check/map_folder.h"
 #include "command/generate_command.h"
 #include "gas/gas_reader.h"
 #include "map/catalog.h"
@@ -107,7 +108,8 @@ public:
 void BM_ReadGasNodes256(benchmark::State& state) {
     std::string reason;
     const std::unique_ptr<InputFile> file = SystemFiles().Read(
-        JoinPath(LargeMapFolder(), "regions/region_1/terrain_nodes/nodes.gas"), reason);
+        JoinPath(LargeMapFolder(), "regions/region_1/terrain_nodes/nodes.gas"), reason,
+        LargestMapFile);
     if (!file) {
         state.SkipWithError(reason.c_str());
         return;

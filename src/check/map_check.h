@@ -22,7 +22,7 @@ struct MapCheck {
 // Reads the map in folder through files (see ReadMapFolder for which files)
 // and finds what would break it in the game or the world editor:
 //   - a file or folder that cannot be read (only regular files of at most
-//     LargestInputFile bytes are), and what the gas reader cannot read in a
+//     LargestMapFile bytes are), and what the gas reader cannot read in a
 //     file (a value cut short by a comment or a quote left open among them);
 //     a block or a value the check needs that is missing, or a number that is
 //     none;

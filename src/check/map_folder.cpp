@@ -32,7 +32,7 @@ public:
         if (Stop())
             return false;
         std::string reason;
-        const std::unique_ptr<InputFile> file = Files.Read(JoinPath(Folder, relative), reason);
+        const std::unique_ptr<InputFile> file = Files.Read(JoinPath(Folder, relative), reason, LargestMapFile);
         if (!file) {
             Facts.Files.push_back(relative);
             Problems.Add(relative, 0, {"cannot be read: ", reason});
@@ -133,7 +133,7 @@ MapReading ReadMapFolder(const std::string& folder, FileSystem& files, ProblemLi
     FolderReader reader(folder, files, problems, facts, stop);
 
     std::string reason;
-    const std::unique_ptr<InputFile> main = files.Read(JoinPath(folder, "main.gas"), reason);
+    const std::unique_ptr<InputFile> main = files.Read(JoinPath(folder, "main.gas"), reason, LargestMapFile);
     if (!main) {
         reading.NotAMap = "its main.gas cannot be read: " + reason;
         return reading;

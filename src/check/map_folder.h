@@ -4,9 +4,13 @@
 #include "check/problem_list.h"
 #include "check/stop_test.h"
 
+#include <cstdint>
 #include <string>
 
 class FileSystem;
+
+// The largest file of a map the check reads.
+inline constexpr std::uint64_t LargestMapFile = std::uint64_t{1} << 30;
 
 // What the check takes from a map folder.
 struct MapReading {

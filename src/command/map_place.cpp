@@ -32,8 +32,11 @@ namespace {
 } // namespace
 
 bool HoldsMap(const std::string& folder, FileSystem& files) {
+    // A map's main.gas is a few kilobytes; only its first line counts.
+    constexpr std::uint64_t LargestMain = 1024 * 1024;
     std::string reason;
-    const std::unique_ptr<InputFile> main = files.Read(JoinPath(folder, "main.gas"), reason);
+    const std::unique_ptr<InputFile> main =
+        files.Read(JoinPath(folder, "main.gas"), reason, LargestMain);
     if (!main)
         return false;
     const std::string_view bytes = main->Bytes();

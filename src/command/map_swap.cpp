@@ -103,7 +103,9 @@ struct SwapNote {
 
 std::optional<SwapNote> ReadSwapNote(const MapPlace& place, FileSystem& files) {
     std::string reason;
-    const std::unique_ptr<InputFile> file = files.Read(place.SwapNote(), reason);
+    // Two paths and their line ends.
+    constexpr std::uint64_t LargestNote = 64 * 1024;
+    const std::unique_ptr<InputFile> file = files.Read(place.SwapNote(), reason, LargestNote);
     if (!file)
         return std::nullopt;
     const std::string_view text = file->Bytes();

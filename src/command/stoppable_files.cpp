@@ -47,8 +47,9 @@ std::unique_ptr<OutputFile> StoppableFiles::CreateNew(const std::string& path,
     return MadeUnlessStopped(Stopped, reason, [&] { return Inner.CreateNew(path, reason); });
 }
 
-std::unique_ptr<InputFile> StoppableFiles::Read(const std::string& path, std::string& reason) {
-    return Inner.Read(path, reason);
+std::unique_ptr<InputFile> StoppableFiles::Read(const std::string& path, std::string& reason,
+                                                std::uint64_t limit) {
+    return Inner.Read(path, reason, limit);
 }
 
 std::string StoppableFiles::ListFolder(const std::string& path, std::vector<FolderEntry>& entries) {

@@ -18,7 +18,8 @@ public:
     std::string MakeFolders(const std::string& path) override;
     std::unique_ptr<OutputFile> Create(const std::string& path, std::string& reason) override;
     std::unique_ptr<OutputFile> CreateNew(const std::string& path, std::string& reason) override;
-    std::unique_ptr<InputFile> Read(const std::string& path, std::string& reason) override;
+    std::unique_ptr<InputFile> Read(const std::string& path, std::string& reason,
+                                    std::uint64_t limit) override;
     std::string ListFolder(const std::string& path, std::vector<FolderEntry>& entries) override;
     PathKind KindOf(const std::string& path, std::string& reason) override;
     std::string Move(const std::string& from, const std::string& to) override;

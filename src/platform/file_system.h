@@ -46,10 +46,10 @@ struct FolderEntry {
     bool operator==(const FolderEntry&) const = default;
 };
 
-// The largest file Read reads: a map's largest file is tens of megabytes,
-// and a hostile one must not take all the memory.
-inline constexpr std::uint64_t LargestInputFile = std::uint64_t{1} << 30;
-inline constexpr const char* TooLargeReason = "larger than 1 GiB, the most a file may hold";
+// Why Read refused a file larger than its caller's limit: "larger than
+// 4 MiB, the most this file may hold" (the limit in GiB, MiB or KiB where it
+// is a whole number of them, else in bytes).
+std::string TooLargeReason(std::uint64_t limit);
 inline constexpr const char* NotAFileReason = "not a regular file";
 
 // A file read whole, for the map check: its bytes stay as they were read for
@@ -100,10 +100,12 @@ public:
     virtual std::unique_ptr<OutputFile> CreateNew(const std::string& path, std::string& reason) = 0;
     // The whole file at path; nothing, with the reason set, when it cannot be
     // read. Only a regular file (a link to one is followed) of at most
-    // LargestInputFile bytes is read: a folder, a pipe or a device is refused
-    // with NotAFileReason, without waiting for a writer or reading without
-    // end, and a larger file with TooLargeReason.
-    virtual std::unique_ptr<InputFile> Read(const std::string& path, std::string& reason) = 0;
+    // `limit` bytes is read: a folder, a pipe or a device is refused with
+    // NotAFileReason, without waiting for a writer or reading without end,
+    // and a larger file with TooLargeReason(limit), its size told before a
+    // byte of it is read.
+    virtual std::unique_ptr<InputFile> Read(const std::string& path, std::string& reason,
+                                            std::uint64_t limit) = 0;
     // What the folder at path holds, in entries (emptied first), in no
     // particular order and without "." and "..". A link counts as what it
     // leads to.
@@ -174,7 +176,8 @@ public:
     std::string MakeFolders(const std::string& path) override;
     std::unique_ptr<OutputFile> Create(const std::string& path, std::string& reason) override;
     std::unique_ptr<OutputFile> CreateNew(const std::string& path, std::string& reason) override;
-    std::unique_ptr<InputFile> Read(const std::string& path, std::string& reason) override;
+    std::unique_ptr<InputFile> Read(const std::string& path, std::string& reason,
+                                    std::uint64_t limit) override;
     std::string ListFolder(const std::string& path, std::vector<FolderEntry>& entries) override;
     PathKind KindOf(const std::string& path, std::string& reason) override;
     std::string Move(const std::string& from, const std::string& to) override;

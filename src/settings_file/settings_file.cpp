@@ -18,8 +18,9 @@ void SaveSettingsFile(const std::string& path, const std::string& text, FileSyst
 SettingsFileContents LoadSettingsFile(const std::string& path, const FormSettings& base,
                                       FileSystem& files) {
     std::string reason;
-    const std::unique_ptr<InputFile> file = files.Read(path, reason);
-    if (file && file->Bytes().size() > MaxSettingsFileBytes)
+    // Refused by its size, before a byte of it is read.
+    const std::unique_ptr<InputFile> file = files.Read(path, reason, MaxSettingsFileBytes);
+    if (reason == TooLargeReason(MaxSettingsFileBytes))
         reason = "it is larger than " + std::to_string(MaxSettingsFileBytes / (1024 * 1024)) +
                  " MB, too large for a settings file";
     if (!reason.empty())

@@ -158,13 +158,38 @@ TEST_F(FileSystemTest, ReadGivesEveryByte) {
     WriteFile(Path("nodes.gas"), bytes);
     WriteFile(Path("empty.gas"), "");
     std::string reason = "left over";
-    const std::unique_ptr<InputFile> file = files.Read(Path("nodes.gas"), reason);
+    const std::unique_ptr<InputFile> file = files.Read(Path("nodes.gas"), reason, bytes.size());
     ASSERT_TRUE(file) << reason;
     EXPECT_EQ(reason, "");
     EXPECT_EQ(file->Bytes(), bytes);
-    const std::unique_ptr<InputFile> empty = files.Read(Path("empty.gas"), reason);
+    const std::unique_ptr<InputFile> empty = files.Read(Path("empty.gas"), reason, 0);
     ASSERT_TRUE(empty) << reason;
     EXPECT_EQ(empty->Bytes(), "");
+}
+
+// Told by the file's size before anything is read: a file of a gigabyte
+// costs nothing to refuse.
+TEST_F(FileSystemTest, ReadRefusesAFileLargerThanTheLimit) {
+    WriteFile(Path("small.toml"), "12345");
+    WriteFile(Path("large.toml"), std::string(300000, 'x'));
+    const struct {
+        const char* Why;
+        const char* Name;
+        std::uint64_t Limit;
+        std::string Reason;
+    } cases[] = {
+        {"a byte over, copied as small files are", "small.toml", 4,
+         "larger than 4 bytes, the most this file may hold"},
+        {"a file of many pages, which would be mapped", "large.toml", 256 * 1024,
+         "larger than 256 KiB, the most this file may hold"},
+        {"at the limit exactly", "small.toml", 5, ""},
+    };
+    for (const auto& c : cases) {
+        std::string reason;
+        const std::unique_ptr<InputFile> file = files.Read(Path(c.Name), reason, c.Limit);
+        EXPECT_EQ(reason, c.Reason) << c.Why;
+        EXPECT_EQ(file == nullptr, !c.Reason.empty()) << c.Why;
+    }
 }
 
 TEST_F(FileSystemTest, ReadReportsWhatIsNoFile) {
@@ -180,7 +205,7 @@ TEST_F(FileSystemTest, ReadReportsWhatIsNoFile) {
     };
     for (const auto& c : cases) {
         std::string reason;
-        EXPECT_EQ(files.Read(c.Path, reason), nullptr) << c.Why;
+        EXPECT_EQ(files.Read(c.Path, reason, 1024), nullptr) << c.Why;
         EXPECT_EQ(reason, c.Expected) << c.Why;
     }
 }

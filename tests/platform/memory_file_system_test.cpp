@@ -31,7 +31,7 @@ std::string Write(FileSystem& files, const std::string& path, const std::string&
 
 std::string Read(FileSystem& files, const std::string& path) {
     std::string reason;
-    const std::unique_ptr<InputFile> file = files.Read(path, reason);
+    const std::unique_ptr<InputFile> file = files.Read(path, reason, 1024);
     return file ? "'" + std::string(file->Bytes()) + "'" : "fails";
 }
 

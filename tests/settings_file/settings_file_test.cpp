@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -43,6 +45,10 @@ TEST(SettingsFileTest, FilesThatCannotBeUsedAreNamedWithTheReason) {
     const std::string missing = temp / "missing.toml";
     const std::string large = temp / "large.toml";
     std::ofstream(large) << "# " << std::string(MaxSettingsFileBytes, 'x') << "\n";
+    // Sparse, so it costs no disk; read whole, it would take a gigabyte.
+    const std::string huge = temp / "huge.toml";
+    std::ofstream(huge) << "# ";
+    std::filesystem::resize_file(huge, std::uintmax_t{1} << 30 | 1);
     const std::string bad = temp / "bad.toml";
     std::ofstream(bad) << "[layout]\nseed = \"x\"\n";
     struct Case {
@@ -57,6 +63,9 @@ TEST(SettingsFileTest, FilesThatCannotBeUsedAreNamedWithTheReason) {
          "Could not read the settings file " + temp.Path().string() + ": "},
         {"a file larger than any settings", [&] { LoadSettingsFile(large, {}, SystemFiles()); },
          "Could not read the settings file " + large + ": it is larger than 4 MB"},
+        {"a file over a gigabyte, refused by its size",
+         [&] { LoadSettingsFile(huge, {}, SystemFiles()); },
+         "Could not read the settings file " + huge + ": it is larger than 4 MB"},
         {"a value that cannot be read, named by the file's path",
          [&] { LoadSettingsFile(bad, {}, SystemFiles()); },
          bad + ":2: layout.seed: must be a whole number"},

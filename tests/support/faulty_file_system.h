@@ -53,12 +53,13 @@ public:
         return Made(path, reason, [&] { return SystemFiles().CreateNew(path, reason); });
     }
 
-    std::unique_ptr<InputFile> Read(const std::string& path, std::string& reason) override {
+    std::unique_ptr<InputFile> Read(const std::string& path, std::string& reason,
+                                    std::uint64_t limit) override {
         if (Hits(Operation::Read, path)) {
             reason = Reason;
             return nullptr;
         }
-        return SystemFiles().Read(path, reason);
+        return SystemFiles().Read(path, reason, limit);
     }
 
     std::string ListFolder(const std::string& path, std::vector<FolderEntry>& entries) override {

@@ -69,12 +69,17 @@ public:
         return std::make_unique<MemoryOutput>(*this, key, true);
     }
 
-    std::unique_ptr<InputFile> Read(const std::string& path, std::string& reason) override {
+    std::unique_ptr<InputFile> Read(const std::string& path, std::string& reason,
+                                    std::uint64_t limit) override {
         const std::lock_guard hold(Guard);
         const std::string key = Key(path);
         const auto file = Files.find(key);
         if (file == Files.end()) {
             reason = Folders.contains(key) ? NotAFileReason : "No such file or directory";
+            return nullptr;
+        }
+        if (file->second.size() > limit) {
+            reason = TooLargeReason(limit);
             return nullptr;
         }
         return std::make_unique<MemoryInput>(file->second);

@@ -33,7 +33,8 @@ public:
         Steps.push_back("create new " + path);
         return std::make_unique<File>(*this, path);
     }
-    std::unique_ptr<InputFile> Read(const std::string&, std::string& reason) override {
+    std::unique_ptr<InputFile> Read(const std::string&, std::string& reason,
+                                    std::uint64_t) override {
         reason = "not kept";
         return nullptr;
     }

@@ -1,5 +1,6 @@
 #include "platform/file_system.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -273,16 +274,19 @@ constexpr int MapFlags = MAP_PRIVATE;
 
 // A file that cannot be mapped is read as it comes, and one that grows
 // meanwhile no further than the limit.
-std::unique_ptr<InputFile> Copy(int descriptor, std::size_t expected, std::string& reason) {
+std::unique_ptr<InputFile> Copy(int descriptor, std::size_t expected, std::uint64_t limit,
+                                std::string& reason) {
     std::string text(expected + 1, '\0');
     std::size_t used = 0;
     while (true) {
-        if (used > LargestInputFile) {
-            reason = TooLargeReason;
+        if (used > limit) {
+            reason = TooLargeReason(limit);
             return nullptr;
         }
+        // Never more than one byte past the limit, however the file grows.
         if (used == text.size())
-            text.resize(text.size() * 2);
+            text.resize(static_cast<std::size_t>(
+                std::min<std::uint64_t>(std::uint64_t{text.size()} * 2, limit + 1)));
         const ssize_t done = ::read(descriptor, text.data() + used, text.size() - used);
         if (done < 0) {
             if (errno == EINTR)
@@ -300,7 +304,8 @@ std::unique_ptr<InputFile> Copy(int descriptor, std::size_t expected, std::strin
 
 } // namespace
 
-std::unique_ptr<InputFile> SystemFileSystem::Read(const std::string& path, std::string& reason) {
+std::unique_ptr<InputFile> SystemFileSystem::Read(const std::string& path, std::string& reason,
+                                                  std::uint64_t limit) {
     reason.clear();
     // Not blocking, so that a pipe does not wait for a writer; what was
     // opened is then told apart by the descriptor itself, which no rename can
@@ -319,8 +324,8 @@ std::unique_ptr<InputFile> SystemFileSystem::Read(const std::string& path, std::
         reason = NotAFileReason;
         return nullptr;
     }
-    if (static_cast<std::uint64_t>(info.st_size) > LargestInputFile) {
-        reason = TooLargeReason;
+    if (static_cast<std::uint64_t>(info.st_size) > limit) {
+        reason = TooLargeReason(limit);
         return nullptr;
     }
     const auto size = static_cast<std::size_t>(info.st_size);
@@ -332,7 +337,7 @@ std::unique_ptr<InputFile> SystemFileSystem::Read(const std::string& path, std::
         if (data != MAP_FAILED)
             return std::make_unique<MappedFile>(data, size);
     }
-    return Copy(file.Value, size, reason);
+    return Copy(file.Value, size, limit, reason);
 }
 
 std::string SystemFileSystem::ListFolder(const std::string& path,

@@ -315,7 +315,8 @@ public:
 
 // Mapped, not copied: a map's large files are read through once. While the
 // view lives, the system refuses to cut the file short.
-std::unique_ptr<InputFile> SystemFileSystem::Read(const std::string& path, std::string& reason) {
+std::unique_ptr<InputFile> SystemFileSystem::Read(const std::string& path, std::string& reason,
+                                                  std::uint64_t limit) {
     reason.clear();
     if (path.size() > LongestFilePath) {
         reason = Reason(ERROR_FILENAME_EXCED_RANGE);
@@ -340,8 +341,8 @@ std::unique_ptr<InputFile> SystemFileSystem::Read(const std::string& path, std::
         reason = Reason(GetLastError());
         return nullptr;
     }
-    if (static_cast<std::uint64_t>(size.QuadPart) > LargestInputFile) {
-        reason = TooLargeReason;
+    if (static_cast<std::uint64_t>(size.QuadPart) > limit) {
+        reason = TooLargeReason(limit);
         return nullptr;
     }
     if (size.QuadPart == 0)

@@ -1,4 +1,5 @@
 #include "check/map_check.h"
+#include "check/map_folder.h"
 
 #include "platform/file_system.h"
 
@@ -42,9 +43,9 @@ TEST(MapCheckFiles, OnlyRegularFilesOfBoundedSizeAreRead) {
         {"a file past the limit, made sparse so that it costs no disk", nodes,
          [](const fs::path& path) {
              { std::ofstream(path.string()).put(' '); }
-             fs::resize_file(path, LargestInputFile + 1);
+             fs::resize_file(path, LargestMapFile + 1);
          },
-         TooLargeReason},
+         TooLargeReason(LargestMapFile)},
     };
     for (const auto& c : cases) {
         TempFolder temp;
