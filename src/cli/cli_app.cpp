@@ -160,10 +160,12 @@ void DeclareOptions(CLI::App& app, Arguments& a) {
     app.add_flag("--list-types", a.ListTypes,
                  "Print the type names of the --theme given (default: Classic) and exit");
     app.add_flag("--quiet", a.Quiet, "Print nothing on success");
+    // Once only: a second file would silently set aside the first.
     app.add_option("--settings", a.Settings,
                    "Start from the settings saved in FILE: options after it change them, "
                    "options before it give way to what the file holds")
-        ->type_name("FILE");
+        ->type_name("FILE")
+        ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
     app.add_option("--save-settings", a.SaveSettings,
                    "Also save the settings the run used to FILE, once the run has succeeded")
         ->type_name("FILE")
@@ -387,6 +389,14 @@ int WriteVariations(const TMainForm& form, const std::string& path, std::ostream
     return 0;
 }
 
+// What a run had written when saving its settings failed.
+std::string WrittenAllTheSame(const Arguments& a, const std::string& mapFolder) {
+    if (a.PreviewOnly)
+        return "The preview was written to " + *a.Preview;
+    return "The map was written to " + mapFolder +
+           (a.Preview ? " and the preview to " + *a.Preview : std::string());
+}
+
 // The window's run, without a window: its reset, the options and the settings
 // file typed into its controls in the order given, then its Generate button.
 int Generate(const Arguments& a, const OptionOrder& order, std::ostream& out, std::ostream& err,
@@ -407,6 +417,10 @@ int Generate(const Arguments& a, const OptionOrder& order, std::ostream& out, st
         CheckPngPath(*a.Preview, services.Files);
     if (a.Variations)
         CheckPngPath(*a.Variations, services.Files);
+    // A run that fails changes nothing on disk: the settings' path too is
+    // tried before the map is replaced.
+    if (a.SaveSettings)
+        CheckSettingsPath(*a.SaveSettings, services.Files);
     const ReliefTexts relief = ReliefOptions(a);
     ParseReliefTexts(relief);
 
@@ -454,7 +468,14 @@ int Generate(const Arguments& a, const OptionOrder& order, std::ostream& out, st
                          *a.Preview);
     }
     if (used) {
-        SaveSettingsFile(*a.SaveSettings, *used, services.Files);
+        try {
+            SaveSettingsFile(*a.SaveSettings, *used, services.Files);
+        } catch (const std::runtime_error& e) {
+            // The disk filled up or the folder went since the path was tried.
+            throw std::runtime_error(std::string(e.what()) + ". " +
+                                     WrittenAllTheSame(a, form.edtPath.Text()) +
+                                     "; only the settings were not saved.");
+        }
         if (!a.Quiet)
             out << "Settings: " << *a.SaveSettings << '\n';
     }

@@ -36,8 +36,9 @@ namespace {
 } // namespace
 
 void CheckPngPath(const std::string& path, FileSystem& files) {
-    std::string reason;
-    if (path.empty() || !files.Create(path, reason))
+    if (path.empty())
+        Refuse(path, {});
+    if (const std::string reason = CannotCreate(files, path); !reason.empty())
         Refuse(path, reason);
 }
 

@@ -13,6 +13,12 @@ std::string TooLargeReason(std::uint64_t limit) {
     return "larger than " + size + ", the most this file may hold";
 }
 
+std::string CannotCreate(FileSystem& files, const std::string& path) {
+    std::string reason;
+    files.Create(path, reason);
+    return reason;
+}
+
 FileSystem& SystemFiles() {
     static SystemFileSystem files;
     return files;

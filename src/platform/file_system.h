@@ -192,5 +192,10 @@ public:
     std::uint64_t FreeSpace(const std::string& path, std::string& reason) override;
 };
 
+// Why files.Create would refuse a file at path, empty when it would make
+// one. Makes nothing: the file it tries is dropped unwritten, and whatever is
+// at path stays as it was.
+std::string CannotCreate(FileSystem& files, const std::string& path);
+
 // One SystemFileSystem for the program's lifetime; it holds no state.
 FileSystem& SystemFiles();

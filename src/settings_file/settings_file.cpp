@@ -2,17 +2,29 @@
 
 #include "platform/file_system.h"
 
+namespace {
+
+[[noreturn]] void RefuseToSave(const std::string& path, const std::string& reason) {
+    if (path.empty())
+        throw std::runtime_error("Could not save the settings: no file name was given");
+    throw std::runtime_error("Could not save the settings to " + path + ": " + reason);
+}
+
+} // namespace
+
 void SaveSettingsFile(const std::string& path, const std::string& text, FileSystem& files) {
+    if (path.empty())
+        RefuseToSave(path, {});
     std::string reason;
     const std::unique_ptr<OutputFile> file = files.Create(path, reason);
+    // A write that failed is never committed: the file there stays whole.
     if (file) {
         reason = file->Write(text.data(), text.size());
-        const std::string committed = file->Commit();
         if (reason.empty())
-            reason = committed;
+            reason = file->Commit();
     }
     if (!reason.empty())
-        throw std::runtime_error("Could not save the settings to " + path + ": " + reason);
+        RefuseToSave(path, reason);
 }
 
 SettingsFileContents LoadSettingsFile(const std::string& path, const FormSettings& base,
@@ -33,4 +45,11 @@ std::string IgnoredKeysWarning(const std::string& path, const std::vector<std::s
     for (const std::string& key : ignored)
         line += (&key == &ignored.front() ? "" : ", ") + key;
     return line;
+}
+
+void CheckSettingsPath(const std::string& path, FileSystem& files) {
+    if (path.empty())
+        RefuseToSave(path, {});
+    if (const std::string reason = CannotCreate(files, path); !reason.empty())
+        RefuseToSave(path, reason);
 }

@@ -14,7 +14,8 @@ inline constexpr std::size_t MaxSettingsFileBytes = 4 * 1024 * 1024;
 
 // Writes a settings file's text (SettingsFileText) to path, whole or not at
 // all (a file there is replaced only once the new one is complete). Fails
-// with std::runtime_error "Could not save the settings to <path>: <reason>".
+// with std::runtime_error "Could not save the settings to <path>: <reason>"
+// ("Could not save the settings: no file name was given" for an empty path).
 void SaveSettingsFile(const std::string& path, const std::string& text, FileSystem& files);
 
 // Reads the settings file at path over base (ReadSettingsText, its messages
@@ -28,3 +29,8 @@ SettingsFileContents LoadSettingsFile(const std::string& path, const FormSetting
 // "<path>: passed over what this version does not know: map.theme (line 4),
 // world.depth (line 9)".
 std::string IgnoredKeysWarning(const std::string& path, const std::vector<std::string>& ignored);
+
+// Fails as SaveSettingsFile would for a path it could not write ("Could not
+// save the settings to <path>: <reason>"), so that a run can refuse it
+// before it makes anything; makes nothing.
+void CheckSettingsPath(const std::string& path, FileSystem& files);

@@ -6,6 +6,7 @@
 #include "text/program_version.h"
 
 #include "cli_folder_test.h"
+#include "faulty_file_system.h"
 
 #include <fstream>
 
@@ -68,11 +69,6 @@ TEST_F(CliSettingsTest, OptionsAfterTheFileChangeItAndOptionsBeforeGiveWay) {
          {3, 4},
          7,
          5},
-        {"the last of two files",
-         {"--settings", File("g.toml", ""), "--settings", file},
-         40,
-         {3, 4},
-         7},
         {"a world after the file drops its regions",
          {"--settings", file, "--world", "1x1"},
          40,
@@ -115,6 +111,69 @@ TEST_F(CliSettingsTest, AFileThatCannotBeReadEndsTheRunBeforeAnythingIsMade) {
               "terrasow-cli: " + file + ":3: world.rows: must be a whole number from 1 to 4095\n");
     EXPECT_EQ(run.Out, "");
     EXPECT_FALSE(std::filesystem::exists(Map));
+    EXPECT_FALSE(std::filesystem::exists(Kept));
+}
+
+// One file only: a second would set the first aside without a word.
+TEST_F(CliSettingsTest, TwoSettingsFilesAreRefused) {
+    const std::string file = File("f.toml", "[layout]\nclumping = 40\n");
+    const CliRun run = Run({"--settings", file, "--settings", file, "--output", Map});
+    EXPECT_NE(run.Status, 0);
+    EXPECT_NE(run.Err.find("--settings"), std::string::npos) << run.Err;
+    EXPECT_FALSE(std::filesystem::exists(Map));
+}
+
+// A settings path that cannot be written is refused before anything is
+// made: the map in place, its backups and the settings path stay as they
+// were, however often the run is tried.
+TEST_F(CliSettingsTest, ASettingsPathThatCannotBeWrittenChangesNothing) {
+    ASSERT_EQ(Run({"--output", Map, "--width", "4", "--height", "4", "--description", "ORIGINAL",
+                   "--quiet"})
+                  .Status,
+              0);
+    std::filesystem::create_directory(Temp / "folder");
+    const struct {
+        const char* Why;
+        std::string Path;
+        std::string Message;
+    } cases[] = {
+        {"a folder that is not there", Temp / "nosuch/s.toml",
+         "Could not save the settings to " + (Temp / "nosuch/s.toml") + ": "},
+        {"a folder", Temp / "folder", "Could not save the settings to " + (Temp / "folder") + ": "},
+        {"no name", "", "Could not save the settings: no file name was given"},
+    };
+    for (const auto& c : cases)
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            const CliRun run = Run({"--output", Map, "--width", "4", "--height", "4",
+                                    "--save-settings", c.Path});
+            EXPECT_EQ(run.Status, 1) << c.Why;
+            EXPECT_TRUE(run.Err.starts_with("terrasow-cli: " + c.Message)) << c.Why << run.Err;
+            EXPECT_EQ(run.Out, "") << c.Why;
+        }
+    EXPECT_NE(ReadFile(Map + "/main.gas").find("ORIGINAL"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(Temp / ".terrasow/backups"));
+    EXPECT_FALSE(std::filesystem::exists(Temp / "nosuch"));
+}
+
+// The path could be written when the run began, but the disk filled up
+// while the map was made: the map is whole and in place, and the message
+// says that only the settings are missing.
+TEST_F(CliSettingsTest, SettingsThatFailOnceTheMapIsInPlaceSaySo) {
+    FaultyFileSystem files;
+    files.FailOn = FaultyFileSystem::Operation::Write;
+    files.PathPart = "kept.toml";
+    files.Reason = "No space left on device";
+    CountingGuidSource guids;
+    const std::string documents = Documents;
+    const CliRun run = RunCliWith({"--output", Map, "--width", "4", "--height", "4",
+                                   "--save-settings", Kept},
+                                  {Settings, guids, Time, files, [documents] { return documents; }});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, "terrasow-cli: Could not save the settings to " + Kept +
+                           ": No space left on device. The map was written to " + Map +
+                           "; only the settings were not saved.\n");
+    EXPECT_NE(run.Out.find("Map Created Successfully!"), std::string::npos) << run.Out;
+    EXPECT_TRUE(std::filesystem::exists(Map + "/main.gas"));
     EXPECT_FALSE(std::filesystem::exists(Kept));
 }
 
