@@ -17,6 +17,12 @@ namespace {
     throw std::runtime_error(message);
 }
 
+// A step the stopped run's file system refused fails as a stop, not as the
+// step: the user asked for it, and nothing is wrong with the folder.
+[[noreturn]] void FailStep(const std::string& reason, const std::string& message) {
+    Fail(reason == StoppedReason ? std::string(StoppedReason) : message + reason);
+}
+
 // The whole text as a number of at most nine digits, or nothing.
 std::optional<int> Number(std::string_view text) {
     int number = 0;
@@ -212,8 +218,8 @@ StagedMap::StagedMap(const MapPlace& place, FileSystem& files, std::function<boo
     : Place(place), Files(files), Stopped(std::move(stopped)) {
     RefuseLinks(Place, Files);
     if (std::string reason = Files.MakeFolders(Place.WorkFolder); !reason.empty())
-        Fail("Unable to make the folder " + Place.WorkFolder +
-             ", where the map is built: " + reason);
+        FailStep(reason, "Unable to make the folder " + Place.WorkFolder +
+                             ", where the map is built: ");
     for (int k = 1; k < 1000; ++k) {
         std::string reason;
         std::unique_ptr<FileLock> hold = Files.TryLock(Place.BuildLock(k), reason);
@@ -227,7 +233,7 @@ StagedMap::StagedMap(const MapPlace& place, FileSystem& files, std::function<boo
                 Fail("Unable to remove what an earlier run left in " +
                      JoinPath(Place.WorkFolder, name) + ": " + reason);
         if (reason = Files.MakeFolders(folder); !reason.empty())
-            Fail("Unable to make the folder " + folder + ", where the map is built: " + reason);
+            FailStep(reason, "Unable to make the folder " + folder + ", where the map is built: ");
         Hold = std::move(hold);
         BuildName = Place.BuildName(k);
         Build = folder;
@@ -257,8 +263,8 @@ void StagedMap::Flush() {
 // The backup's name: one number above the last backup's of this map.
 std::string StagedMap::NextBackup(const std::string& stamp) {
     if (std::string reason = Files.MakeFolders(Place.BackupFolder); !reason.empty())
-        Fail("Unable to make the folder " + Place.BackupFolder +
-             " for the map being replaced: " + reason);
+        FailStep(reason, "Unable to make the folder " + Place.BackupFolder +
+                             " for the map being replaced: ");
     RefuseLinks(Place, Files);
     std::vector<FolderEntry> entries;
     if (std::string reason = Files.ListFolder(Place.BackupFolder, entries); !reason.empty())

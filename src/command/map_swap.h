@@ -39,7 +39,8 @@ class StagedMap {
 public:
     // Makes the work folder and takes a build folder, writable by its owner.
     // Fails, naming it, when the work folder cannot be made or it, or its
-    // backups folder, is a link.
+    // backups folder, is a link; with StoppedReason when `files` refused a
+    // folder because the run was stopped (command/stoppable_files.h).
     StagedMap(const MapPlace& place, FileSystem& files, std::function<bool()> stopped);
     StagedMap(const StagedMap&) = delete;
     StagedMap& operator=(const StagedMap&) = delete;

@@ -1,5 +1,6 @@
 #include "command/map_place.h"
 #include "command/map_swap.h"
+#include "command/stoppable_files.h"
 #include "generate_command_fixture.h"
 #include "map/world.h"
 #include "writer/map_tree.h"
@@ -383,6 +384,15 @@ TEST_F(MapReplacementTest, StopDuringGenerationEndsItThere) {
     EXPECT_EQ(Failure(), "Stopped by the user");
     EXPECT_TRUE(NothingWritten());
     EXPECT_TRUE(Region().Nodes.Empty());
+}
+
+// A stop that comes as the work folder is made is told as the stop, not as
+// a folder that could not be made.
+TEST_F(MapReplacementTest, StopWhileMakingTheWorkFolderIsToldAsTheStop) {
+    StoppableFiles files(SystemFiles(), [] { return true; });
+    EXPECT_EQ(FailureOf([&] { StagedMap staged(FindMapPlace(folder, files), files, [] { return true; }); }),
+              "Stopped by the user");
+    EXPECT_TRUE(NothingWritten());
 }
 
 // A stop that comes once the old map has gone to the backups changes
