@@ -123,8 +123,8 @@ GenerateSummary RunGenerate(TMap& map, const GenerateInputs& inputs, GenerateSer
         summary.Nodes = static_cast<std::int64_t>(plan.Pieces.size());
     }
     if (!plan.Flat())
-        summary.Relief =
-            ReliefFigures{plan.Plateaus, plan.Mesas, plan.CliffPieces, plan.Ramps, plan.Flattened};
+        summary.Relief = ReliefFigures{plan.Plateaus, plan.Mesas,     plan.CliffPieces,
+                                       plan.Ramps,    plan.Flattened, plan.Joined};
     if (!hasFolder)
         throw std::runtime_error("Unable to create directory");
 

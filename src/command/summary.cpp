@@ -28,6 +28,8 @@ std::string ReliefSummaryText(const std::optional<ReliefFigures>& relief) {
     text += "Ramps: " + std::to_string(relief->Ramps) + "\r";
     if (relief->Flattened > 0)
         text += "Plateaus lowered for lack of room: " + std::to_string(relief->Flattened) + "\r";
+    if (relief->Joined > 0)
+        text += "Plateaus lowered to join cut-off ground: " + std::to_string(relief->Joined) + "\r";
     return text;
 }
 

@@ -9,14 +9,16 @@
 #include <vector>
 
 // What a map with relief holds: its plateaus of 4 m steps, every one
-// reached on foot; mesas behind taller cliffs; walls and corners; ramps; and
-// plateaus lowered for lack of room.
+// reached on foot; mesas behind taller cliffs; walls and corners; ramps;
+// plateaus lowered for lack of room; and plateaus lowered to join ground
+// they cut off, where no ramp could reach it.
 struct ReliefFigures {
     std::int32_t Plateaus = 0;
     std::int32_t Mesas = 0;
     std::int32_t CliffPieces = 0;
     std::int32_t Ramps = 0;
     std::int32_t Flattened = 0;
+    std::int32_t Joined = 0;
 };
 
 // The figures of a finished run.
@@ -44,8 +46,10 @@ struct GenerateSummary {
 // when some objects found no room "Objects not placed for lack of room: <n>\r",
 // with relief "Plateaus: <n>, every one reachable\r" ("Plateaus: 0\r" for
 // none), when there are mesas "Mesas: <n>\r", then "Cliff pieces: <n>\r"
-// "Ramps: <n>\r", and when some plateaus had no room for their cliff or a
-// ramp "Plateaus lowered for lack of room: <n>\r",
+// "Ramps: <n>\r", when some plateaus had no room for their cliff or a
+// ramp "Plateaus lowered for lack of room: <n>\r", and when some were
+// lowered to join ground they cut off "Plateaus lowered to join cut-off
+// ground: <n>\r",
 // when the seed is told "Seed: <n>\r",
 // when the run replaced a map, "\rThe previous map was moved to <path>\r",
 // for each older backup removed "The older backup <path> was removed.\r",

@@ -117,21 +117,79 @@ std::int32_t Label(const CellMask& mask, std::vector<std::int32_t>& labels) {
     return count;
 }
 
-void FillPockets(CellMask& mask, const CellMask& open) {
-    const CellMask around = Dilate(mask, 1);
-    CellMask ground(mask.Width, mask.Height);
-    for (std::size_t k = 0; k < mask.Cells.size(); ++k)
-        ground.Cells[k] = around.Cells[k] ^ 1;
-    std::vector<std::int32_t> labels;
-    const std::int32_t count = Label(ground, labels);
-    std::vector<std::uint8_t> escapes(static_cast<std::size_t>(count), 0);
-    for (std::size_t k = 0; k < mask.Cells.size(); ++k)
-        if (labels[k] >= 0 && !open.Cells[k])
-            escapes[static_cast<std::size_t>(labels[k])] = 1;
-    CellMask pockets(mask.Width, mask.Height);
-    for (std::size_t k = 0; k < mask.Cells.size(); ++k)
-        pockets.Cells[k] = labels[k] >= 0 && !escapes[static_cast<std::size_t>(labels[k])] ? 1 : 0;
-    const CellMask filled = Both(Dilate(pockets, 1), open);
-    for (std::size_t k = 0; k < mask.Cells.size(); ++k)
-        mask.Cells[k] |= filled.Cells[k];
+namespace {
+
+// Marks 2 the cells of value 1 a walk edge to edge from the start cells
+// reaches over cells of value 1; `also` gathers them, in the order reached.
+void Flood(std::vector<std::uint8_t>& cells, std::int32_t width, std::int32_t height,
+           std::vector<std::size_t>& stack, std::vector<std::size_t>* also) {
+    const auto h = static_cast<std::size_t>(height);
+    const std::size_t size = static_cast<std::size_t>(width) * h;
+    for (const std::size_t k : stack)
+        cells[k] = 2;
+    while (!stack.empty()) {
+        const std::size_t k = stack.back();
+        stack.pop_back();
+        if (also)
+            also->push_back(k);
+        const std::size_t j = k % h;
+        const std::size_t next[4] = {j > 0 ? k - 1 : size, k + h < size ? k + h : size,
+                                     j + 1 < h ? k + 1 : size, k >= h ? k - h : size};
+        for (const std::size_t n : next)
+            if (n < size && cells[n] == 1) {
+                cells[n] = 2;
+                stack.push_back(n);
+            }
+    }
+}
+
+} // namespace
+
+bool FillPockets(CellMask& mask, const CellMask& open, Beyond beyond) {
+    // Ground beyond the surround is 1, and 2 once a walk from the grid's
+    // edge reaches it; what is left at 1 lies in pockets.
+    CellMask ground = Dilate(mask, 1);
+    for (std::uint8_t& c : ground.Cells)
+        c ^= 1;
+    std::vector<std::size_t> stack;
+    for (std::int32_t i = 0; i < mask.Width; ++i)
+        for (std::int32_t j = 0; j < mask.Height; ++j)
+            if ((i == 0 || j == 0 || i == mask.Width - 1 || j == mask.Height - 1) &&
+                ground.Cells[mask.Index(i, j)] == 1) {
+                ground.Cells[mask.Index(i, j)] = 2;
+                stack.push_back(mask.Index(i, j));
+            }
+    Flood(ground.Cells, mask.Width, mask.Height, stack, nullptr);
+    // Each pocket in turn: filled with its surround when it lies within
+    // open, else opened; openings win over fillings.
+    std::vector<std::size_t> filled;
+    std::vector<std::size_t> opened;
+    std::vector<std::size_t> pocket;
+    for (std::size_t k = 0; k < ground.Cells.size(); ++k) {
+        if (ground.Cells[k] != 1)
+            continue;
+        pocket.clear();
+        stack.push_back(k);
+        Flood(ground.Cells, mask.Width, mask.Height, stack, &pocket);
+        const bool within = std::all_of(pocket.begin(), pocket.end(),
+                                        [&](std::size_t c) { return open.Cells[c] != 0; });
+        std::vector<std::size_t>& to = within ? filled : opened;
+        if (within || beyond == Beyond::Open)
+            to.insert(to.end(), pocket.begin(), pocket.end());
+    }
+    if (filled.empty() && opened.empty())
+        return false;
+    const auto around = [&](const std::vector<std::size_t>& cells, int r, auto set) {
+        for (const std::size_t c : cells) {
+            const auto i = static_cast<std::int32_t>(c / static_cast<std::size_t>(mask.Height));
+            const auto j = static_cast<std::int32_t>(c % static_cast<std::size_t>(mask.Height));
+            for (std::int32_t di = -r; di <= r; ++di)
+                for (std::int32_t dj = -r; dj <= r; ++dj)
+                    if (i + di >= 0 && j + dj >= 0 && i + di < mask.Width && j + dj < mask.Height)
+                        set(mask.Index(i + di, j + dj));
+        }
+    };
+    around(filled, 1, [&](std::size_t c) { mask.Cells[c] |= open.Cells[c]; });
+    around(opened, 2, [&](std::size_t c) { mask.Cells[c] = 0; });
+    return true;
 }

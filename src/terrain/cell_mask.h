@@ -41,9 +41,13 @@ CellMask Without(const CellMask& a, const CellMask& b);
 // from 0 (-1 outside the set), numbered in cell order; returns the count.
 std::int32_t Label(const CellMask& mask, std::vector<std::int32_t>& labels);
 
-// Adds the pockets of ground the set's one-step surround closes in: cells
-// beyond that surround that no path edge to edge beyond it joins to a cell
-// outside `open`, each with its surround (within `open`). So the set's holes
-// are filled, and so is ground that touches the rest only at a corner, where
-// no floor joins it.
-void FillPockets(CellMask& mask, const CellMask& open);
+// Mends the pockets of ground the set's one-step surround closes in: cells
+// beyond that surround that no path edge to edge beyond it joins to the
+// grid's edge. A pocket within `open` is filled, with its surround (within
+// `open`): so the set's holes are filled, and so is ground that touches the
+// rest only at a corner, where no floor joins it. A pocket reaching beyond
+// `open`, where the set may not grow, is left, or with Beyond::Open opened:
+// the set's cells within two steps of it are taken away. Returns whether it
+// changed the set: mending one pocket may close in another.
+enum class Beyond { Leave, Open };
+bool FillPockets(CellMask& mask, const CellMask& open, Beyond beyond = Beyond::Leave);

@@ -1,5 +1,7 @@
 #include "terrain/cliff_band.h"
 
+#include "map/stop_request.h"
+
 namespace {
 
 // Whether the neighbour beyond side s, and the corner cell between sides s
@@ -94,54 +96,60 @@ void LowerAround(CellMask& terrace, std::size_t cell) {
                 terrace.Set(i + di, j + dj, false);
 }
 
-// Takes away every plateau with a cell within one step of the cell; counts
-// each plateau once in `gone`, by its label.
-void LowerPlateausAround(CellMask& terrace, std::size_t cell,
-                         const std::vector<std::int32_t>& labels, std::vector<std::uint8_t>& gone) {
-    const auto i = static_cast<std::int32_t>(cell / static_cast<std::size_t>(terrace.Height));
-    const auto j = static_cast<std::int32_t>(cell % static_cast<std::size_t>(terrace.Height));
-    for (std::int32_t di = -1; di <= 1; ++di)
-        for (std::int32_t dj = -1; dj <= 1; ++dj) {
-            if (!terrace.Has(i + di, j + dj))
-                continue;
-            const std::int32_t label = labels[terrace.Index(i + di, j + dj)];
-            gone[static_cast<std::size_t>(label)] = 1;
-            for (std::size_t k = 0; k < terrace.Cells.size(); ++k)
-                if (labels[k] == label)
-                    terrace.Cells[k] = 0;
-        }
+// Takes away every plateau with a cell within one step of a misfit, in one
+// pass over the cells; returns how many.
+std::int32_t LowerPlateausAround(CellMask& terrace, const std::vector<std::size_t>& misfits) {
+    std::vector<std::int32_t> labels;
+    std::vector<std::uint8_t> gone(static_cast<std::size_t>(Label(terrace, labels)), 0);
+    for (const std::size_t cell : misfits) {
+        const auto i = static_cast<std::int32_t>(cell / static_cast<std::size_t>(terrace.Height));
+        const auto j = static_cast<std::int32_t>(cell % static_cast<std::size_t>(terrace.Height));
+        for (std::int32_t di = -1; di <= 1; ++di)
+            for (std::int32_t dj = -1; dj <= 1; ++dj)
+                if (terrace.Has(i + di, j + dj))
+                    gone[static_cast<std::size_t>(labels[terrace.Index(i + di, j + dj)])] = 1;
+    }
+    for (std::size_t k = 0; k < terrace.Cells.size(); ++k)
+        if (labels[k] >= 0 && gone[static_cast<std::size_t>(labels[k])])
+            terrace.Cells[k] = 0;
+    std::int32_t count = 0;
+    for (const std::uint8_t g : gone)
+        count += g;
+    return count;
 }
 
-// Rounds of local lowering before whole plateaus go; each round lowers at
-// least one cell, so the cleaning ends.
+// Rounds of local lowering before whole plateaus go; the cleaning ends after
+// AllRounds whatever is left.
 constexpr int LocalRounds = 8;
 constexpr int AllRounds = 64;
 
 } // namespace
 
-std::int32_t CleanTerrace(CellMask& terrace, const CellMask& room) {
+std::int32_t CleanTerrace(CellMask& terrace, const CellMask& room,
+                          const std::function<bool()>& stop) {
     terrace = Open(Both(terrace, room));
     // Closing fills notches and gaps of one or two cells, which no piece
     // closes and which leave no room for the ground between two bands.
     terrace = Both(Erode(Dilate(terrace, 1), 1), room);
     std::int32_t lowered = 0;
     for (int round = 0; round < AllRounds; ++round) {
+        ThrowIfStopped(stop);
         terrace = Open(terrace);
         FillPockets(terrace, room);
         const std::vector<std::size_t> misfits = Misfits(terrace, BandOf(terrace));
-        if (misfits.empty())
-            return lowered;
+        if (misfits.empty()) {
+            // Filling one pocket may close in another, and a pocket may lie
+            // where the terrace may not grow: ground no walk reaches. Such
+            // pockets are mended and the rounds go on.
+            if (!FillPockets(terrace, room, Beyond::Open))
+                return lowered;
+            continue;
+        }
         if (round < LocalRounds) {
             for (const std::size_t cell : misfits)
                 LowerAround(terrace, cell);
         } else {
-            // Taking a plateau away whole leaves the others' labels as they were.
-            std::vector<std::int32_t> labels;
-            std::vector<std::uint8_t> gone(static_cast<std::size_t>(Label(terrace, labels)), 0);
-            for (const std::size_t cell : misfits)
-                LowerPlateausAround(terrace, cell, labels, gone);
-            for (const std::uint8_t g : gone)
-                lowered += g;
+            lowered += LowerPlateausAround(terrace, misfits);
         }
     }
     std::vector<std::int32_t> labels;

@@ -4,6 +4,7 @@
 #include "terrain/terrain_plan.h"
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 // The cliff round a terrace: the cells outside the terrace's set with a cell
@@ -38,7 +39,10 @@ std::vector<std::size_t> Misfits(const CellMask& terrace, const CellMask& band);
 // every plateau has room for its band: only cells of `room` (the cells far
 // enough inside the terrace below, or inside the world's margin) stay;
 // features narrower than three cells go; notches and gaps of one or two cells
-// are filled, and so are holes and pockets of ground; whatever still fits no
-// piece is lowered, the plateau beside it whole as a last resort. Returns how
-// many plateaus were taken away whole.
-std::int32_t CleanTerrace(CellMask& terrace, const CellMask& room);
+// are filled; holes and pockets of ground are filled, or opened where the
+// terrace may not grow (FillPockets), until none is left; whatever still fits
+// no piece is lowered, the plateau beside it whole as a last resort. Returns
+// how many plateaus were taken away whole. Asks `stop` every round and fails
+// as ThrowIfStopped does (map/stop_request.h).
+std::int32_t CleanTerrace(CellMask& terrace, const CellMask& room,
+                          const std::function<bool()>& stop = {});

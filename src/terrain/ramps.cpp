@@ -1,6 +1,6 @@
 #include "terrain/ramps.h"
 
-#include <algorithm>
+#include "map/stop_request.h"
 
 namespace {
 
@@ -40,42 +40,60 @@ std::array<std::int32_t, 2> Move(std::array<std::int32_t, 2> c, int side, int st
     return c;
 }
 
-// The cells a ramp at the band cell needs, and checks them: the five walls,
-// the three ground cells below the middle three, the floors round their feet
-// and above them.
+// The cells a ramp at the band cell needs: of the five walls and the ground
+// cells below them, the middle three pairs are taken and the outer two kept;
+// the floors beyond their feet and above them are kept too.
 struct RampCells {
     std::vector<std::array<std::int32_t, 2>> Ramp; // taken
     std::vector<std::array<std::int32_t, 2>> Keep; // kept
 };
 
-bool Fits(const Site& site, std::array<std::int32_t, 2> middle, int uphill, int level,
-          RampCells& cells) {
+// The five walls along the band, from one end to the other.
+std::array<std::int32_t, 2> Along(const RampPlace& place, int t) {
+    const int along = (place.Uphill + 1) % 4;
+    const std::array<std::int32_t, 2> middle{place.I, place.J};
+    return t < 0 ? Move(middle, (along + 2) % 4, -t) : Move(middle, along, t);
+}
+
+void RampCellsOf(const RampPlace& place, RampCells& cells) {
     cells.Ramp.clear();
     cells.Keep.clear();
-    const int along = (uphill + 1) % 4;
-    const int downhill = (uphill + 2) % 4;
+    const int downhill = (place.Uphill + 2) % 4;
     for (int t = -2; t <= 2; ++t) {
-        const auto band = t < 0 ? Move(middle, (along + 2) % 4, -t) : Move(middle, along, t);
-        if (!site.WallFacing(band, uphill, level))
+        const auto band = Along(place, t);
+        const auto ground = Step(band[0], band[1], downhill);
+        auto& pair = t == -2 || t == 2 ? cells.Keep : cells.Ramp;
+        pair.push_back(band);
+        pair.push_back(ground);
+        cells.Keep.push_back(Step(ground[0], ground[1], downhill));
+        cells.Keep.push_back(Step(band[0], band[1], place.Uphill));
+    }
+}
+
+// Whether the pieces and levels have room for the ramp: five walls of the
+// terrace's band facing uphill, floors of the ground below two deep, the
+// terrace's floor above, and each piece's two cells in one region.
+bool Fits(const Site& site, const RampPlace& place) {
+    const int downhill = (place.Uphill + 2) % 4;
+    for (int t = -2; t <= 2; ++t) {
+        const auto band = Along(place, t);
+        if (!site.WallFacing(band, place.Uphill, place.Level))
             return false;
         const auto ground = Step(band[0], band[1], downhill);
         const auto beyond = Step(ground[0], ground[1], downhill);
-        const auto above = Step(band[0], band[1], uphill);
-        if (!site.FloorOf(ground, level - 1) || !site.FloorOf(beyond, level - 1) ||
-            !site.FloorOf(above, level))
+        const auto above = Step(band[0], band[1], place.Uphill);
+        if (!site.FloorOf(ground, place.Level - 1) || !site.FloorOf(beyond, place.Level - 1) ||
+            !site.FloorOf(above, place.Level))
             return false;
-        if (t == -2 || t == 2) {
-            cells.Keep.push_back(band);
-            cells.Keep.push_back(ground);
-        } else {
-            if (site.RegionOf(band) != site.RegionOf(ground))
-                return false;
-            cells.Ramp.push_back(band);
-            cells.Ramp.push_back(ground);
-        }
-        cells.Keep.push_back(beyond);
-        cells.Keep.push_back(above);
+        if (t != -2 && t != 2 && site.RegionOf(band) != site.RegionOf(ground))
+            return false;
     }
+    return true;
+}
+
+// Whether the ramp's cells are clear of the marks: its own free, those it
+// keeps not another's.
+bool Clear(const Site& site, const RampCells& cells) {
     for (const auto& c : cells.Ramp)
         if (site.Marks[site.At(c)] != Free)
             return false;
@@ -85,7 +103,42 @@ bool Fits(const Site& site, std::array<std::int32_t, 2> middle, int uphill, int 
     return true;
 }
 
+void Mark(const Site& site, const RampCells& cells) {
+    for (const auto& c : cells.Ramp)
+        site.Marks[site.At(c)] = Taken;
+    for (const auto& c : cells.Keep)
+        site.Marks[site.At(c)] = Kept;
+}
+
 } // namespace
+
+std::vector<std::uint8_t> RampMarks(const std::vector<RampPlace>& ramps, const CellMask& world) {
+    std::vector<std::uint8_t> marks(world.Cells.size(), Free);
+    RampCells cells;
+    for (const RampPlace& ramp : ramps) {
+        RampCellsOf(ramp, cells);
+        for (const auto& c : cells.Keep)
+            if (world.Has(c[0], c[1]) && marks[world.Index(c[0], c[1])] == Free)
+                marks[world.Index(c[0], c[1])] = Kept;
+        for (const auto& c : cells.Ramp)
+            marks[world.Index(c[0], c[1])] = Taken;
+    }
+    return marks;
+}
+
+bool ClaimRamp(const RampPlace& place, const std::vector<CellPiece>& pieces,
+               const std::vector<std::uint8_t>& levels, const CellMask& world,
+               const WorldShape& shape, std::vector<std::uint8_t>& marks) {
+    const Site site{pieces, levels, world, shape, marks};
+    if (!Fits(site, place))
+        return false;
+    RampCells cells;
+    RampCellsOf(place, cells);
+    if (!Clear(site, cells))
+        return false;
+    Mark(site, cells);
+    return true;
+}
 
 bool HasRamps(const ReliefSettings& settings, int level) {
     return level < settings.Levels || settings.CliffHeight == 4;
@@ -94,10 +147,11 @@ bool HasRamps(const ReliefSettings& settings, int level) {
 std::vector<RampPlace> PlaceRamps(std::vector<std::uint8_t>& levels, const CellMask& world,
                                   const WorldShape& shape, const ReliefSettings& settings,
                                   RandomSource& random, std::int32_t& flattened,
-                                  std::vector<CellPiece>& pieces) {
+                                  std::vector<CellPiece>& pieces,
+                                  const std::function<bool()>& stop) {
     std::vector<RampPlace> ramps;
     std::vector<std::uint8_t> marks(levels.size(), Free);
-    pieces = CliffPieces(levels, world, settings.Levels);
+    pieces = CliffPieces(levels, world, settings.Levels, stop);
     for (int level = 1; level <= settings.Levels && HasRamps(settings, level); ++level) {
         const CellMask terrace = AtOrAbove(levels, world.Width, world.Height, level);
         std::vector<std::int32_t> labels;
@@ -105,7 +159,8 @@ std::vector<RampPlace> PlaceRamps(std::vector<std::uint8_t>& levels, const CellM
         // Each plateau's candidate sites, in cell order: walls of its band
         // with their tops on it.
         std::vector<std::vector<RampPlace>> sites(static_cast<std::size_t>(plateaus));
-        for (std::int32_t i = 0; i < world.Width; ++i)
+        for (std::int32_t i = 0; i < world.Width; ++i) {
+            ThrowIfStopped(stop);
             for (std::int32_t j = 0; j < world.Height; ++j) {
                 const CellPiece& p = pieces[world.Index(i, j)];
                 if (p.Kind != PieceKind::Wall || p.Band != level)
@@ -116,10 +171,13 @@ std::vector<RampPlace> PlaceRamps(std::vector<std::uint8_t>& levels, const CellM
                 sites[static_cast<std::size_t>(plateau)].push_back(
                     {i, j, static_cast<std::uint8_t>(uphill), static_cast<std::uint8_t>(level)});
             }
-        Site site{pieces, levels, world, shape, marks};
-        RampCells cells;
-        bool lowered = false;
+        }
+        // A plateau with no room for a ramp goes, with all on it; the others'
+        // sites stay as they were, as no ramp of this level reaches it.
+        std::vector<std::uint8_t> lower(static_cast<std::size_t>(plateaus), 0);
         for (std::int32_t plateau = 0; plateau < plateaus; ++plateau) {
+            if (plateau % 1024 == 0)
+                ThrowIfStopped(stop);
             auto& candidates = sites[static_cast<std::size_t>(plateau)];
             std::int32_t placed = 0;
             while (placed < settings.Ramps && !candidates.empty()) {
@@ -127,25 +185,25 @@ std::vector<RampPlace> PlaceRamps(std::vector<std::uint8_t>& levels, const CellM
                 const RampPlace place = candidates[pick];
                 candidates[pick] = candidates.back();
                 candidates.pop_back();
-                if (!Fits(site, {place.I, place.J}, place.Uphill, level, cells))
+                if (!ClaimRamp(place, pieces, levels, world, shape, marks))
                     continue;
-                for (const auto& c : cells.Ramp)
-                    marks[site.At(c)] = Taken;
-                for (const auto& c : cells.Keep)
-                    marks[site.At(c)] = Kept;
                 ramps.push_back(place);
                 ++placed;
             }
-            if (placed > 0)
-                continue;
-            ++flattened;
-            lowered = true;
-            for (std::size_t k = 0; k < levels.size(); ++k)
-                if (labels[k] == plateau)
-                    levels[k] = static_cast<std::uint8_t>(level - 1);
+            if (placed == 0)
+                lower[static_cast<std::size_t>(plateau)] = 1;
         }
-        if (lowered)
-            pieces = CliffPieces(levels, world, settings.Levels);
+        bool lowered = false;
+        for (const std::uint8_t l : lower) {
+            flattened += l;
+            lowered = lowered || l != 0;
+        }
+        if (!lowered)
+            continue;
+        for (std::size_t k = 0; k < levels.size(); ++k)
+            if (labels[k] >= 0 && lower[static_cast<std::size_t>(labels[k])])
+                levels[k] = static_cast<std::uint8_t>(level - 1);
+        pieces = CliffPieces(levels, world, settings.Levels, stop);
     }
     return ramps;
 }

@@ -6,6 +6,7 @@
 #include "terrain/terraces.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // Ramps up to the plateaus. A ramp takes three walls of a straight run of at
@@ -27,11 +28,25 @@ struct RampPlace {
 // A plateau with room for none is lowered to the terrace below, with any
 // terraces on it, and counted in `flattened`. A ramp's two cells of each
 // piece lie in one region. Leaves the cliff pieces of the levels as they end
-// (CliffPieces, without the ramps) in `pieces`.
+// (CliffPieces, without the ramps) in `pieces`. Asks `stop` now and then and
+// fails as ThrowIfStopped does (map/stop_request.h).
 std::vector<RampPlace> PlaceRamps(std::vector<std::uint8_t>& levels, const CellMask& world,
                                   const WorldShape& shape, const ReliefSettings& settings,
                                   RandomSource& random, std::int32_t& flattened,
-                                  std::vector<CellPiece>& pieces);
+                                  std::vector<CellPiece>& pieces,
+                                  const std::function<bool()>& stop = {});
+
+// Per cell, what the ramps hold: the cells each takes, and those it keeps as
+// they are (the walls that end it, the floors round its feet and above it).
+std::vector<std::uint8_t> RampMarks(const std::vector<RampPlace>& ramps, const CellMask& world);
+
+// Places a ramp when the pieces (without ramps on the walls it needs) and
+// levels have room for it there, as PlaceRamps places them, and its cells
+// are clear of the marks: it takes no cell another holds and keeps none
+// another takes. Then marks its cells and returns true.
+bool ClaimRamp(const RampPlace& place, const std::vector<CellPiece>& pieces,
+               const std::vector<std::uint8_t>& levels, const CellMask& world,
+               const WorldShape& shape, std::vector<std::uint8_t>& marks);
 
 // Whether a terrace is reached by ramps: every one but the top behind 8 or
 // 12 m cliffs.

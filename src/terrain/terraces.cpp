@@ -1,5 +1,6 @@
 #include "terrain/terraces.h"
 
+#include "map/stop_request.h"
 #include "map/value_noise.h"
 #include "terrain/cliff_band.h"
 
@@ -26,18 +27,21 @@ CellMask AtOrAbove(const std::vector<std::uint8_t>& levels, std::int32_t width, 
 }
 
 std::vector<std::uint8_t> TerraceLevels(const CellMask& world, const ReliefSettings& settings,
-                                        std::uint32_t seed, std::int32_t& flattened) {
+                                        std::uint32_t seed, std::int32_t& flattened,
+                                        const std::function<bool()>& stop) {
     const ValueNoise field(seed, {{128, 1}, {64, 0.5}, {32, 0.25}});
     std::vector<double> values(world.Cells.size());
     std::vector<double> ranked;
     ranked.reserve(values.size());
-    for (std::int32_t i = 0; i < world.Width; ++i)
+    for (std::int32_t i = 0; i < world.Width; ++i) {
+        ThrowIfStopped(stop);
         for (std::int32_t j = 0; j < world.Height; ++j) {
             const double v = field.At({(i + 0.5) * 4, (j + 0.5) * 4});
             values[world.Index(i, j)] = v;
             if (world.Has(i, j))
                 ranked.push_back(v);
         }
+    }
 
     std::vector<std::uint8_t> levels(world.Cells.size(), 0);
     CellMask room = Erode(world, 3);
@@ -54,7 +58,7 @@ std::vector<std::uint8_t> TerraceLevels(const CellMask& world, const ReliefSetti
             for (std::size_t k = 0; k < values.size(); ++k)
                 terrace.Cells[k] = world.Cells[k] && values[k] >= threshold ? 1 : 0;
         }
-        flattened += CleanTerrace(terrace, room);
+        flattened += CleanTerrace(terrace, room, stop);
         for (std::size_t k = 0; k < levels.size(); ++k)
             levels[k] = static_cast<std::uint8_t>(levels[k] + terrace.Cells[k]);
         room = Erode(terrace, 3);
@@ -63,12 +67,13 @@ std::vector<std::uint8_t> TerraceLevels(const CellMask& world, const ReliefSetti
 }
 
 std::vector<CellPiece> CliffPieces(const std::vector<std::uint8_t>& levels, const CellMask& world,
-                                   int levelCount) {
+                                   int levelCount, const std::function<bool()>& stop) {
     std::vector<CellPiece> pieces(levels.size());
     for (int level = 1; level <= levelCount; ++level) {
         const CellMask terrace = AtOrAbove(levels, world.Width, world.Height, level);
         const CellMask band = Both(BandOf(terrace), world);
-        for (std::int32_t i = 0; i < world.Width; ++i)
+        for (std::int32_t i = 0; i < world.Width; ++i) {
+            ThrowIfStopped(stop);
             for (std::int32_t j = 0; j < world.Height; ++j) {
                 if (!band.Has(i, j))
                     continue;
@@ -79,6 +84,7 @@ std::vector<CellPiece> CliffPieces(const std::vector<std::uint8_t>& levels, cons
                 cell.Band = static_cast<std::uint8_t>(level);
                 cell.Fits = piece.Fits;
             }
+        }
     }
     return pieces;
 }

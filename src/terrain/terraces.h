@@ -5,6 +5,7 @@
 #include "terrain/terrain_plan.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // The levels of a world's cells and what stands on each: the terraces drawn
@@ -21,9 +22,11 @@ CellMask WorldCells(const WorldShape& shape);
 // edge: its cliff stands one cell in, and the ground below the cliff is at
 // least two cells wide, room for a ramp's foot and a way round it, so every
 // outline closes within the world. Adds the plateaus cleaning took away to
-// `flattened`.
+// `flattened`. Asks `stop` now and then and fails as ThrowIfStopped does
+// (map/stop_request.h), as CliffPieces does.
 std::vector<std::uint8_t> TerraceLevels(const CellMask& world, const ReliefSettings& settings,
-                                        std::uint32_t seed, std::int32_t& flattened);
+                                        std::uint32_t seed, std::int32_t& flattened,
+                                        const std::function<bool()>& stop = {});
 
 // The cells at or above a level.
 CellMask AtOrAbove(const std::vector<std::uint8_t>& levels, std::int32_t width, std::int32_t height,
@@ -43,4 +46,4 @@ struct CellPiece {
 // the world). levels must come from TerraceLevels or have been lowered whole
 // plateau by whole plateau since.
 std::vector<CellPiece> CliffPieces(const std::vector<std::uint8_t>& levels, const CellMask& world,
-                                   int levelCount);
+                                   int levelCount, const std::function<bool()>& stop = {});

@@ -1,7 +1,9 @@
 #include "terrain/terrain_plan.h"
 
+#include "map/stop_request.h"
 #include "terrain/door_links.h"
 #include "terrain/ramps.h"
+#include "terrain/reach.h"
 #include "terrain/terraces.h"
 #include "terrain/walk.h"
 
@@ -72,36 +74,6 @@ std::int32_t CountPlateaus(const std::vector<std::uint8_t>& levels, const CellMa
     return Label(AtOrAbove(levels, world.Width, world.Height, level), labels);
 }
 
-// Lowers every plateau with a floor the walk missed, each to the terrace
-// below with all on it, and counts them in `flattened`; when the lowest
-// ground itself is cut in two, everything. Returns whether any was.
-bool LowerUnreached(std::vector<std::uint8_t>& levels, const std::vector<CellPiece>& cells,
-                    const CellMask& reached, const CellMask& world, const ReliefSettings& settings,
-                    std::int32_t& flattened) {
-    bool lowered = false;
-    for (int level = 0; level <= settings.Levels && HasRamps(settings, level); ++level) {
-        std::vector<std::int32_t> labels;
-        if (level > 0)
-            Label(AtOrAbove(levels, world.Width, world.Height, level), labels);
-        for (std::size_t k = 0; k < levels.size(); ++k) {
-            if (!world.Cells[k] || cells[k].Kind != PieceKind::Floor || cells[k].Band != 0 ||
-                reached.Cells[k] || levels[k] != level)
-                continue;
-            ++flattened;
-            lowered = true;
-            if (level == 0) {
-                levels.assign(levels.size(), 0);
-                return true;
-            }
-            const std::int32_t plateau = labels[k];
-            for (std::size_t c = 0; c < levels.size(); ++c)
-                if (labels[c] == plateau)
-                    levels[c] = static_cast<std::uint8_t>(level - 1);
-        }
-    }
-    return lowered;
-}
-
 // The floor a walk reaches nearest the region's centre node, the centre
 // itself when it is one.
 std::array<std::int32_t, 2> RegionStart(const TerrainPlan& plan, const CellMask& reached,
@@ -130,7 +102,8 @@ std::array<std::int32_t, 2> RegionStart(const TerrainPlan& plan, const CellMask&
 // The plan's pieces from what stands on each cell, region by region in file
 // order.
 void Assemble(TerrainPlan& plan, const std::vector<CellPiece>& cells,
-              const std::vector<std::uint8_t>& levels, std::uint32_t seed) {
+              const std::vector<std::uint8_t>& levels, std::uint32_t seed,
+              const std::function<bool()>& stop) {
     const WorldShape& shape = plan.Shape;
     const ReliefSettings& settings = plan.Settings;
     plan.Levels = levels;
@@ -141,7 +114,8 @@ void Assemble(TerrainPlan& plan, const std::vector<CellPiece>& cells,
     for (std::int32_t region = 0; region < shape.Regions; ++region) {
         const std::int32_t i0 = (region % shape.Columns) * shape.RegionWidth;
         const std::int32_t j0 = (region / shape.Columns) * shape.RegionHeight;
-        for (std::int32_t i = i0; i < i0 + shape.RegionWidth; ++i)
+        for (std::int32_t i = i0; i < i0 + shape.RegionWidth; ++i) {
+            ThrowIfStopped(stop);
             for (std::int32_t j = j0; j < j0 + shape.RegionHeight; ++j) {
                 const std::size_t k = plan.Cell(i, j);
                 const CellPiece& cell = cells[k];
@@ -170,23 +144,30 @@ void Assemble(TerrainPlan& plan, const std::vector<CellPiece>& cells,
                 for (std::size_t c = 0; c < covered.Count; ++c)
                     plan.PieceAt[plan.Cell(covered.Cells[c][0], covered.Cells[c][1])] = index;
             }
+        }
     }
 }
 
-void Finish(TerrainPlan& plan, const CellMask& world, const CellMask& reached) {
+void Finish(TerrainPlan& plan, const CellMask& world, const CellMask& reached,
+            const std::function<bool()>& stop) {
     plan.Plateaus = 0;
     plan.Mesas = 0;
-    for (int level = 1; level <= plan.Settings.Levels; ++level)
+    for (int level = 1; level <= plan.Settings.Levels; ++level) {
+        ThrowIfStopped(stop);
         (HasRamps(plan.Settings, level) ? plan.Plateaus : plan.Mesas) +=
             CountPlateaus(plan.Levels, world, level);
+    }
     plan.RegionStarts.clear();
-    for (std::int32_t region = 0; region < plan.Shape.Regions; ++region)
+    for (std::int32_t region = 0; region < plan.Shape.Regions; ++region) {
+        ThrowIfStopped(stop);
         plan.RegionStarts.push_back(RegionStart(plan, reached, region));
+    }
     plan.StartI = plan.RegionStarts[0][0];
     plan.StartJ = plan.RegionStarts[0][1];
 }
 
-TerrainPlan Plan(const WorldShape& shape, const ReliefSettings& settings, RandomSource& random);
+TerrainPlan Plan(const WorldShape& shape, const ReliefSettings& settings, RandomSource& random,
+                 const std::function<bool()>& stop);
 
 } // namespace
 
@@ -198,7 +179,7 @@ bool WorldUsesKit(const TRegionList& regions) {
 }
 
 TerrainPlan PlanTerrain(const WorldShape& shape, const ReliefSettings& settings,
-                        RandomSource& random) {
+                        RandomSource& random, const std::function<bool()>& stop) {
     const bool relief = HasRelief(settings);
     if (relief || shape.Kit) {
         const std::int64_t rows = (shape.Regions + shape.Columns - 1) / shape.Columns;
@@ -211,7 +192,7 @@ TerrainPlan PlanTerrain(const WorldShape& shape, const ReliefSettings& settings,
                                     " nodes");
     }
     try {
-        return Plan(shape, settings, random);
+        return Plan(shape, settings, random, stop);
     } catch (const std::bad_alloc&) {
         throw std::runtime_error(
             std::string("Not enough memory for the ") + (relief ? "relief" : "terrain") +
@@ -223,7 +204,8 @@ TerrainPlan PlanTerrain(const WorldShape& shape, const ReliefSettings& settings,
 
 namespace {
 
-TerrainPlan Plan(const WorldShape& shape, const ReliefSettings& settings, RandomSource& random) {
+TerrainPlan Plan(const WorldShape& shape, const ReliefSettings& settings, RandomSource& random,
+                 const std::function<bool()>& stop) {
     TerrainPlan plan;
     plan.Shape = shape;
     plan.Settings = settings;
@@ -242,44 +224,33 @@ TerrainPlan Plan(const WorldShape& shape, const ReliefSettings& settings, Random
     if (!HasRelief(settings)) {
         // Every cell a floor on the lowest ground, each reached.
         Assemble(plan, std::vector<CellPiece>(world.Cells.size()),
-                 std::vector<std::uint8_t>(world.Cells.size(), 0), seed);
-        Finish(plan, world, world);
+                 std::vector<std::uint8_t>(world.Cells.size(), 0), seed, stop);
+        Finish(plan, world, world, stop);
         return plan;
     }
     std::int32_t flattened = 0;
-    std::vector<std::uint8_t> levels = TerraceLevels(world, settings, seed, flattened);
+    std::vector<std::uint8_t> levels = TerraceLevels(world, settings, seed, flattened, stop);
     std::vector<CellPiece> cells;
     std::vector<RampPlace> ramps =
-        PlaceRamps(levels, world, shape, settings, random, flattened, cells);
+        PlaceRamps(levels, world, shape, settings, random, flattened, cells, stop);
+    // Every floor of a plateau of 4 m steps must be reached on foot: ground
+    // a walk misses is joined to the rest where it lies.
+    Reach reach =
+        ReachEveryFloor(levels, ramps, std::move(cells), world, shape, settings, random, stop);
+    Assemble(plan, reach.Pieces, levels, seed, stop);
 
-    // Every floor of a plateau of 4 m steps must be reached on foot; a
-    // plateau that is not goes, until every one left is.
-    CellMask reached;
-    for (bool first = true;; first = false) {
-        if (!first)
-            cells = CliffPieces(levels, world, settings.Levels);
-        std::erase_if(ramps, [&](const RampPlace& ramp) {
-            const auto top = Step(ramp.I, ramp.J, ramp.Uphill);
-            return levels[world.Index(top[0], top[1])] < ramp.Level;
-        });
-        PutRamps(cells, world, ramps);
-        reached = Walk(cells, levels, world);
-        if (!LowerUnreached(levels, cells, reached, world, settings, flattened))
-            break;
-    }
-    Assemble(plan, cells, levels, seed);
-
-    // The rules hold by construction; should a plan ever break one, the map
-    // is written flat rather than broken.
-    if (!DoorGraphProblems(plan).empty()) {
+    // The rules hold by construction; should a plan ever break one, or leave
+    // ground cut off, the map is written flat rather than broken.
+    if (!reach.Whole || !DoorGraphProblems(plan).empty()) {
         flattened += CountPlateaus(levels, world, 1);
         levels.assign(levels.size(), 0);
-        cells = CliffPieces(levels, world, settings.Levels);
-        reached = Walk(cells, levels, world);
-        Assemble(plan, cells, levels, seed);
+        reach.Pieces = CliffPieces(levels, world, settings.Levels, stop);
+        reach.Reached = Walk(reach.Pieces, levels, world);
+        Assemble(plan, reach.Pieces, levels, seed, stop);
     }
     plan.Flattened = flattened;
-    Finish(plan, world, reached);
+    plan.Joined = reach.Lowered;
+    Finish(plan, world, reach.Reached, stop);
     return plan;
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // The relief of a whole world, planned in 4 m cells before any file is
@@ -105,6 +106,7 @@ struct TerrainPlan {
     std::int32_t CliffPieces = 0; // walls and corners
     std::int32_t Ramps = 0;       // ramps, each with its two transition pieces
     std::int32_t Flattened = 0;   // plateaus left out for lack of room (for their band or a ramp)
+    std::int32_t Joined = 0;      // plateaus lowered to join ground no ramp could reach to the rest
 
     // Whether the plan is flat: no relief asked for, every cell on the lowest
     // ground, and no figures to tell.
@@ -131,16 +133,23 @@ std::int32_t LevelMetres(const ReliefSettings& settings, int level);
 // plan on the kit is all floors, their variants drawn as relief floors' are.
 // The same state, shape and settings give the same plan on every system.
 // Expects settings that pass CheckReliefSettings and a shape of at least one
-// cell.
+// cell. Its time grows with the world's cells, times the levels at most.
 //
-// Fails, with relief asked for, before drawing anything with "A world of <n>
-// nodes is too large for relief: it may have at most 16777216 nodes" (on the
-// kit without relief: "too large for themes other than Classic"), and with
-// "Not enough memory for the relief of a world of <n> nodes" ("for the
-// terrain" without relief).
+// Ground a walk misses is joined to the rest where it lies, by a ramp, or by
+// lowering the plateaus that cut it off, each alone (Joined); only a plan
+// that would still break the kit's rules is written flat, as a last resort,
+// its plateaus counted in Flattened.
+//
+// Asks `stop` now and then, every column of cells or so in each step, and
+// fails with "Stopped by the user" once it says so (map/stop_request.h); an
+// empty test never stops it. Fails, with relief asked for, before drawing
+// anything with "A world of <n> nodes is too large for relief: it may have
+// at most 16777216 nodes" (on the kit without relief: "too large for themes
+// other than Classic"), and with "Not enough memory for the relief of a
+// world of <n> nodes" ("for the terrain" without relief).
 inline constexpr std::int64_t MaxReliefCells = std::int64_t{1} << 24;
 TerrainPlan PlanTerrain(const WorldShape& shape, const ReliefSettings& settings,
-                        RandomSource& random);
+                        RandomSource& random, const std::function<bool()>& stop = {});
 
 // Where objects may stand in one region of a plan with relief: its floor
 // cells, and its start cell: the first region's is the plan's start, every

@@ -3,16 +3,22 @@
 CellMask Walk(const std::vector<CellPiece>& pieces, const std::vector<std::uint8_t>& levels,
               const CellMask& world) {
     CellMask reached(world.Width, world.Height);
-    if (!world.Has(0, 0) || pieces[0].Kind != PieceKind::Floor || pieces[0].Band != 0)
-        return reached;
+    WalkFrom(pieces, levels, world, {0, 0}, reached);
+    return reached;
+}
+
+void WalkFrom(const std::vector<CellPiece>& pieces, const std::vector<std::uint8_t>& levels,
+              const CellMask& world, std::array<std::int32_t, 2> start, CellMask& reached) {
     const auto isFloor = [&](std::array<std::int32_t, 2> c) {
         if (!world.Has(c[0], c[1]))
             return false;
         const CellPiece& p = pieces[world.Index(c[0], c[1])];
         return p.Kind == PieceKind::Floor && p.Band == 0;
     };
-    std::vector<std::array<std::int32_t, 2>> stack{{0, 0}};
-    reached.Set(0, 0, true);
+    if (!isFloor(start) || reached.Has(start[0], start[1]))
+        return;
+    std::vector<std::array<std::int32_t, 2>> stack{start};
+    reached.Set(start[0], start[1], true);
     while (!stack.empty()) {
         const auto c = stack.back();
         stack.pop_back();
@@ -42,5 +48,4 @@ CellMask Walk(const std::vector<CellPiece>& pieces, const std::vector<std::uint8
             stack.push_back(next);
         }
     }
-    return reached;
 }

@@ -3,6 +3,7 @@
 #include "terrain/cell_mask.h"
 #include "terrain/terraces.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -12,3 +13,9 @@
 // the ramps' transition pieces are not walked on.
 CellMask Walk(const std::vector<CellPiece>& pieces, const std::vector<std::uint8_t>& levels,
               const CellMask& world);
+
+// Adds to `reached` the floors a walk from the cell reaches, the cell itself
+// first, without going through floors already in it: so ground newly joined
+// to a walk's is walked once. Nothing when the cell is not a floor.
+void WalkFrom(const std::vector<CellPiece>& pieces, const std::vector<std::uint8_t>& levels,
+              const CellMask& world, std::array<std::int32_t, 2> start, CellMask& reached);

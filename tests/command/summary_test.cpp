@@ -40,8 +40,8 @@ TEST(SummaryText, ShowsEachFigureOnItsOwnCrEndedLine) {
 }
 
 // The relief's lines come after the objects' and before the seed: the
-// plateaus (all of them reachable, or none), mesas and lowered plateaus only
-// when there are any.
+// plateaus (all of them reachable, or none), mesas and lowered plateaus of
+// either kind only when there are any.
 TEST(SummaryText, CountsWhatTheReliefHolds) {
     const struct {
         const char* Reason;
@@ -57,6 +57,10 @@ TEST(SummaryText, CountsWhatTheReliefHolds) {
         {"mesas behind tall cliffs",
          {2, 3, 120, 2, 0},
          "Plateaus: 2, every one reachable\rMesas: 3\rCliff pieces: 120\rRamps: 2\r"},
+        {"plateaus lowered for each reason, each told apart",
+         {5, 0, 300, 6, 1, 2},
+         "Plateaus: 5, every one reachable\rCliff pieces: 300\rRamps: 6\r"
+         "Plateaus lowered for lack of room: 1\rPlateaus lowered to join cut-off ground: 2\r"},
     };
     for (const auto& c : cases) {
         GenerateSummary summary;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -77,13 +78,36 @@ TEST(CliffBandTest, EachNeighbourhoodGetsThePieceThatClosesIt) {
     }
 }
 
+// The ground beyond a terrace's band that no walk edge to edge from the
+// grid's edge reaches: floors no ramp can lead to.
+std::vector<std::string> ClosedIn(const CellMask& terrace) {
+    const CellMask band = Dilate(terrace, 1);
+    CellMask reached(terrace.Width, terrace.Height);
+    std::vector<std::array<std::int32_t, 2>> stack;
+    for (std::int32_t i = 0; i < terrace.Width; ++i)
+        for (std::int32_t j = 0; j < terrace.Height; ++j)
+            if (i == 0 || j == 0 || i == terrace.Width - 1 || j == terrace.Height - 1)
+                stack.push_back({i, j});
+    while (!stack.empty()) {
+        const auto [i, j] = stack.back();
+        stack.pop_back();
+        if (i < 0 || j < 0 || i >= terrace.Width || j >= terrace.Height || band.Has(i, j) ||
+            reached.Has(i, j))
+            continue;
+        reached.Set(i, j, true);
+        stack.insert(stack.end(), {{i + 1, j}, {i - 1, j}, {i, j + 1}, {i, j - 1}});
+    }
+    return Rows(Without(Without(CellMask(terrace.Width, terrace.Height, 1), band), reached));
+}
+
 // Tiny terraces the kit cannot close, each cleaned into one it can: inside
 // the room, nothing narrower than three cells, no band cell that fits no
-// piece and no pocket of ground closed in by a band.
+// piece and no ground closed in by a band.
 TEST(CliffBandTest, CleaningLeavesOnlyWhatTheKitCanClose) {
     const struct {
         std::vector<std::string> Rows;
         const char* Why;
+        std::vector<std::string> Room = {}; // all but the grid's edge when empty
     } cases[] = {
         {{"............", ".######.....", ".######.....", ".######.....", ".#######....",
           ".######.....", "............"},
@@ -104,17 +128,31 @@ TEST(CliffBandTest, CleaningLeavesOnlyWhatTheKitCanClose) {
           ".############.", ".............."},
          "thin rings round pockets of ground"},
         {{"#######", "#######", "#######", "#######", "#######"}, "everything, against the edge"},
+        {{"................", "..........####..", "...######.####..", "...######.####..",
+          "...######.####..", "...######.####..", "..........####..", "..........####..",
+          "..........####..", "..........####..", ".....#####......", ".....#####......",
+          ".....#####......", ".....#####......", "................", "................"},
+         "filling one pocket closes in another"},
+        {{"................", "................", "................", "..######........",
+          "..######........", "..######........", "..######........", ".........####...",
+          ".........####...", ".........####...", ".........####...", ".........####...",
+          ".........####...", ".........####...", ".........####...", ".........####..."},
+         "a pocket where the terrace below leaves no room to fill it",
+         {"................", "................", "................", "....####........",
+          "....####........", "....####........", "....####........", "....####........",
+          "....#########...", "........#####...", "........#####...", "........#####...",
+          "................", "................", "................", "................"}},
     };
     for (const auto& c : cases) {
         CellMask terrace = Drawn(c.Rows);
-        const CellMask room = Erode(CellMask(terrace.Width, terrace.Height, 1), 1);
+        const CellMask room =
+            c.Room.empty() ? Erode(CellMask(terrace.Width, terrace.Height, 1), 1) : Drawn(c.Room);
         CleanTerrace(terrace, room);
         EXPECT_EQ(Rows(Both(terrace, room)), Rows(terrace)) << c.Why << ": outside its room";
         EXPECT_EQ(Rows(Open(terrace)), Rows(terrace)) << c.Why << ": narrower than 3 cells";
         EXPECT_TRUE(Misfits(terrace, BandOf(terrace)).empty()) << c.Why;
-        CellMask pocketsFilled = terrace;
-        FillPockets(pocketsFilled, room);
-        EXPECT_EQ(Rows(pocketsFilled), Rows(terrace)) << c.Why << ": a pocket is left";
+        const CellMask none(terrace.Width, terrace.Height);
+        EXPECT_EQ(ClosedIn(terrace), Rows(none)) << c.Why << ": ground closed in";
     }
 }
 

@@ -87,6 +87,20 @@ std::set<std::int32_t> WalkDoors(const TerrainPlan& plan) {
     return reached;
 }
 
+// The floors a walk over the door graph misses, but for mesas' (their top
+// terraces behind taller cliffs have no ramp).
+std::int32_t UnreachedFloors(const TerrainPlan& plan) {
+    const std::set<std::int32_t> reached = WalkDoors(plan);
+    std::int32_t unreached = 0;
+    for (std::size_t k = 0; k < plan.Pieces.size(); ++k) {
+        const TerrainPiece& piece = plan.Pieces[k];
+        const bool mesa = piece.Level == plan.Settings.Levels && plan.Settings.CliffHeight > 4;
+        if (piece.Kind == PieceKind::Floor && !mesa && !reached.count(static_cast<std::int32_t>(k)))
+            ++unreached;
+    }
+    return unreached;
+}
+
 struct PlanCase {
     WorldShape Shape;
     ReliefSettings Settings;
@@ -115,16 +129,7 @@ TEST(TerrainPlanTest, EveryPlanFollowsTheKitsRulesAndEveryPlateauIsReached) {
         EXPECT_EQ(DoorGraphProblems(plan), std::vector<std::string>{});
         ExpectChainsClose(plan);
 
-        const std::set<std::int32_t> reached = WalkDoors(plan);
-        std::int32_t unreached = 0;
-        for (std::size_t k = 0; k < plan.Pieces.size(); ++k) {
-            const TerrainPiece& piece = plan.Pieces[k];
-            const bool mesa = piece.Level == c.Settings.Levels && c.Settings.CliffHeight > 4;
-            if (piece.Kind == PieceKind::Floor && !mesa &&
-                !reached.count(static_cast<std::int32_t>(k)))
-                ++unreached;
-        }
-        EXPECT_EQ(unreached, 0);
+        EXPECT_EQ(UnreachedFloors(plan), 0);
 
         // The start is a floor of the first region.
         const TerrainPiece& start = plan.Pieces[static_cast<std::size_t>(
@@ -133,6 +138,55 @@ TEST(TerrainPlanTest, EveryPlanFollowsTheKitsRulesAndEveryPlateauIsReached) {
         EXPECT_LT(plan.StartI, c.Shape.RegionWidth);
         EXPECT_LT(plan.StartJ, c.Shape.RegionHeight);
         EXPECT_EQ(plan.Ramps == 0, plan.Plateaus == 0);
+    }
+}
+
+// Worlds whose cleaning once left a pocket of ground no walk reached, which
+// cost them every hill: the relief asked for is there, all of it reached.
+TEST(TerrainPlanTest, ReliefOnceLostToAPocketIsKept) {
+    const PlanCase cases[] = {
+        {{1, 1, 320, 320}, {60, 1, 1, 4}, 8, "a slot of ground touching the rest at a corner"},
+        {{1, 1, 256, 256}, {70, 1, 3, 12}, 5, "mesas"},
+    };
+    for (const PlanCase& c : cases) {
+        SCOPED_TRACE(c.Why);
+        RandomSource random(c.Seed);
+        const TerrainPlan plan = PlanTerrain(c.Shape, c.Settings, random);
+        EXPECT_GT(plan.Plateaus + plan.Mesas, 0);
+        EXPECT_EQ(plan.Joined, 0) << "the cleaning leaves no pocket";
+        EXPECT_EQ(DoorGraphProblems(plan), std::vector<std::string>{});
+        EXPECT_EQ(UnreachedFloors(plan), 0);
+    }
+}
+
+// A stop asked for ends the plan at its next look, wherever that falls; the
+// plan looks often: at least once a column of cells in each step.
+TEST(TerrainPlanTest, AStopEndsThePlanAtItsNextLook) {
+    const WorldShape shape{2, 4, 48, 48};
+    const ReliefSettings settings{60, 3, 2, 4};
+    std::int64_t looks = 0;
+    RandomSource whole(3);
+    PlanTerrain(shape, settings, whole, [&] { return ++looks < 0; });
+    ASSERT_GT(looks, 6 * 96) << "a look a column in each of six steps at least";
+    const struct {
+        std::int64_t At;
+        const char* Why;
+    } cases[] = {
+        {1, "the first look"},
+        {looks / 3, "among the terraces"},
+        {looks * 2 / 3, "later on"},
+        {looks, "the last look"},
+    };
+    for (const auto& c : cases) {
+        std::int64_t asked = 0;
+        RandomSource random(3);
+        try {
+            PlanTerrain(shape, settings, random, [&] { return ++asked == c.At; });
+            ADD_FAILURE() << c.Why << ": not stopped";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "Stopped by the user") << c.Why;
+        }
+        EXPECT_EQ(asked, c.At) << c.Why << ": asked again after stopping";
     }
 }
 
