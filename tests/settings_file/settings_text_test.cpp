@@ -297,7 +297,7 @@ TEST(SettingsTextTest, AFileThatCannotBeReadSaysWhereAndWhy) {
          "my.toml:4: region: the file lists 2 regions for a world of 1 x 1"},
         {"a world too large", "[world]\ncolumns = 100\nrows = 100\n",
          "my.toml:3: world: A world may hold at most 4095 regions"},
-        {"keys nested without end", deepKey, "my.toml:1: a key nested more than 64 deep"},
+        {"keys nested without end", deepKey, "my.toml:1: keys and lists nested more than 64 deep"},
         {"lists nested without end", deepList, "my.toml:1: "},
         {"inline tables nested without end", deepTables, "my.toml:1: "},
         {"not UTF-8", "[map]\nname = \"\xFC\"\n", "my.toml:2: "},
