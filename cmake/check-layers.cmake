@@ -7,7 +7,8 @@
 # The layers, each with the folders it may include from (its own included).
 # Front ends (cli, qt, win32) know the settings file, the form, the command,
 # the preview and the map, and cli the map check too; the settings file (TOML
-# through toml++) knows the form's settings record, the relief and the map;
+# through toml++) knows the form's settings record, the relief and the map,
+# and runs the writer's checks of names and texts on what it reads;
 # the form (the window without a toolkit)
 # knows the command, the preview and the map; the preview draws a layout of
 # the map and its relief (terrain, which plans the map's 4 m cells above the
@@ -26,7 +27,7 @@ set(allowed_command  command writer terrain map platform text)
 set(allowed_gas      gas text)
 set(allowed_check    check gas platform text)
 set(allowed_form     form command preview terrain map platform text)
-set(allowed_settings_file settings_file form terrain map platform text)
+set(allowed_settings_file settings_file form writer terrain map platform text)
 set(allowed_cli      cli settings_file form command check preview terrain map platform text)
 set(allowed_qt       qt settings_file form command preview terrain map platform text)
 set(allowed_win32    win32 settings_file form command preview terrain map platform text)
