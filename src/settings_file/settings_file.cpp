@@ -2,6 +2,8 @@
 
 #include "platform/file_system.h"
 
+#include <algorithm>
+
 namespace {
 
 [[noreturn]] void RefuseToSave(const std::string& path, const std::string& reason) {
@@ -42,8 +44,11 @@ SettingsFileContents LoadSettingsFile(const std::string& path, const FormSetting
 
 std::string IgnoredKeysWarning(const std::string& path, const std::vector<std::string>& ignored) {
     std::string line = path + ": passed over what this version does not know: ";
-    for (const std::string& key : ignored)
-        line += (&key == &ignored.front() ? "" : ", ") + key;
+    const std::size_t named = std::min(ignored.size(), MaxNamedKeys);
+    for (std::size_t i = 0; i < named; ++i)
+        line += (i == 0 ? "" : ", ") + ignored[i];
+    if (ignored.size() > named)
+        line += " and " + std::to_string(ignored.size() - named) + " more";
     return line;
 }
 

@@ -25,9 +25,13 @@ void SaveSettingsFile(const std::string& path, const std::string& text, FileSyst
 SettingsFileContents LoadSettingsFile(const std::string& path, const FormSettings& base,
                                       FileSystem& files);
 
+// The most keys passed over that the warning names.
+inline constexpr std::size_t MaxNamedKeys = 20;
+
 // The warning line for keys a file held that this version passes over:
 // "<path>: passed over what this version does not know: map.theme (line 4),
-// world.depth (line 9)".
+// world.depth (line 9)". Past MaxNamedKeys keys it names the first of them
+// and counts the rest: "... (line 31) and 37 more".
 std::string IgnoredKeysWarning(const std::string& path, const std::vector<std::string>& ignored);
 
 // Fails as SaveSettingsFile would for a path it could not write ("Could not

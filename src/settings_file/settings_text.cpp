@@ -1,16 +1,19 @@
 #include "settings_file/settings_text.h"
 
+#include "form/relief_texts.h"
 #include "map/catalog.h"
 #include "map/region.h"
+#include "map/whole_number.h"
 #include "map/world.h"
+#include "settings_file/file_keys.h"
+#include "settings_file/given_checks.h"
 #include "settings_file/key_depth.h"
+#include "settings_file/shown_text.h"
 #include "text/ascii.h"
-#include "text/program_version.h"
 
 #include <toml++/toml.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -19,86 +22,6 @@
 namespace {
 
 constexpr std::int64_t MaxInt32 = std::numeric_limits<std::int32_t>::max();
-
-// ---- Writing -------------------------------------------------------------
-
-// The form joins a memo's lines with CR LF; the file keeps a bare LF.
-std::string WithLf(std::string_view text) {
-    std::string result;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
-            result += text[i];
-    return result;
-}
-
-// Whether text is UTF-8 as TOML takes it: no overlong forms, no surrogates,
-// nothing above U+10FFFF.
-bool IsUtf8(std::string_view text) {
-    for (std::size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        const std::size_t length = lead < 0x80   ? 1
-                                   : lead < 0xC2 ? 0
-                                   : lead < 0xE0 ? 2
-                                   : lead < 0xF0 ? 3
-                                   : lead < 0xF5 ? 4
-                                                 : 0;
-        if (length == 0 || at + length > text.size())
-            return false;
-        std::uint32_t code = length == 1 ? lead : lead & (0x7Fu >> length);
-        for (std::size_t i = 1; i < length; ++i) {
-            const auto next = static_cast<unsigned char>(text[at + i]);
-            if ((next & 0xC0) != 0x80)
-                return false;
-            code = code << 6 | (next & 0x3Fu);
-        }
-        const std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        at += length;
-    }
-    return true;
-}
-
-// Always in double quotes, as a person writing one would; lines and letters
-// beyond ASCII as they are. A text TOML cannot hold is refused, naming what
-// holds it, rather than written into a file that could not be read back.
-std::string Quoted(std::string_view text, const std::string& what) {
-    if (!IsUtf8(text))
-        throw std::invalid_argument("The " + what +
-                                    " holds characters that are not UTF-8, and a settings file "
-                                    "holds UTF-8 text only.");
-    std::ostringstream out;
-    const toml::value<std::string> value{std::string(text)};
-    out << toml::toml_formatter(value, toml::format_flags::allow_multi_line_strings |
-                                           toml::format_flags::allow_unicode_strings);
-    return out.str();
-}
-
-// A theme's key under [types]: "snow", "dry_grass". Kept for the program's
-// life, as the readers' fields hold their keys as views.
-const std::string& ThemeKey(RegionTheme theme) {
-    static const std::array<std::string, ThemeCount> keys = [] {
-        std::array<std::string, ThemeCount> all;
-        for (const RegionTheme each : AllThemes) {
-            std::string key = LowerAscii(ThemeName(each));
-            std::ranges::replace(key, ' ', '_');
-            all[static_cast<std::size_t>(each)] = key;
-        }
-        return all;
-    }();
-    return keys[static_cast<std::size_t>(theme)];
-}
-
-std::string NameList(const std::vector<std::string>& names) {
-    if (names.empty())
-        return "[]";
-    std::string list = "[\n";
-    for (const std::string& name : names)
-        list += "    " + Quoted(name, "type name") + ",\n";
-    return list + "]";
-}
-
-// ---- Reading -------------------------------------------------------------
 
 // A key passed over, with its line.
 struct Passed {
@@ -109,12 +32,11 @@ struct Passed {
 struct Reader {
     std::string_view Source;
     std::vector<Passed>& Ignored;
+    GivenKeys& Given;
 
     [[noreturn]] void Fail(const toml::node& node, const std::string& key,
                            const std::string& problem) const {
-        throw SettingsFileError(std::string(Source) + ":" +
-                                std::to_string(node.source().begin.line) + ": " + key + ": " +
-                                problem);
+        throw KeyFailure(Source, node.source().begin.line, key, problem);
     }
 };
 
@@ -132,10 +54,12 @@ void ReadTable(const Reader& reader, const toml::node& node, const std::string& 
     for (auto&& [name, value] : *table) {
         const std::string key = path + "." + std::string(name.str());
         const auto field = std::ranges::find(fields, name.str(), &Field::Key);
-        if (field == fields.end())
+        if (field == fields.end()) {
             reader.Ignored.push_back({name.source().begin.line, key});
-        else
+        } else {
+            reader.Given[key] = value.source().begin.line;
             field->Read(value, key);
+        }
     }
 }
 
@@ -143,14 +67,20 @@ std::string Text(const Reader& reader, const toml::node& node, const std::string
     const std::optional<std::string_view> text = node.value<std::string_view>();
     if (!node.is_string() || !text)
         reader.Fail(node, key, "must be a text in quotes");
+    // No window or option can give one.
+    if (text->find('\0') != std::string_view::npos)
+        reader.Fail(node, key,
+                    "cannot contain the character NUL (\\x00): file names and the map's files "
+                    "end a text there");
     return std::string(*text);
 }
 
-// Lines broken by LF (or CR LF) in the file are broken by CR LF in the form.
+// Lines broken by LF in the file are broken by CR LF in the form: every LF,
+// so that a text the form held comes back exactly as it was written. (TOML
+// reads a multi-line text's CR LF as LF.)
 std::string MemoText(const Reader& reader, const toml::node& node, const std::string& key) {
-    const std::string text = WithLf(Text(reader, node, key));
     std::string result;
-    for (const char c : text) {
+    for (const char c : Text(reader, node, key)) {
         if (c == '\n')
             result += '\r';
         result += c;
@@ -170,21 +100,34 @@ std::int64_t Whole(const Reader& reader, const toml::node& node, const std::stri
     return value;
 }
 
-double Number(const Reader& reader, const toml::node& node, const std::string& key) {
-    if (node.is_integer())
-        return static_cast<double>(node.as_integer()->get());
-    if (!node.is_floating_point())
-        reader.Fail(node, key, "must be a number, such as 2.5");
-    return node.as_floating_point()->get();
+// What an edit of the window holds a number as.
+enum class Edit { Whole, Metres };
+
+// The text the window's edit would hold for the value, for the window's own
+// reading to take or refuse: a whole number in digits, metres as the window
+// shows them. Any other value as TOML spells it ("2.0", "true", "\"2\""),
+// which no edit of a number takes; a list or a table in short.
+std::string EditText(const toml::node& node, Edit edit) {
+    if (const auto* whole = node.as_integer())
+        return std::to_string(whole->get());
+    if (const auto* real = node.as_floating_point(); real && edit == Edit::Metres)
+        return MetresText(real->get());
+    if (node.is_array())
+        return "[...]";
+    if (node.is_table())
+        return "{...}";
+    std::ostringstream spelled;
+    spelled << toml::toml_formatter(node, toml::format_flags::allow_unicode_strings);
+    return spelled.str();
 }
 
-// A value the engine checks with its own words: "The clumping must be from
-// 0 to 100, not 150."
-template <class Settings>
-void CheckOne(const Reader& reader, const toml::node& node, const std::string& key,
-              const Settings& settings, void (*check)(const Settings&)) {
+// A setting read by the window's own reading of its edit; what that refuses
+// is refused at the key, in its words: "The clumping must be from 0 to 100,
+// not 150."
+template <class Read>
+auto AsTyped(const Reader& reader, const toml::node& node, const std::string& key, Read read) {
     try {
-        check(settings);
+        return read();
     } catch (const std::invalid_argument& failure) {
         reader.Fail(node, key, failure.what());
     }
@@ -277,9 +220,10 @@ std::vector<Field> ThemeTypeFields(const Reader& reader, RegionTheme theme, Them
             names.Of(kind) = TypeNames(reader, value, key, catalog, kind_text);
         };
     };
-    return {{"rocks", types(ObjectKind::Rock, RockTypes(theme), "rock")},
-            {"trees", types(ObjectKind::Tree, TreeTypes(theme), "tree")},
-            {"foliage", types(ObjectKind::Foliage, FoliageTypes(theme), "foliage")}};
+    return {
+        {KindKey(ObjectKind::Rock), types(ObjectKind::Rock, RockTypes(theme), "rock")},
+        {KindKey(ObjectKind::Tree), types(ObjectKind::Tree, TreeTypes(theme), "tree")},
+        {KindKey(ObjectKind::Foliage), types(ObjectKind::Foliage, FoliageTypes(theme), "foliage")}};
 }
 
 // Classic's lists, as every file before themes held them, and a table for
@@ -299,48 +243,45 @@ std::vector<Field> TypeFields(const Reader& reader, FormSettings& s) {
     return fields;
 }
 
+// The seed, the layout and the relief are what the window and the command
+// line take as typed texts: each value goes into its edit's text and is read
+// as the window reads the edits (ParseSeed, ParseLayoutTexts,
+// ParseReliefTexts), so that a file takes what they take, with the same
+// ranges, and says what they take in their words.
 std::vector<Field> LayoutFields(const Reader& reader, FormSettings& s) {
-    LayoutSettings& layout = s.Layout;
-    const auto whole = [&](int LayoutSettings::*field) {
-        return [&reader, &layout, field](const toml::node& value, const std::string& key) {
-            LayoutSettings one;
-            one.*field = static_cast<int>(Whole(reader, value, key, 0, MaxInt32));
-            CheckOne(reader, value, key, one, CheckLayoutSettings);
-            layout.*field = one.*field;
-        };
-    };
-    const auto metres = [&](double LayoutSettings::*field) {
-        return [&reader, &layout, field](const toml::node& value, const std::string& key) {
-            LayoutSettings one;
-            one.*field = Number(reader, value, key);
-            CheckOne(reader, value, key, one, CheckLayoutSettings);
-            layout.*field = one.*field;
+    const auto typed = [&](std::string LayoutTexts::*text, auto setting, Edit edit) {
+        return [&reader, &s, text, setting, edit](const toml::node& value, const std::string& key) {
+            LayoutTexts texts;
+            texts.*text = EditText(value, edit);
+            s.Layout.*setting =
+                AsTyped(reader, value, key, [&] { return ParseLayoutTexts(texts).*setting; });
         };
     };
     return {{"seed",
              [&](const toml::node& value, const std::string& key) {
-                 s.Seed = static_cast<std::uint32_t>(
-                     Whole(reader, value, key, 0, std::numeric_limits<std::uint32_t>::max()));
+                 s.Seed = AsTyped(reader, value, key,
+                                  [&] { return ParseSeed(EditText(value, Edit::Whole)); });
              }},
-            {"clumping", whole(&LayoutSettings::Clumping)},
-            {"spacing", metres(&LayoutSettings::Spacing)},
-            {"clearing", metres(&LayoutSettings::Clearing)},
-            {"size_variation", whole(&LayoutSettings::SizeVariation)}};
+            {"clumping", typed(&LayoutTexts::Clumping, &LayoutSettings::Clumping, Edit::Whole)},
+            {"spacing", typed(&LayoutTexts::Spacing, &LayoutSettings::Spacing, Edit::Metres)},
+            {"clearing", typed(&LayoutTexts::Clearing, &LayoutSettings::Clearing, Edit::Metres)},
+            {"size_variation",
+             typed(&LayoutTexts::SizeVariation, &LayoutSettings::SizeVariation, Edit::Whole)}};
 }
 
 std::vector<Field> ReliefFields(const Reader& reader, ReliefSettings& relief) {
-    const auto whole = [&](std::int32_t ReliefSettings::*field) {
-        return [&reader, &relief, field](const toml::node& value, const std::string& key) {
-            ReliefSettings one;
-            one.*field = static_cast<std::int32_t>(Whole(reader, value, key, 0, MaxInt32));
-            CheckOne(reader, value, key, one, CheckReliefSettings);
-            relief.*field = one.*field;
+    const auto typed = [&](std::string ReliefTexts::*text, std::int32_t ReliefSettings::*setting) {
+        return [&reader, &relief, text, setting](const toml::node& value, const std::string& key) {
+            ReliefTexts texts;
+            texts.*text = EditText(value, Edit::Whole);
+            relief.*setting =
+                AsTyped(reader, value, key, [&] { return ParseReliefTexts(texts).*setting; });
         };
     };
-    return {{"relief", whole(&ReliefSettings::Relief)},
-            {"levels", whole(&ReliefSettings::Levels)},
-            {"ramps", whole(&ReliefSettings::Ramps)},
-            {"cliff_height", whole(&ReliefSettings::CliffHeight)}};
+    return {{"relief", typed(&ReliefTexts::Relief, &ReliefSettings::Relief)},
+            {"levels", typed(&ReliefTexts::Levels, &ReliefSettings::Levels)},
+            {"ramps", typed(&ReliefTexts::Ramps, &ReliefSettings::Ramps)},
+            {"cliff_height", typed(&ReliefTexts::CliffHeight, &ReliefSettings::CliffHeight)}};
 }
 
 std::vector<Field> RegionFields(const Reader& reader, RegionSettings& region) {
@@ -364,9 +305,9 @@ std::vector<Field> RegionFields(const Reader& reader, RegionSettings& region) {
                      reader.Fail(value, key, failure.what());
                  }
              }},
-            {"rocks", coverage(&RegionSettings::RockCoverage)},
-            {"trees", coverage(&RegionSettings::TreeCoverage)},
-            {"foliage", coverage(&RegionSettings::FoliageCoverage)}};
+            {KindKey(ObjectKind::Rock), coverage(&RegionSettings::RockCoverage)},
+            {KindKey(ObjectKind::Tree), coverage(&RegionSettings::TreeCoverage)},
+            {KindKey(ObjectKind::Foliage), coverage(&RegionSettings::FoliageCoverage)}};
 }
 
 // The [[region]] tables, over the base's regions; their lines for the check
@@ -384,8 +325,7 @@ std::vector<const toml::node*> ReadRegions(const Reader& reader, const toml::nod
         // A table without the key comes from a file of before themes, all of
         // whose maps were Classic.
         region.Theme = RegionTheme::Classic;
-        ReadTable(reader, entry, "region[" + std::to_string(i + 1) + "]",
-                  RegionFields(reader, region));
+        ReadTable(reader, entry, RegionTable(i), RegionFields(reader, region));
         regions.push_back(std::move(region));
         places.push_back(&entry);
     }
@@ -393,66 +333,6 @@ std::vector<const toml::node*> ReadRegions(const Reader& reader, const toml::nod
 }
 
 } // namespace
-
-std::string SettingsFileText(const FormSettings& s) {
-    std::string text = std::string("# Terrasow ") + ProgramVersion +
-                       " settings. Open them in the window (Open settings...) or give them\n"
-                       "# to terrasow-cli with --settings FILE; a key left out keeps its value.\n";
-    text += "\n[map]\n";
-    text += "name = " + Quoted(s.MapName, "map name") + "\n";
-    text += "display_name = " + Quoted(s.DisplayName, "display name") + "\n";
-    text += "description = " + Quoted(WithLf(s.Description), "description") + "\n";
-    text += "author = " + Quoted(s.Author, "author") + "\n";
-    text += "copyright = " + Quoted(s.Copyright, "copyright") + "\n";
-
-    text += "\n[world]\n";
-    text += "columns = " + std::to_string(s.WorldColumns) + "\n";
-    text += "rows = " + std::to_string(s.WorldRows) + "\n";
-    text += "region_width = " + std::to_string(s.RegionWidth) + "\n";
-    text += "region_height = " + std::to_string(s.RegionHeight) + "\n";
-
-    // Classic's lists always, as files have always held them; another
-    // theme's only when a region has it.
-    for (const RegionTheme theme : AllThemes) {
-        const bool used = std::ranges::any_of(
-            s.Regions, [theme](const RegionSettings& region) { return region.Theme == theme; });
-        if (theme != RegionTheme::Classic && !used)
-            continue;
-        text +=
-            theme == RegionTheme::Classic ? "\n[types]\n" : "\n[types." + ThemeKey(theme) + "]\n";
-        const ThemeTypeNames& names = s.TypesOf(theme);
-        text += "rocks = " + NameList(names.Rocks) + "\n";
-        text += "trees = " + NameList(names.Trees) + "\n";
-        text += "foliage = " + NameList(names.Foliage) + "\n";
-    }
-
-    text += "\n[layout]\n";
-    text += "seed = " + std::to_string(s.Seed) + "\n";
-    text += "clumping = " + std::to_string(s.Layout.Clumping) + "\n";
-    text += "spacing = " + MetresText(s.Layout.Spacing) + "\n";
-    text += "clearing = " + MetresText(s.Layout.Clearing) + "\n";
-    text += "size_variation = " + std::to_string(s.Layout.SizeVariation) + "\n";
-
-    text += "\n[relief]\n";
-    text += "relief = " + std::to_string(s.Relief.Relief) + "\n";
-    text += "levels = " + std::to_string(s.Relief.Levels) + "\n";
-    text += "ramps = " + std::to_string(s.Relief.Ramps) + "\n";
-    text += "cliff_height = " + std::to_string(s.Relief.CliffHeight) + "\n";
-
-    for (std::size_t r = 0; r < s.Regions.size(); ++r) {
-        const RegionSettings& region = s.Regions[r];
-        const std::string number = std::to_string(r + 1);
-        text += "\n[[region]]\n";
-        text += "name = " + Quoted(region.Name, "name of region " + number) + "\n";
-        text += "description = " +
-                Quoted(WithLf(region.Description), "description of region " + number) + "\n";
-        text += "theme = " + Quoted(ThemeName(region.Theme), "theme") + "\n";
-        text += "rocks = " + std::to_string(region.RockCoverage) + "\n";
-        text += "trees = " + std::to_string(region.TreeCoverage) + "\n";
-        text += "foliage = " + std::to_string(region.FoliageCoverage) + "\n";
-    }
-    return text;
-}
 
 SettingsFileContents ReadSettingsText(std::string_view text, std::string_view source,
                                       const FormSettings& base) {
@@ -463,13 +343,14 @@ SettingsFileContents ReadSettingsText(std::string_view text, std::string_view so
     } catch (const toml::parse_error& failure) {
         throw SettingsFileError(std::string(source) + ":" +
                                 std::to_string(failure.source().begin.line) + ": " +
-                                std::string(failure.description()));
+                                ShownText(failure.description()));
     }
 
     SettingsFileContents contents{base, {}};
     FormSettings& s = contents.Settings;
     std::vector<Passed> ignored;
-    const Reader reader{source, ignored};
+    GivenKeys given;
+    const Reader reader{source, ignored, given};
     const toml::node* worldPlace = nullptr;
     std::vector<RegionSettings> listed;
     std::vector<const toml::node*> regionPlaces;
@@ -523,10 +404,11 @@ SettingsFileContents ReadSettingsText(std::string_view text, std::string_view so
     s.Regions.resize(count);
     for (std::size_t i = 0; i < count; ++i)
         s.Regions[i] = i < listed.size() ? listed[i] : RegionOver(base, i);
+    CheckGivenSettings(s, given, source);
 
     // Tables are read in the order of their names; the user reads lines.
     std::ranges::stable_sort(ignored, {}, &Passed::Line);
     for (const Passed& key : ignored)
-        contents.Ignored.push_back(key.Key + " (line " + std::to_string(key.Line) + ")");
+        contents.Ignored.push_back(ShownText(key.Key) + " (line " + std::to_string(key.Line) + ")");
     return contents;
 }

@@ -25,7 +25,8 @@ std::string FailureOf(const std::function<void()>& run) {
 FormSettings Settings() {
     FormSettings s;
     s.MapName = "saved";
-    s.Regions = {{"region_1", "Mine.", 1, 2, 3}};
+    // Trees alone: the other lists are empty.
+    s.Regions = {{"region_1", "Mine.", 0, 2, 0}};
     s.TypesOf(RegionTheme::Classic).Trees = {TreeTypes().DisplayName(0)};
     s.Seed = 99;
     return s;
@@ -68,7 +69,7 @@ TEST(SettingsFileTest, FilesThatCannotBeUsedAreNamedWithTheReason) {
          "Could not read the settings file " + huge + ": it is larger than 4 MB"},
         {"a value that cannot be read, named by the file's path",
          [&] { LoadSettingsFile(bad, {}, SystemFiles()); },
-         bad + ":2: layout.seed: must be a whole number"},
+         bad + ":2: layout.seed: '\"x\"' is not a valid seed"},
         {"a folder that is not there to save into",
          [&] {
              SaveSettingsFile(temp / "no/such/folder.toml", SettingsFileText(Settings()),
@@ -83,10 +84,25 @@ TEST(SettingsFileTest, FilesThatCannotBeUsedAreNamedWithTheReason) {
     }
 }
 
-TEST(SettingsFileTest, TheWarningNamesEveryKeyPassedOver) {
+TEST(SettingsFileTest, TheWarningNamesTheKeysPassedOver) {
     EXPECT_EQ(IgnoredKeysWarning("my.toml", {"theme (line 1)", "map.language (line 4)"}),
               "my.toml: passed over what this version does not know: theme (line 1), "
               "map.language (line 4)");
+}
+
+// A file of many unknown keys gives a warning of a few lines, not a page.
+TEST(SettingsFileTest, TheWarningNamesTwentyKeysAndCountsTheRest) {
+    std::vector<std::string> keys;
+    std::string named;
+    for (int line = 1; line <= 57; ++line) {
+        keys.push_back("k" + std::to_string(line) + " (line " + std::to_string(line) + ")");
+        if (line <= 20)
+            named += (line == 1 ? "" : ", ") + keys.back();
+    }
+    EXPECT_EQ(IgnoredKeysWarning("my.toml", keys),
+              "my.toml: passed over what this version does not know: " + named + " and 37 more");
+    keys.resize(21);
+    EXPECT_TRUE(IgnoredKeysWarning("my.toml", keys).ends_with("k20 (line 20) and 1 more"));
 }
 
 } // namespace

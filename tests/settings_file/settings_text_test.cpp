@@ -9,7 +9,7 @@
 
 namespace {
 
-// The settings of a reset form with one region.
+// The settings of a reset form with one region: every theme's lists whole.
 FormSettings Plain() {
     FormSettings s;
     s.MapName = "my_map";
@@ -18,20 +18,22 @@ FormSettings Plain() {
     s.Author = "Your Name";
     s.Copyright = "Copyright 2002";
     s.Regions = {{"region_1", "This is my region.", 60, 40, 70}};
-    s.TypesOf(RegionTheme::Classic) = {RockTypes().DisplayNames(), TreeTypes().DisplayNames(),
-                                       FoliageTypes().DisplayNames()};
+    for (const RegionTheme theme : AllThemes)
+        s.TypesOf(theme) = {RockTypes(theme).DisplayNames(), TreeTypes(theme).DisplayNames(),
+                            FoliageTypes(theme).DisplayNames()};
     s.Seed = 12345;
     return s;
 }
 
-// Everything away from its default, with the texts a file must take care of.
+// Everything away from its default, with the texts a file must take care of;
+// a map Generate would make.
 FormSettings Unusual() {
     FormSettings s;
     s.MapName = "old_mill";
-    s.DisplayName = "The \"Old\" Mill \\ 2";
+    s.DisplayName = "The Old Mill";
     s.Description = "First line.\r\n\r\n  Third line, # not a comment\r\n";
     s.Author = "Jane Doe";
-    s.Copyright = "";
+    s.Copyright = "The \"Old\" Mill \\ 2";
     s.WorldColumns = 3;
     s.WorldRows = 2;
     s.RegionWidth = 24;
@@ -40,10 +42,13 @@ FormSettings Unusual() {
         // Appended rather than added: GCC 12 warns wrongly of "text" + string.
         const std::string number = std::to_string(r);
         s.Regions.push_back({std::string("r").append(number),
-                             std::string("Region\r\nnumber ").append(number), r, 10 * r, 0});
+                             std::string("Region\r\nnumber ").append(number), 0, 10 * r, 0});
     }
+    // Classic's rock list is empty: only the other themes' regions have rocks.
     s.Regions[1].Theme = RegionTheme::Snow;
+    s.Regions[1].RockCoverage = 7;
     s.Regions[4].Theme = RegionTheme::DryGrass;
+    s.Regions[4].RockCoverage = 9;
     s.TypesOf(RegionTheme::Classic) = {{},
                                        {TreeTypes().DisplayName(0), TreeTypes().DisplayName(2)},
                                        {FoliageTypes().DisplayName(1)}};
@@ -116,7 +121,7 @@ TEST(SettingsTextTest, AFileOfBeforeThemesReadsAsClassic) {
 
 TEST(SettingsTextTest, ThemesAreReadInAnySpellingParseThemeTakes) {
     const FormSettings read = Read("[world]\ncolumns = 3\n"
-                                   "[[region]]\ntheme = \"dry-grass\"\n"
+                                   "[[region]]\ntheme = \"dry-grass\"\ntrees = 0\n"
                                    "[[region]]\ntheme = \"SNOW\"\n"
                                    "[[region]]\ntheme = \"Classic\"\n"
                                    "[types.dry_grass]\ntrees = []\n")
@@ -126,14 +131,15 @@ TEST(SettingsTextTest, ThemesAreReadInAnySpellingParseThemeTakes) {
     EXPECT_EQ(read.Regions[1].Theme, RegionTheme::Snow);
     EXPECT_EQ(read.Regions[2].Theme, RegionTheme::Classic);
     EXPECT_TRUE(read.TypesOf(RegionTheme::DryGrass).Trees.empty());
-    EXPECT_EQ(read.TypesOf(RegionTheme::DryGrass).Rocks, std::vector<std::string>{})
+    EXPECT_EQ(read.TypesOf(RegionTheme::DryGrass).Rocks,
+              Plain().TypesOf(RegionTheme::DryGrass).Rocks)
         << "a key left out keeps the base's";
 }
 
 TEST(SettingsTextTest, TheTextIsOneForAPersonToRead) {
     const std::string text = SettingsFileText(Unusual());
     for (const char* line :
-         {"[map]\n", "name = \"old_mill\"\n", "display_name = \"The \\\"Old\\\" Mill \\\\ 2\"\n",
+         {"[map]\n", "name = \"old_mill\"\n", "copyright = \"The \\\"Old\\\" Mill \\\\ 2\"\n",
           "[world]\n", "columns = 3\n", "region_width = 24\n", "rocks = []\n",
           "seed = 4294967295\n", "[relief]\nrelief = 60\n", "spacing = 2.5\n", "clearing = 0.1\n",
           "[[region]]\nname = \"r2\"\n", "theme = \"Snow\"\n", "theme = \"Dry grass\"\n",
@@ -266,14 +272,10 @@ TEST(SettingsTextTest, AFileThatCannotBeReadSaysWhereAndWhy) {
          "my.toml:2: world.region_width: must be a whole number from 1 to 2147483647, not 0"},
         {"the engine's own range, in its words", "[layout]\nclumping = 150\n",
          "my.toml:2: layout.clumping: The clumping must be from 0 to 100, not 150."},
-        {"metres as a text", "[layout]\nspacing = \"2\"\n",
-         "my.toml:2: layout.spacing: must be a number, such as 2.5"},
         {"metres out of range", "[layout]\nclearing = 1000.5\n",
          "my.toml:2: layout.clearing: The clearing must be from 0 to 1000 metres, not 1000.5."},
         {"the relief's range, in the engine's words", "[relief]\nlevels = 4\n",
          "my.toml:2: relief.levels: The levels must be from 1 to 3, not 4."},
-        {"a negative seed", "[layout]\nseed = -1\n",
-         "my.toml:2: layout.seed: must be a whole number from 0 to 4294967295, not -1"},
         {"a type no list shows", "[types]\ntrees = [\n  \"Nope\",\n]\n",
          "my.toml:3: types.trees: unknown tree type 'Nope'; the tree types are: "},
         {"a type of another theme",
@@ -313,6 +315,206 @@ TEST(SettingsTextTest, DotsInTextsAndCommentsAreNoKeys) {
                                   .Settings;
     EXPECT_EQ(read.MapName, dots);
     EXPECT_EQ(read.Description, dots + "\r\n" + dots);
+}
+
+// A text as the form's memos hold it: lines broken by CR LF.
+std::string MemoShaped(const std::string& text) {
+    std::string memo;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
+            memo += '\r';
+        memo += text[i];
+    }
+    return memo;
+}
+
+// Saved and read twice over, a text is the same each time: in a name, in a
+// text the game never reads and in a description.
+TEST(SettingsTextTest, AwkwardTextsComeBackExactlyTimeAfterTime) {
+    struct Case {
+        const char* Why;
+        std::string Text;
+    };
+    const std::vector<Case> cases = {
+        {"a leading line break, which a TOML multi-line text drops", "\nfirst line"},
+        {"two leading line breaks", "\n\nthird line"},
+        {"a trailing line break", "last line\n"},
+        {"line breaks alone", "\n\n"},
+        {"CR LF", "a\r\nb"},
+        {"a CR alone", "a\rb"},
+        {"a CR before CR LF", "a\r\r\nb"},
+        {"quotes", "say \"hi\""},
+        {"backslashes, one at the end", "C:\\maps\\"},
+        {"triple quotes, which end a multi-line text", "\"\"\"\n\"\"\""},
+        {"triple apostrophes", "'''x'''"},
+        {"tabs", "\ta\tb\t"},
+        {"control characters", "\x01\x1b[31m\x7f\x08"},
+        {"letters beyond ASCII, a line separator and a C1 control",
+         "M\xC3\xBCller \xF0\x9F\x8C\xB2 \xE2\x80\xA8 \xC2\x9B"},
+        {"what looks like a comment or a table", "# x\n[map]\nname = 1"},
+        {"nothing", ""},
+    };
+    for (const Case& c : cases) {
+        FormSettings settings = Plain();
+        settings.MapName = c.Text;
+        settings.Copyright = c.Text;
+        settings.Regions[0].Description = MemoShaped(c.Text);
+        const std::string first = SettingsFileText(settings);
+        const FormSettings once = Read(first).Settings;
+        EXPECT_EQ(once, settings) << c.Why << ":\n" << first;
+        const std::string second = SettingsFileText(once);
+        EXPECT_EQ(second, first) << c.Why;
+        EXPECT_EQ(Read(second).Settings, settings) << c.Why;
+    }
+}
+
+// The file's numbers pass the checks the window's edits and the command
+// line's options pass, in their words, at the file's line and key.
+TEST(SettingsTextTest, NumbersAreReadAsTheWindowReadsItsEdits) {
+    struct Case {
+        const char* Why;
+        std::string Text;
+        std::string Message;
+    };
+    const std::vector<Case> cases = {
+        {"levels below their range", "[relief]\nlevels = -5\n",
+         "my.toml:2: relief.levels: The levels must be from 1 to 3, not -5."},
+        {"a whole number written as a real one", "[relief]\nlevels = 2.0\n",
+         "my.toml:2: relief.levels: '2.0' is not a valid number of levels: give a whole number "
+         "from 1 to 3"},
+        {"beyond 32 bits", "[relief]\ncliff_height = 3000000000\n",
+         "my.toml:2: relief.cliff_height: '3000000000' is not a valid cliff height: give 4, 8 or "
+         "12 metres"},
+        {"ramps as a truth value", "[relief]\nramps = true\n",
+         "my.toml:2: relief.ramps: 'true' is not a valid number of ramps: give a whole number "
+         "from 1 to 8"},
+        {"a negative clumping", "[layout]\nclumping = -1\n",
+         "my.toml:2: layout.clumping: The clumping must be from 0 to 100, not -1."},
+        {"a size variation above its range", "[layout]\nsize_variation = 51\n",
+         "my.toml:2: layout.size_variation: The size variation must be from 0 to 50 %, not 51."},
+        {"minus zero metres, which the window refuses when it generates",
+         "[layout]\nclearing = -0.0\n",
+         "my.toml:2: layout.clearing: '-0' is not a valid clearing: give a number of metres such "
+         "as 12"},
+        {"negative metres", "[layout]\nspacing = -1.5\n",
+         "my.toml:2: layout.spacing: '-1.5' is not a valid spacing: give a number of metres such "
+         "as 2.5"},
+        {"metres that are no number", "[layout]\nspacing = nan\n",
+         "my.toml:2: layout.spacing: 'nan' is not a valid spacing: give a number of metres such "
+         "as 2.5"},
+        {"endless metres", "[layout]\nclearing = inf\n",
+         "my.toml:2: layout.clearing: 'inf' is not a valid clearing: give a number of metres "
+         "such as 12"},
+        {"metres as a text", "[layout]\nspacing = \"2\"\n",
+         "my.toml:2: layout.spacing: '\"2\"' is not a valid spacing: give a number of metres such "
+         "as 2.5"},
+        {"metres as a list", "[layout]\nspacing = [2]\n",
+         "my.toml:2: layout.spacing: '[...]' is not a valid spacing: give a number of metres "
+         "such as 2.5"},
+        {"a negative seed", "[layout]\nseed = -1\n",
+         "my.toml:2: layout.seed: '-1' is not a valid seed: give a whole number from 0 to "
+         "4294967295"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FailureOf(c.Text), c.Message) << c.Why;
+}
+
+// What the file takes it writes so that it reads back the same.
+TEST(SettingsTextTest, NumbersTheFileTakesSaveAndLoadBackTheSame) {
+    struct Case {
+        const char* Why;
+        std::string Text;
+    };
+    const std::vector<Case> cases = {
+        {"metres with 300 zeros after the point", "[layout]\nspacing = 1e-300\n"},
+        {"the smallest metres there are", "[layout]\nclearing = 5e-324\n"},
+        {"metres as a whole number", "[layout]\nclearing = 1000\n"},
+        {"metres of every digit a double holds", "[layout]\nspacing = 99.99999999999999\n"},
+        {"a seed of 32 bits", "[layout]\nseed = 4294967295\n"},
+        {"the highest cliffs", "[relief]\ncliff_height = 12\n"},
+    };
+    for (const Case& c : cases) {
+        const FormSettings read = Read(c.Text).Settings;
+        const std::string saved = SettingsFileText(read);
+        EXPECT_EQ(FailureOf(saved), "no failure") << c.Why << ":\n" << saved;
+        EXPECT_EQ(Read(saved).Settings, read) << c.Why;
+    }
+}
+
+// What Generate would refuse of what the file gives is refused as the file is
+// read, at the key that gives it, in Generate's words.
+TEST(SettingsTextTest, WhatGenerateWouldRefuseIsRefusedAtItsKey) {
+    struct Case {
+        const char* Why;
+        std::string Text;
+        std::string Message;
+    };
+    const std::vector<Case> cases = {
+        {"a NUL in a region's name, which cuts its folder's name short",
+         "[[region]]\nname = \"a\\u0000b\"\n",
+         "my.toml:2: region[1].name: cannot contain the character NUL (\\x00): file names and "
+         "the map's files end a text there"},
+        {"a NUL in the map's name", "[map]\nname = \"a\\u0000b\"\n",
+         "my.toml:2: map.name: cannot contain the character NUL (\\x00): file names and the "
+         "map's files end a text there"},
+        {"a region's name that leaves its folder", "[[region]]\nname = \"a/b\"\n",
+         "my.toml:2: region[1].name: The region name cannot contain the character /: it must "
+         "name one folder inside the map's regions folder."},
+        {"a region's name that breaks the files", "[[region]]\nname = \"a;b\"\n",
+         "my.toml:2: region[1].name: The region name cannot contain the character ;: the game "
+         "would misread the map's files."},
+        {"a space in a world's region name",
+         "[world]\ncolumns = 2\n[[region]]\nname = \"old mill\"\n",
+         "my.toml:4: region[1].name: The region name 'old mill' cannot contain a space: in a "
+         "world each region's name is a block name in its neighbours' stitch helpers, which may "
+         "hold only the letters A to Z and a to z, the digits 0 to 9, '_', '.' and '-'."},
+        {"two regions of one name: the second is named",
+         "[world]\ncolumns = 2\n[[region]]\nname = \"mill\"\n[[region]]\nname = \"MILL\"\n",
+         "my.toml:6: region[2].name: The region name 'MILL' is given to two regions: each region "
+         "needs a folder of its own."},
+        {"the name of a region the file leaves alone",
+         "[world]\ncolumns = 2\n[[region]]\nname = \"region_2\"\n",
+         "my.toml:4: region[1].name: The region name 'region_2' is given to two regions: each "
+         "region needs a folder of its own."},
+        {"an author that breaks the files", "[map]\nauthor = \"a // b\"\n",
+         "my.toml:2: map.author: The author cannot contain the characters //: the game would "
+         "misread the map's files."},
+        {"a line break in the display name", "[map]\ndisplay_name = \"a\\nb\"\n",
+         "my.toml:2: map.display_name: The display name cannot contain a line break: the game "
+         "would misread the map's files."},
+        {"an empty type list a region places from", "[types]\n\ntrees = []\n",
+         "my.toml:3: types.trees: Select at least one tree type. Region 'region_1' (Classic) has "
+         "trees to place."},
+        {"a theme whose list is empty",
+         "[types.snow]\nfoliage = []\n[[region]]\ntheme = \"Snow\"\n",
+         "my.toml:2: types.snow.foliage: Select at least one foliage type. Region 'region_1' "
+         "(Snow) has foliage to place."},
+        {"a region too large", "[world]\nregion_width = 65536\nregion_height = 65536\n",
+         "my.toml:2: world.region_width: A region of 65536 x 65536 nodes is too large: it may "
+         "have at most 2147483647 nodes"},
+        {"coverages past what a region holds", "[[region]]\ntrees = 2000000\n",
+         "my.toml:2: region[1].trees: A region can hold at most 1048576 objects, and the "
+         "coverages of region 'region_1' add up to 2000130: lower the tree coverage."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FailureOf(c.Text), c.Message) << c.Why;
+
+    // The form's own faults are not the file's: Generate names them, as ever.
+    FormSettings base = Plain();
+    base.Regions[0].Name = "a/b";
+    base.Author = "a;b";
+    base.TypesOf(RegionTheme::Classic).Trees.clear();
+    EXPECT_EQ(Read("[layout]\nseed = 7\n", base).Settings.Seed, 7u);
+}
+
+// A message never hands the terminal a control character from the file.
+TEST(SettingsTextTest, TextFromTheFileIsShownEscaped) {
+    EXPECT_EQ(FailureOf("[[region]]\ntheme = \"\\u001b[2J\\r\\u0007\\u009b\"\n"),
+              "my.toml:2: region[1].theme: '\\x1b[2J\\r\\x07\\u009b' is not a theme: choose "
+              "Classic, Grass, Forest, Snow, Desert, Swamp or Dry grass");
+    EXPECT_EQ(Read("\"\\u001b[31m\\u007f\" = 1\n").Ignored,
+              std::vector<std::string>{"\\x1b[31m\\x7f (line 1)"});
+    EXPECT_EQ(FailureOf("[types]\nrocks = [\"\\u001b[1m\"]\n").find('\x1b'), std::string::npos);
 }
 
 } // namespace
