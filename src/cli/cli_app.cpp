@@ -27,6 +27,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -482,6 +483,16 @@ int Generate(const Arguments& a, const OptionOrder& order, std::ostream& out, st
     return 0;
 }
 
+// Says why the run failed; the library's own words for memory that ran out
+// somewhere no step names ("std::bad_alloc") would tell a user nothing.
+int Failed(std::ostream& err, const std::exception& e) {
+    err << ProgramName << ": "
+        << (dynamic_cast<const std::bad_alloc*>(&e) ? "Not enough memory to finish the run"
+                                                    : e.what())
+        << '\n';
+    return 1;
+}
+
 int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
         const CliServices& services) {
     CLI::App app("Generates a random outdoor map for Dungeon Siege as a folder of gas files.",
@@ -502,8 +513,7 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
         try {
             return RunCheck(checkFolder, services.Files, out, err, services.StopRequested);
         } catch (const std::exception& e) {
-            err << ProgramName << ": " << e.what() << '\n';
-            return 1;
+            return Failed(err, e);
         }
     }
     try {
@@ -516,8 +526,7 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
             arguments.Settings ? SplitAtSettings(app) : OptionOrder{{}, arguments};
         return Generate(arguments, order, out, err, services);
     } catch (const std::exception& e) {
-        err << ProgramName << ": " << e.what() << '\n';
-        return 1;
+        return Failed(err, e);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "writer/write_queue.h"
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -56,6 +57,55 @@ GenerateSources SourcesFor(const TRegion& region, const GenerateInputs& inputs,
                             *lists.Trees,    *lists.Foliage, inputs.Layout};
     sources.Stop = services.StopRequested;
     return sources;
+}
+
+// Plans the world's relief and generates every region on it, adding the
+// nodes, objects and relief figures to the summary. The relief is drawn
+// once for the whole world, before any region, so hills run across
+// borders; a flat map draws nothing for it, unless a themed region puts the
+// world on the generic kit. Returns the world's stitched borders.
+std::vector<TBorder> GenerateWorld(TRegionList& regions, int columns, const GenerateInputs& inputs,
+                                   GenerateServices& services, NodeGuids& guids,
+                                   GenerateSummary& summary) {
+    const TerrainPlan plan = PlanTerrain({columns, regions.Count(), regions.GetRegion(0).Width,
+                                          regions.GetRegion(0).Height, WorldUsesKit(regions)},
+                                         inputs.Relief, services.Random, services.StopRequested);
+    // The regions are one landscape: one forest field across their borders,
+    // one clearing round the map's start.
+    Landscape landscape{NodeCentre(plan.StartI, plan.StartJ)};
+    for (int r = 0; r < regions.Count(); ++r) {
+        TRegion& region = regions.GetRegion(r);
+        GenerateSources sources = SourcesFor(region, inputs, services, guids);
+        RegionGround ground;
+        if (!plan.Flat())
+            ground = GroundOf(plan, r);
+        ground.Origin = RegionOrigin(r, columns, region.Width, region.Height);
+        ground.World = &landscape;
+        sources.Ground = &ground;
+        summary.NotPlaced += Generate(region, sources);
+        summary.Nodes += std::int64_t{region.Height} * region.Width;
+        summary.Objects += static_cast<std::int64_t>(region.Objects.size());
+    }
+    if (!plan.HasPieces())
+        return WorldBorders(regions, columns);
+    ThrowIfStopped(services.StopRequested);
+    BuildReliefNodes(plan, regions);
+    summary.Nodes = static_cast<std::int64_t>(plan.Pieces.size());
+    if (!plan.Flat())
+        summary.Relief = ReliefFigures{plan.Plateaus, plan.Mesas,     plan.CliffPieces,
+                                       plan.Ramps,    plan.Flattened, plan.Joined};
+    return ReliefBorders(plan, regions);
+}
+
+// Gives back what a run that failed had generated.
+void DropGenerated(TRegionList& regions) {
+    for (int r = 0; r < regions.Count(); ++r) {
+        TRegion& region = regions.GetRegion(r);
+        region.Nodes.Clear();
+        region.Objects.clear();
+        region.Objects.shrink_to_fit();
+        region.Relief.reset();
+    }
 }
 
 } // namespace
@@ -96,35 +146,15 @@ GenerateSummary RunGenerate(TMap& map, const GenerateInputs& inputs, GenerateSer
         CheckRequestFits(EstimateRequest(regions, pieces), std::string(), services.Files);
     }
 
-    // The relief is drawn once for the whole world, before any region, so
-    // hills run across borders; a flat map draws nothing for it, unless a
-    // themed region puts the world on the generic kit.
-    const TerrainPlan plan = PlanTerrain({columns, regions.Count(), regions.GetRegion(0).Width,
-                                          regions.GetRegion(0).Height, WorldUsesKit(regions)},
-                                         inputs.Relief, services.Random);
-    // The regions are one landscape: one forest field across their borders,
-    // one clearing round the map's start.
-    Landscape landscape{NodeCentre(plan.StartI, plan.StartJ)};
-    for (int r = 0; r < regions.Count(); ++r) {
-        TRegion& region = regions.GetRegion(r);
-        GenerateSources sources = SourcesFor(region, inputs, services, guids);
-        RegionGround ground;
-        if (!plan.Flat())
-            ground = GroundOf(plan, r);
-        ground.Origin = RegionOrigin(r, columns, region.Width, region.Height);
-        ground.World = &landscape;
-        sources.Ground = &ground;
-        summary.NotPlaced += Generate(region, sources);
-        summary.Nodes += std::int64_t{region.Height} * region.Width;
-        summary.Objects += static_cast<std::int64_t>(region.Objects.size());
+    std::vector<TBorder> borders;
+    try {
+        borders = GenerateWorld(regions, columns, inputs, services, guids, summary);
+    } catch (const std::bad_alloc&) {
+        // However far it got, the message is the one a region too large for
+        // the memory gives, and the memory goes back at once.
+        DropGenerated(regions);
+        throw std::runtime_error(NoMemoryText(regions.GetRegion(0)));
     }
-    if (plan.HasPieces()) {
-        BuildReliefNodes(plan, regions);
-        summary.Nodes = static_cast<std::int64_t>(plan.Pieces.size());
-    }
-    if (!plan.Flat())
-        summary.Relief = ReliefFigures{plan.Plateaus, plan.Mesas,     plan.CliffPieces,
-                                       plan.Ramps,    plan.Flattened, plan.Joined};
     if (!hasFolder)
         throw std::runtime_error("Unable to create directory");
 
@@ -138,9 +168,7 @@ GenerateSummary RunGenerate(TMap& map, const GenerateInputs& inputs, GenerateSer
         // with the files before the map is put in place or removed. The
         // build folder is the run's own, so each file is made in place.
         WriteQueue out(files, log, FileTarget::New);
-        WriteTree(texts, regions,
-                  plan.HasPieces() ? ReliefBorders(plan, regions) : WorldBorders(regions, columns),
-                  out);
+        WriteTree(texts, regions, borders, out);
         out.Finish();
     }
     if (!log.Ok()) {

@@ -6,23 +6,27 @@
 #include "preview/render_preview.h"
 #include "terrain/terrain_plan.h"
 
+#include <functional>
+#include <new>
+#include <stdexcept>
 #include <vector>
 
-FormPreview DrawFormPreview(const TMainForm& form, int maxSide) {
-    return DrawFormPreview(form, form.Random.State, maxSide);
+namespace {
+
+// What a region is laid out from: its own theme's type lists.
+LayoutSources SourcesFor(const TMainForm& form, RegionTheme theme, RandomSource& random) {
+    const ThemeTypeLists lists = form.TypesOf(theme);
+    LayoutSources sources{random, *lists.Rocks, *lists.Trees, *lists.Foliage, form.Layout};
+    sources.Stop = form.StopRequested();
+    return sources;
 }
 
-FormPreview DrawFormPreview(const TMainForm& form, std::uint32_t seed, int maxSide) {
+// The regions at the size typed in, each checked before the first is laid
+// out, as Generate checks them.
+std::vector<TRegion> SizedRegions(const TMainForm& form, RandomSource& random) {
     const TRegionList& regions = form.CurrentMap->Regions;
     const std::int32_t height = ParseWholeNumber(form.edtRegionHeight.Text());
     const std::int32_t width = ParseWholeNumber(form.edtRegionWidth.Text());
-    RandomSource random(seed);
-    // Each region is laid out with its own theme's type lists.
-    const auto sourcesFor = [&](RegionTheme theme) {
-        const ThemeTypeLists lists = form.TypesOf(theme);
-        return LayoutSources{random, *lists.Rocks, *lists.Trees, *lists.Foliage, form.Layout};
-    };
-    // Every region is checked before the first is laid out, as Generate does.
     std::vector<TRegion> sized;
     sized.reserve(static_cast<std::size_t>(regions.Count()));
     for (int r = 0; r < regions.Count(); ++r) {
@@ -35,31 +39,55 @@ FormPreview DrawFormPreview(const TMainForm& form, std::uint32_t seed, int maxSi
         copy.Theme = region.Theme;
         copy.Height = height;
         copy.Width = width;
-        CheckCanLayOut(copy, sourcesFor(copy.Theme));
+        CheckCanLayOut(copy, SourcesFor(form, copy.Theme, random));
     }
+    return sized;
+}
+
+FormPreview Draw(const TMainForm& form, std::span<TRegion> sized, RandomSource& random,
+                 int maxSide) {
+    const int columns = form.CurrentMap->WorldColumns;
+    const std::int32_t width = sized.front().Width;
+    const std::int32_t height = sized.front().Height;
+    const std::function<bool()>& stop = form.StopRequested();
     FormPreview preview;
     // The relief is planned from the random state before any region is
     // laid out, as Generate plans it.
-    preview.Relief = PlanTerrain(
-        {form.CurrentMap->WorldColumns, regions.Count(), width, height, WorldUsesKit(regions)},
-        form.Relief, random);
+    preview.Relief = PlanTerrain({columns, static_cast<std::int32_t>(sized.size()), width, height,
+                                  WorldUsesKit(form.CurrentMap->Regions)},
+                                 form.Relief, random, stop);
     std::vector<RegionLayout> world;
     world.reserve(sized.size());
     // One landscape, as Generate lays the regions out.
     Landscape landscape{NodeCentre(preview.Relief.StartI, preview.Relief.StartJ)};
     RegionGround ground;
     for (std::size_t r = 0; r < sized.size(); ++r) {
-        LayoutSources sources = sourcesFor(sized[r].Theme);
+        LayoutSources sources = SourcesFor(form, sized[r].Theme, random);
         if (!preview.Relief.Flat())
             ground = GroundOf(preview.Relief, static_cast<int>(r));
-        ground.Origin =
-            RegionOrigin(static_cast<int>(r), form.CurrentMap->WorldColumns, width, height);
+        ground.Origin = RegionOrigin(static_cast<int>(r), columns, width, height);
         ground.World = &landscape;
         sources.Ground = &ground;
         world.push_back(LayOut(sized[r], sources));
         preview.Objects += static_cast<std::int64_t>(world.back().Objects.size());
         preview.NotPlaced += world.back().NotPlaced;
     }
-    preview.Image = RenderPreview(world, preview.Relief, maxSide);
+    preview.Image = RenderPreview(world, preview.Relief, maxSide, stop);
     return preview;
+}
+
+} // namespace
+
+FormPreview DrawFormPreview(const TMainForm& form, int maxSide) {
+    return DrawFormPreview(form, form.Random.State, maxSide);
+}
+
+FormPreview DrawFormPreview(const TMainForm& form, std::uint32_t seed, int maxSide) {
+    RandomSource random(seed);
+    std::vector<TRegion> sized = SizedRegions(form, random);
+    try {
+        return Draw(form, sized, random, maxSide);
+    } catch (const std::bad_alloc&) {
+        throw std::runtime_error(NoMemoryText(sized.front()));
+    }
 }

@@ -21,7 +21,9 @@ struct FormPreview {
 
 // Fails as Generate would, before anything is laid out, on a size that is no
 // whole number, a bad size, an empty selection with something to place, or
-// a setting out of its range.
+// a setting out of its range; as Generate would too when the memory runs out
+// ("Not enough memory for a region of <w> x <h> nodes") and, within a moment
+// of the form's StopRequested saying so, with StoppedReason.
 FormPreview DrawFormPreview(const TMainForm& form, int maxSide);
 
 // The same map with the random state seed in place of the form's.

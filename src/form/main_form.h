@@ -123,6 +123,8 @@ public:
     // Selects or clears one row of one of a theme's lists, shown or kept;
     // runs no handler. Fails with std::out_of_range on a row the list lacks.
     void SetTypeSelected(RegionTheme theme, ObjectKind kind, int row, bool selected);
+    // Whether the user has asked the run under way to stop: long steps ask.
+    const std::function<bool()>& StopRequested() const { return Services.StopRequested; }
 
     std::unique_ptr<TMap> CurrentMap;
     RandomSource Random;   // reseeded by every reset, drawn on by every run

@@ -24,8 +24,7 @@ public:
             Guids.reserve(count);
             guids.Reserve(count);
         } catch (const std::bad_alloc&) {
-            throw std::runtime_error("Not enough memory for a region of " + SizeText(region) +
-                                     " nodes");
+            throw std::runtime_error(NoMemoryText(region));
         }
         for (std::size_t k = 0; k < count; ++k) {
             if (k % StopCheckEvery == 0)
@@ -101,8 +100,7 @@ void BuildLinkedGrid(TRegion& region, const GridGuids& guids, const std::functio
     } catch (const std::bad_alloc&) {
         region.Nodes.Clear();
         region.Objects.clear();
-        throw std::runtime_error("Not enough memory for a region of " + SizeText(region) +
-                                 " nodes");
+        throw std::runtime_error(NoMemoryText(region));
     } catch (const std::runtime_error&) { // stopped
         region.Nodes.Clear();
         region.Objects.clear();

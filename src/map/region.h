@@ -32,3 +32,9 @@ struct TRegion {
 inline std::string SizeText(const TRegion& region) {
     return std::to_string(region.Width) + " x " + std::to_string(region.Height);
 }
+
+// What a run that ran out of memory for a region this size says:
+// "Not enough memory for a region of 256 x 256 nodes".
+inline std::string NoMemoryText(const TRegion& region) {
+    return "Not enough memory for a region of " + SizeText(region) + " nodes";
+}

@@ -1,5 +1,6 @@
 #include "preview/render_preview.h"
 
+#include "map/stop_request.h"
 #include "preview/canvas.h"
 #include "preview/draw_relief.h"
 #include "preview/preview_font.h"
@@ -155,7 +156,7 @@ double PreviewScale(int width, int height, int maxSide) {
 namespace {
 
 PreviewImage Render(std::span<const RegionLayout> world, int columns, const TerrainPlan* relief,
-                    int maxSide) {
+                    int maxSide, const std::function<bool()>& stop) {
     const RegionLayout& first = world.front();
     const auto count = static_cast<std::int64_t>(world.size());
     const std::int64_t across = std::min<std::int64_t>(columns, count);
@@ -201,18 +202,24 @@ PreviewImage Render(std::span<const RegionLayout> world, int columns, const Terr
             canvas.Box(box.Left, box.Top, box.Right, box.Bottom,
                        PaletteOf(themes[static_cast<std::size_t>(k)]).Ground);
         }
+    ThrowIfStopped(stop);
     if (relief)
         DrawReliefGround(canvas, *relief, scale, themes);
+    ThrowIfStopped(stop);
     DrawGrid(canvas, {0, 0, image.Width, image.Height}, width, height, scale,
              PaletteOf(first.Theme).GridLine);
     for (std::int64_t k = 0; k < count; ++k)
         if (themes[static_cast<std::size_t>(k)] != first.Theme)
             DrawGrid(canvas, boxOf(k), width, height, scale,
                      PaletteOf(themes[static_cast<std::size_t>(k)]).GridLine);
-    if (relief)
+    if (relief) {
+        ThrowIfStopped(stop);
         DrawReliefPieces(canvas, *relief, scale, themes);
-    for (std::int64_t k = 0; k < count; ++k)
+    }
+    for (std::int64_t k = 0; k < count; ++k) {
+        ThrowIfStopped(stop);
         DrawObjects(canvas, world[static_cast<std::size_t>(k)], originOf(k), scale);
+    }
     // The borders where the regions are stitched, over what grows on them.
     for (std::int64_t k = 0; k < count; ++k) {
         const Origin origin = originOf(k);
@@ -241,10 +248,10 @@ PreviewImage RenderPreview(const RegionLayout& layout, int maxSide) {
 }
 
 PreviewImage RenderPreview(std::span<const RegionLayout> world, int columns, int maxSide) {
-    return Render(world, columns, nullptr, maxSide);
+    return Render(world, columns, nullptr, maxSide, {});
 }
 
 PreviewImage RenderPreview(std::span<const RegionLayout> world, const TerrainPlan& relief,
-                           int maxSide) {
-    return Render(world, relief.Shape.Columns, &relief, maxSide);
+                           int maxSide, const std::function<bool()>& stop) {
+    return Render(world, relief.Shape.Columns, &relief, maxSide, stop);
 }

@@ -4,6 +4,7 @@
 #include "preview/preview_colours.h"
 #include "preview/preview_image.h"
 
+#include <functional>
 #include <span>
 
 struct TerrainPlan;
@@ -54,5 +55,6 @@ PreviewImage RenderPreview(std::span<const RegionLayout> world, int columns,
 // cliffs, corners and ramps over it (preview/draw_relief.h), then the objects
 // and the marks as above. The start and the clearing round it are at the
 // plan's start cell. A flat plan draws the picture of the overload above.
+// Fails with StoppedReason within a moment of `stop` saying so.
 PreviewImage RenderPreview(std::span<const RegionLayout> world, const TerrainPlan& relief,
-                           int maxSide = MaxPreviewSide);
+                           int maxSide = MaxPreviewSide, const std::function<bool()>& stop = {});

@@ -144,8 +144,8 @@ TEST_F(CliSettingsTest, ASettingsPathThatCannotBeWrittenChangesNothing) {
     };
     for (const auto& c : cases)
         for (int attempt = 0; attempt < 4; ++attempt) {
-            const CliRun run = Run({"--output", Map, "--width", "4", "--height", "4",
-                                    "--save-settings", c.Path});
+            const CliRun run =
+                Run({"--output", Map, "--width", "4", "--height", "4", "--save-settings", c.Path});
             EXPECT_EQ(run.Status, 1) << c.Why;
             EXPECT_TRUE(run.Err.starts_with("terrasow-cli: " + c.Message)) << c.Why << run.Err;
             EXPECT_EQ(run.Out, "") << c.Why;
@@ -165,9 +165,9 @@ TEST_F(CliSettingsTest, SettingsThatFailOnceTheMapIsInPlaceSaySo) {
     files.Reason = "No space left on device";
     CountingGuidSource guids;
     const std::string documents = Documents;
-    const CliRun run = RunCliWith({"--output", Map, "--width", "4", "--height", "4",
-                                   "--save-settings", Kept},
-                                  {Settings, guids, Time, files, [documents] { return documents; }});
+    const CliRun run =
+        RunCliWith({"--output", Map, "--width", "4", "--height", "4", "--save-settings", Kept},
+                   {Settings, guids, Time, files, [documents] { return documents; }});
     EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Err, "terrasow-cli: Could not save the settings to " + Kept +
                            ": No space left on device. The map was written to " + Map +
@@ -175,6 +175,37 @@ TEST_F(CliSettingsTest, SettingsThatFailOnceTheMapIsInPlaceSaySo) {
     EXPECT_NE(run.Out.find("Map Created Successfully!"), std::string::npos) << run.Out;
     EXPECT_TRUE(std::filesystem::exists(Map + "/main.gas"));
     EXPECT_FALSE(std::filesystem::exists(Kept));
+}
+
+// Ctrl+C heard in every long step: the relief's plan, the preview's layout
+// and picture, the variations. The run ends non-zero and writes nothing.
+TEST_F(CliSettingsTest, AStopEndsEveryLongStepAndWritesNothing) {
+    const std::string picture = Temp / "p.png";
+    const std::vector<std::string> relief = {"--width",  "64", "--height", "64",
+                                             "--relief", "60", "--levels", "3"};
+    const struct {
+        const char* Why;
+        std::vector<std::string> Args;
+    } cases[] = {
+        {"a preview alone", {"--preview", picture, "--preview-only"}},
+        {"the variations", {"--variations", picture}},
+        {"a map with its preview", {"--preview", picture, "--output", Map}},
+        {"a map with relief", {"--output", Map}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = relief;
+        args.insert(args.end(), c.Args.begin(), c.Args.end());
+        int asked = 0;
+        CountingGuidSource guids;
+        const std::string documents = Documents;
+        const CliRun run =
+            RunCliWith(args, {Settings, guids, Time, SystemFiles(),
+                              [documents] { return documents; }, [&asked] { return ++asked > 1; }});
+        EXPECT_EQ(run.Status, 1) << c.Why;
+        EXPECT_EQ(run.Err, "terrasow-cli: Stopped by the user\n") << c.Why;
+        EXPECT_FALSE(std::filesystem::exists(picture)) << c.Why;
+        EXPECT_FALSE(std::filesystem::exists(Map)) << c.Why;
+    }
 }
 
 class NoHost final : public FormHost {
