@@ -23,6 +23,7 @@
 #include "settings_file/settings_file.h"
 #include "terrain/terrain_plan.h"
 #include "text/program_version.h"
+#include "text/shown_text.h"
 
 #include <CLI/CLI.hpp>
 
@@ -198,27 +199,32 @@ ReliefTexts ReliefOptions(const Arguments& a) {
 
 // After a map's summary, the picture's file; without a map, the figures the
 // summary would have given too.
+// The summary's lines, ended by CR, each on a line of its own; names from a
+// settings file or the command line are shown with their control characters
+// escaped, so that none of them can move the terminal's cursor or colour it.
+void PrintLines(std::ostream& out, std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t end = text.find('\r');
+        out << TerminalText(text.substr(0, end)) << '\n';
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+}
+
 void PrintPreview(std::ostream& out, const FormPreview& picture, const TRegionList& regions,
                   bool alone, std::uint32_t seed, const std::string& path) {
     if (alone) {
         std::vector<std::pair<std::string, RegionTheme>> themes;
         for (int r = 0; r < regions.Count(); ++r)
             themes.emplace_back(regions.GetRegion(r).Name, regions.GetRegion(r).Theme);
-        std::string themeLine = ThemesSummaryText(themes);
-        std::ranges::replace(themeLine, '\r', '\n');
-        out << themeLine << "Objects: " << picture.Objects << '\n';
+        PrintLines(out, ThemesSummaryText(themes));
+        out << "Objects: " << picture.Objects << '\n';
         if (picture.NotPlaced > 0)
             out << "Objects not placed for lack of room: " << picture.NotPlaced << '\n';
-        const TerrainPlan& relief = picture.Relief;
-        if (!relief.Flat()) {
-            std::string lines = ReliefSummaryText(ReliefFigures{
-                relief.Plateaus, relief.Mesas, relief.CliffPieces, relief.Ramps, relief.Flattened});
-            std::ranges::replace(lines, '\r', '\n');
-            out << lines;
-        }
+        if (!picture.Relief.Flat())
+            PrintLines(out, ReliefSummaryText(ReliefFiguresOf(picture.Relief)));
         out << "Seed: " << seed << '\n';
     }
-    out << "Preview: " << path << '\n';
+    out << "Preview: " << TerminalText(path) << '\n';
 }
 
 struct WorldSize {
@@ -279,9 +285,9 @@ void SetOutputFolder(const Arguments& a, TMainForm& form, const CliServices& ser
             "cannot find your documents folder; give the map folder with --output");
 }
 
-void PrintSummary(std::ostream& out, std::string summary, const std::string& folder) {
-    std::ranges::replace(summary, '\r', '\n');
-    out << summary << "Output: " << folder << '\n';
+void PrintSummary(std::ostream& out, const std::string& summary, const std::string& folder) {
+    PrintLines(out, summary);
+    out << "Output: " << TerminalText(folder) << '\n';
 }
 
 // The options given, typed into the form's controls as the window's user

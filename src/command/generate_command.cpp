@@ -92,8 +92,7 @@ std::vector<TBorder> GenerateWorld(TRegionList& regions, int columns, const Gene
     BuildReliefNodes(plan, regions);
     summary.Nodes = static_cast<std::int64_t>(plan.Pieces.size());
     if (!plan.Flat())
-        summary.Relief = ReliefFigures{plan.Plateaus, plan.Mesas,     plan.CliffPieces,
-                                       plan.Ramps,    plan.Flattened, plan.Joined};
+        summary.Relief = ReliefFiguresOf(plan);
     return ReliefBorders(plan, regions);
 }
 

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+ReliefFigures ReliefFiguresOf(const TerrainPlan& plan) {
+    return {plan.Plateaus, plan.Mesas, plan.CliffPieces, plan.Ramps, plan.Flattened, plan.Joined};
+}
+
 std::string ThemesSummaryText(const std::vector<std::pair<std::string, RegionTheme>>& themes) {
     const auto classic = [](const auto& region) { return region.second == RegionTheme::Classic; };
     if (std::all_of(themes.begin(), themes.end(), classic))

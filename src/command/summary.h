@@ -1,6 +1,7 @@
 #pragma once
 
 #include "map/theme.h"
+#include "terrain/terrain_plan.h"
 
 #include <cstdint>
 #include <optional>
@@ -20,6 +21,9 @@ struct ReliefFigures {
     std::int32_t Flattened = 0;
     std::int32_t Joined = 0;
 };
+
+// The figures of a plan with relief (terrain/terrain_plan.h).
+ReliefFigures ReliefFiguresOf(const TerrainPlan& plan);
 
 // The figures of a finished run.
 struct GenerateSummary {

@@ -1,6 +1,6 @@
 #include "settings_file/file_keys.h"
 
-#include "settings_file/shown_text.h"
+#include "text/shown_text.h"
 #include "text/ascii.h"
 
 #include <algorithm>

@@ -27,7 +27,7 @@
 // A file that cannot be read: what() names the file, the line and the key
 // and says what is wrong: "my.toml:12: layout.clumping: The clumping must be
 // from 0 to 100, not 150." Whatever it quotes of the file, it shows as
-// ShownText does (settings_file/shown_text.h): a control character never
+// ShownText does (text/shown_text.h): a control character never
 // reaches a terminal.
 class SettingsFileError : public std::runtime_error {
 public:

@@ -1,7 +1,7 @@
 #include "settings_file/settings_text.h"
 
 #include "settings_file/file_keys.h"
-#include "settings_file/utf8.h"
+#include "text/utf8.h"
 #include "text/program_version.h"
 
 #include <toml++/toml.h>

@@ -45,6 +45,18 @@ TEST_F(CliProgramTest, DefaultsToTheDocumentsFolder) {
         << "the user's settings file is the store";
 }
 
+// A map name from a settings file reaches the terminal in the summary's
+// Output line: an escape sequence in it is shown, never sent.
+TEST_F(CliProgramTest, NamesFromASettingsFileAreNeverSentRawToTheTerminal) {
+    std::ofstream(Dir / "s.toml") << "[map]\nname = \"m\\u001b[2J\"\n";
+    const CliRun run = Run("--settings s.toml --width 2 --height 2 --seed 1");
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_NE(run.Out.find("Output: " + Home() + "/Documents/" + MapsBelow + "m\\x1b[2J\n"),
+              std::string::npos)
+        << run.Out;
+    EXPECT_EQ(run.Out.find('\x1b'), std::string::npos);
+}
+
 TEST_F(CliProgramTest, UsesTheUserDirsAndSettingsFiles) {
     fs::create_directories(Config() + "/terrasow");
     std::ofstream(Config() + "/user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n";

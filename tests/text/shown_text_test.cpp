@@ -1,4 +1,4 @@
-#include "settings_file/shown_text.h"
+#include "text/shown_text.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +26,24 @@ TEST(ShownTextTest, ControlCharactersAndStrayBytesAreEscapedAndTheRestKept) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(ShownText(c.Text), c.Shown) << c.Why;
+}
+
+// What a program prints on its terminal: on Windows a name in the system's
+// code page (0xE9 for an e acute) stays a letter; a control never passes.
+TEST(ShownTextTest, TerminalTextKeepsStrayBytesButNoControl) {
+    struct Case {
+        const char* Why;
+        std::string Text;
+        std::string Shown;
+    };
+    const std::vector<Case> cases = {
+        {"a name in a Windows code page", "For\xEAt caf\xE9", "For\xEAt caf\xE9"},
+        {"an escape sequence", "\x1b[31mred", "\\x1b[31mred"},
+        {"a C1 control in UTF-8", "\xC2\x9B", "\\u009b"},
+        {"a lead byte at the very end", "caf\xC2", "caf\xC2"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TerminalText(c.Text), c.Shown) << c.Why;
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "settings_file/utf8.h"
+#include "text/utf8.h"
 
 #include <cstdint>
 
