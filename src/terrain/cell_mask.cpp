@@ -7,33 +7,37 @@ namespace {
 
 // One step both ways: each cell becomes the minimum (All) or maximum of the
 // three cells along each index, beyond the grid counting as 0. Row by row,
-// so that the compiler may take many cells at once.
+// so that the compiler may take many cells at once: each row's step along j
+// is kept for the rows beside it, three at a time, so the grid is written
+// once.
 template <bool All> CellMask Step3(const CellMask& in) {
     const auto w = static_cast<std::size_t>(in.Width);
     const auto h = static_cast<std::size_t>(in.Height);
-    CellMask across(in.Width, in.Height);
-    const std::uint8_t* src = in.Cells.data();
-    std::uint8_t* dst = across.Cells.data();
-    for (std::size_t i = 0; i < w; ++i) {
-        const std::uint8_t* row = src + i * h;
-        std::uint8_t* out = dst + i * h;
+    CellMask both(in.Width, in.Height);
+    if (w == 0 || h == 0)
+        return both;
+    std::vector<std::uint8_t> rows(3 * h);
+    const auto along = [&](std::size_t i) {
+        const std::uint8_t* row = in.Cells.data() + i * h;
+        std::uint8_t* out = rows.data() + (i % 3) * h;
         if (h == 1) {
             out[0] = All ? 0 : row[0];
-            continue;
+            return;
         }
         out[0] = All ? 0 : static_cast<std::uint8_t>(row[0] | row[1]);
         for (std::size_t j = 1; j + 1 < h; ++j)
             out[j] = All ? static_cast<std::uint8_t>(row[j - 1] & row[j] & row[j + 1])
                          : static_cast<std::uint8_t>(row[j - 1] | row[j] | row[j + 1]);
         out[h - 1] = All ? 0 : static_cast<std::uint8_t>(row[h - 2] | row[h - 1]);
-    }
-    CellMask both(in.Width, in.Height);
-    std::uint8_t* result = both.Cells.data();
+    };
+    along(0);
     for (std::size_t i = 0; i < w; ++i) {
-        const std::uint8_t* before = i > 0 ? dst + (i - 1) * h : nullptr;
-        const std::uint8_t* here = dst + i * h;
-        const std::uint8_t* after = i + 1 < w ? dst + (i + 1) * h : nullptr;
-        std::uint8_t* out = result + i * h;
+        if (i + 1 < w)
+            along(i + 1);
+        const std::uint8_t* before = i > 0 ? rows.data() + ((i - 1) % 3) * h : nullptr;
+        const std::uint8_t* here = rows.data() + (i % 3) * h;
+        const std::uint8_t* after = i + 1 < w ? rows.data() + ((i + 1) % 3) * h : nullptr;
+        std::uint8_t* out = both.Cells.data() + i * h;
         if (All && (!before || !after))
             continue; // a cell on the grid's edge has a neighbour beyond it
         for (std::size_t j = 0; j < h; ++j) {
@@ -49,6 +53,43 @@ template <bool All> CellMask Step3(const CellMask& in) {
     return both;
 }
 
+// Walks edge to edge from the seeds over the cells `open` lets it enter,
+// run by run along j, and `take`s each cell it reaches, after which `open`
+// must refuse it. Each cell is looked at a few times at most.
+template <class OpenCell, class TakeCell>
+void FloodRuns(std::int32_t width, std::int32_t height, std::vector<std::size_t>& stack,
+               OpenCell open, TakeCell take) {
+    const auto w = static_cast<std::size_t>(width);
+    const auto h = static_cast<std::size_t>(height);
+    while (!stack.empty()) {
+        const std::size_t seed = stack.back();
+        stack.pop_back();
+        if (!open(seed))
+            continue;
+        const std::size_t i = seed / h;
+        const std::size_t base = i * h;
+        std::size_t j0 = seed - base;
+        std::size_t j1 = j0;
+        while (j0 > 0 && open(base + j0 - 1))
+            --j0;
+        while (j1 + 1 < h && open(base + j1 + 1))
+            ++j1;
+        for (std::size_t j = j0; j <= j1; ++j)
+            take(base + j);
+        for (const std::size_t next : {i - 1, i + 1}) {
+            if (next >= w) // i - 1 wraps round below 0
+                continue;
+            bool inRun = false;
+            for (std::size_t j = j0; j <= j1; ++j) {
+                const bool enter = open(next * h + j);
+                if (enter && !inRun)
+                    stack.push_back(next * h + j);
+                inRun = enter;
+            }
+        }
+    }
+}
+
 } // namespace
 
 bool CellMask::Empty() const {
@@ -56,15 +97,19 @@ bool CellMask::Empty() const {
 }
 
 CellMask Erode(const CellMask& mask, int r) {
-    CellMask out = mask;
-    for (int k = 0; k < r; ++k)
+    if (r <= 0)
+        return mask;
+    CellMask out = Step3<true>(mask);
+    for (int k = 1; k < r; ++k)
         out = Step3<true>(out);
     return out;
 }
 
 CellMask Dilate(const CellMask& mask, int r) {
-    CellMask out = mask;
-    for (int k = 0; k < r; ++k)
+    if (r <= 0)
+        return mask;
+    CellMask out = Step3<false>(mask);
+    for (int k = 1; k < r; ++k)
         out = Step3<false>(out);
     return out;
 }
@@ -89,61 +134,20 @@ CellMask Without(const CellMask& a, const CellMask& b) {
 
 std::int32_t Label(const CellMask& mask, std::vector<std::int32_t>& labels) {
     labels.assign(mask.Cells.size(), -1);
-    std::vector<std::array<std::int32_t, 2>> stack;
+    std::vector<std::size_t> stack;
     std::int32_t count = 0;
-    for (std::int32_t i0 = 0; i0 < mask.Width; ++i0)
-        for (std::int32_t j0 = 0; j0 < mask.Height; ++j0) {
-            const std::size_t start = mask.Index(i0, j0);
-            if (!mask.Cells[start] || labels[start] >= 0)
-                continue;
-            labels[start] = count;
-            stack.push_back({i0, j0});
-            while (!stack.empty()) {
-                const auto [i, j] = stack.back();
-                stack.pop_back();
-                const std::int32_t next[4][2] = {{i, j - 1}, {i + 1, j}, {i, j + 1}, {i - 1, j}};
-                for (const auto& n : next) {
-                    if (!mask.Has(n[0], n[1]))
-                        continue;
-                    const std::size_t nk = mask.Index(n[0], n[1]);
-                    if (labels[nk] < 0) {
-                        labels[nk] = count;
-                        stack.push_back({n[0], n[1]});
-                    }
-                }
-            }
-            ++count;
-        }
+    for (std::size_t k = 0; k < mask.Cells.size(); ++k) {
+        if (!mask.Cells[k] || labels[k] >= 0)
+            continue;
+        stack.push_back(k);
+        FloodRuns(
+            mask.Width, mask.Height, stack,
+            [&](std::size_t c) { return mask.Cells[c] != 0 && labels[c] < 0; },
+            [&](std::size_t c) { labels[c] = count; });
+        ++count;
+    }
     return count;
 }
-
-namespace {
-
-// Marks 2 the cells of value 1 a walk edge to edge from the start cells
-// reaches over cells of value 1; `also` gathers them, in the order reached.
-void Flood(std::vector<std::uint8_t>& cells, std::int32_t width, std::int32_t height,
-           std::vector<std::size_t>& stack, std::vector<std::size_t>* also) {
-    const auto h = static_cast<std::size_t>(height);
-    const std::size_t size = static_cast<std::size_t>(width) * h;
-    for (const std::size_t k : stack)
-        cells[k] = 2;
-    while (!stack.empty()) {
-        const std::size_t k = stack.back();
-        stack.pop_back();
-        if (also)
-            also->push_back(k);
-        const std::size_t j = k % h;
-        const std::size_t next[4] = {j > 0 ? k - 1 : size, k + h < size ? k + h : size,
-                                     j + 1 < h ? k + 1 : size, k >= h ? k - h : size};
-        for (const std::size_t n : next)
-            if (n < size && cells[n] == 1) {
-                cells[n] = 2;
-                stack.push_back(n);
-            }
-    }
-}
-
-} // namespace
 
 bool FillPockets(CellMask& mask, const CellMask& open, Beyond beyond) {
     // Ground beyond the surround is 1, and 2 once a walk from the grid's
@@ -151,17 +155,18 @@ bool FillPockets(CellMask& mask, const CellMask& open, Beyond beyond) {
     CellMask ground = Dilate(mask, 1);
     for (std::uint8_t& c : ground.Cells)
         c ^= 1;
+    const auto w = static_cast<std::size_t>(mask.Width);
+    const auto h = static_cast<std::size_t>(mask.Height);
     std::vector<std::size_t> stack;
-    for (std::int32_t i = 0; i < mask.Width; ++i)
-        for (std::int32_t j = 0; j < mask.Height; ++j)
-            if ((i == 0 || j == 0 || i == mask.Width - 1 || j == mask.Height - 1) &&
-                ground.Cells[mask.Index(i, j)] == 1) {
-                ground.Cells[mask.Index(i, j)] = 2;
-                stack.push_back(mask.Index(i, j));
-            }
-    Flood(ground.Cells, mask.Width, mask.Height, stack, nullptr);
+    for (std::size_t j = 0; j < h; ++j)
+        stack.insert(stack.end(), {j, (w - 1) * h + j});
+    for (std::size_t i = 0; i < w; ++i)
+        stack.insert(stack.end(), {i * h, i * h + h - 1});
+    const auto isGround = [&](std::size_t c) { return ground.Cells[c] == 1; };
+    FloodRuns(mask.Width, mask.Height, stack, isGround,
+              [&](std::size_t c) { ground.Cells[c] = 2; });
     // Each pocket in turn: filled with its surround when it lies within
-    // open, else opened; openings win over fillings.
+    // open, else opened (or left); openings win over fillings.
     std::vector<std::size_t> filled;
     std::vector<std::size_t> opened;
     std::vector<std::size_t> pocket;
@@ -170,7 +175,10 @@ bool FillPockets(CellMask& mask, const CellMask& open, Beyond beyond) {
             continue;
         pocket.clear();
         stack.push_back(k);
-        Flood(ground.Cells, mask.Width, mask.Height, stack, &pocket);
+        FloodRuns(mask.Width, mask.Height, stack, isGround, [&](std::size_t c) {
+            ground.Cells[c] = 2;
+            pocket.push_back(c);
+        });
         const bool within = std::all_of(pocket.begin(), pocket.end(),
                                         [&](std::size_t c) { return open.Cells[c] != 0; });
         std::vector<std::size_t>& to = within ? filled : opened;
@@ -181,8 +189,8 @@ bool FillPockets(CellMask& mask, const CellMask& open, Beyond beyond) {
         return false;
     const auto around = [&](const std::vector<std::size_t>& cells, int r, auto set) {
         for (const std::size_t c : cells) {
-            const auto i = static_cast<std::int32_t>(c / static_cast<std::size_t>(mask.Height));
-            const auto j = static_cast<std::int32_t>(c % static_cast<std::size_t>(mask.Height));
+            const auto i = static_cast<std::int32_t>(c / h);
+            const auto j = static_cast<std::int32_t>(c % h);
             for (std::int32_t di = -r; di <= r; ++di)
                 for (std::int32_t dj = -r; dj <= r; ++dj)
                     if (i + di >= 0 && j + dj >= 0 && i + di < mask.Width && j + dj < mask.Height)

@@ -69,21 +69,36 @@ std::vector<std::uint8_t> TerraceLevels(const CellMask& world, const ReliefSetti
 std::vector<CellPiece> CliffPieces(const std::vector<std::uint8_t>& levels, const CellMask& world,
                                    int levelCount, const std::function<bool()>& stop) {
     std::vector<CellPiece> pieces(levels.size());
-    for (int level = 1; level <= levelCount; ++level) {
-        const CellMask terrace = AtOrAbove(levels, world.Width, world.Height, level);
-        const CellMask band = Both(BandOf(terrace), world);
-        for (std::int32_t i = 0; i < world.Width; ++i) {
-            ThrowIfStopped(stop);
-            for (std::int32_t j = 0; j < world.Height; ++j) {
-                if (!band.Has(i, j))
-                    continue;
-                const BandPiece piece = ClassifyBand(terrace, i, j);
-                CellPiece& cell = pieces[world.Index(i, j)];
-                cell.Kind = piece.Kind;
-                cell.Turn = piece.Turn;
-                cell.Band = static_cast<std::uint8_t>(level);
-                cell.Fits = piece.Fits;
-            }
+    std::vector<CellMask> terraces;
+    for (int level = 1; level <= levelCount; ++level)
+        terraces.push_back(AtOrAbove(levels, world.Width, world.Height, level));
+    // A world cell lies in the band of each terrace above its own level with
+    // a cell among its eight neighbours; the highest one's cliff stands on it.
+    const auto h = static_cast<std::size_t>(world.Height);
+    for (std::int32_t i = 0; i < world.Width; ++i) {
+        ThrowIfStopped(stop);
+        const std::uint8_t* rows[3] = {
+            i > 0 ? &levels[world.Index(i - 1, 0)] : nullptr, &levels[world.Index(i, 0)],
+            i + 1 < world.Width ? &levels[world.Index(i + 1, 0)] : nullptr};
+        for (std::size_t j = 0; j < h; ++j) {
+            const std::size_t k = world.Index(i, static_cast<std::int32_t>(j));
+            if (!world.Cells[k])
+                continue;
+            int top = 0;
+            for (const std::uint8_t* row : rows)
+                if (row)
+                    for (std::size_t n = j > 0 ? j - 1 : 0; n <= j + 1 && n < h; ++n)
+                        top = std::max<int>(top, row[n]);
+            top = std::min(top, levelCount);
+            if (top <= levels[k])
+                continue;
+            const BandPiece piece = ClassifyBand(terraces[static_cast<std::size_t>(top - 1)], i,
+                                                 static_cast<std::int32_t>(j));
+            CellPiece& cell = pieces[k];
+            cell.Kind = piece.Kind;
+            cell.Turn = piece.Turn;
+            cell.Band = static_cast<std::uint8_t>(top);
+            cell.Fits = piece.Fits;
         }
     }
     return pieces;

@@ -109,6 +109,12 @@ void Assemble(TerrainPlan& plan, const std::vector<CellPiece>& cells,
     plan.Levels = levels;
     plan.PieceAt.assign(levels.size(), -1);
     plan.Pieces.clear();
+    // At most a piece a cell, but for the ramps' cells in a band: the pieces
+    // are placed once and never moved.
+    std::size_t most = 0;
+    for (const CellPiece& cell : cells)
+        most += !(TwoCells(cell.Kind) && cell.Upper);
+    plan.Pieces.reserve(most);
     plan.CliffPieces = 0;
     plan.Ramps = 0;
     for (std::int32_t region = 0; region < shape.Regions; ++region) {
