@@ -4,14 +4,17 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
-// Reads any bytes as a gas file and walks every block and value, since the
-// values are read again from the text only as they are walked. Beyond the
-// sanitizers' findings it stops on what the reader promises: every view
-// lies inside the text, on the line it is reported on, and the errors come
-// in order of lines.
+// Reads any bytes as a gas file twice: once entering every block, once only
+// those on odd lines. Beyond the sanitizers' findings it stops on what the
+// reader promises: every view lies inside the text, on the line it is
+// handed out with; the depth goes down a block at each end; a fault lies on
+// a line of the text; and the faults are the same whichever blocks are
+// entered, as a block not entered is still read through.
 
 namespace {
 
@@ -51,40 +54,61 @@ struct Lines {
     }
 };
 
+// The faults told, each as "<line>: <message>".
+template <class Wanted>
+std::vector<std::string> Walk(std::string_view text, const Lines& lines, Wanted wanted) {
+    std::vector<std::string> faults;
+    GasReader gas(text, [&](int line, std::initializer_list<std::string_view> parts) {
+        if (line < 1 || line > lines.At.back())
+            Lines::Fail("a fault off the text", line);
+        std::string fault = std::to_string(line) + ": ";
+        for (const std::string_view part : parts)
+            fault.append(part);
+        faults.push_back(std::move(fault));
+    });
+    while (true) {
+        const std::size_t depth = gas.Depth();
+        const std::optional<GasItem> item = gas.Next();
+        if (!item && depth == 0)
+            break;
+        if (!item) {
+            if (gas.Depth() != depth - 1)
+                Lines::Fail("a block's end that does not leave it", 0);
+            continue;
+        }
+        if (item->IsBlock) {
+            const GasBlock& block = item->Block;
+            if (block.Line < 1)
+                Lines::Fail("a block without a line", block.Line);
+            lines.Expect(block.Type, block.Line, "a block's type");
+            lines.Expect(block.Name, block.Line, "a block's name");
+            if (wanted(block))
+                gas.Enter();
+            if (gas.Depth() > GasDeepestBlock)
+                Lines::Fail("a block deeper than the deepest", block.Line);
+            continue;
+        }
+        const GasValue& value = item->Value;
+        if (value.Line < 1)
+            Lines::Fail("a value without a line", value.Line);
+        lines.Expect(value.Type, 0, "a value's type");
+        lines.Expect(value.Name, value.Line, "a value's name");
+        lines.Expect(value.Text, 0, "a value's text");
+    }
+    if (gas.Next())
+        Lines::Fail("something after the end", 0);
+    return faults;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const Lines lines(text);
-    const GasDocument gas = ReadGas(text);
-
-    std::vector<const GasBlock*> open = {&gas.Root()};
-    while (!open.empty()) {
-        const GasBlock& block = *open.back();
-        open.pop_back();
-        if (&block != &gas.Root()) {
-            if (block.Line < 1)
-                Lines::Fail("a block without a line", block.Line);
-            lines.Expect(block.Type(), block.Line, "a block's type");
-            lines.Expect(block.Name(), block.Line, "a block's name");
-        }
-        for (const GasValue& value : block.Values()) {
-            if (value.Line < 1)
-                Lines::Fail("a value without a line", value.Line);
-            lines.Expect(value.Type, 0, "a value's type");
-            lines.Expect(value.Name, value.Line, "a value's name");
-            lines.Expect(value.Text, 0, "a value's text");
-        }
-        (void)block.Find("guid");
-        for (const GasBlock& inner : block.Blocks())
-            open.push_back(&inner);
-    }
-
-    int previous = 0;
-    for (const GasError& error : gas.Errors()) {
-        if (error.Line < previous || error.Line < 1 || error.Line > lines.At.back())
-            Lines::Fail("an error out of order or off the text", error.Line);
-        previous = error.Line;
-    }
+    const std::vector<std::string> all = Walk(text, lines, [](const GasBlock&) { return true; });
+    const std::vector<std::string> some =
+        Walk(text, lines, [](const GasBlock& block) { return block.Line % 2 == 1; });
+    if (all != some)
+        Lines::Fail("faults that depend on the blocks entered", 0);
     return 0;
 }

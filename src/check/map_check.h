@@ -24,8 +24,9 @@ struct MapCheck {
 //   - a file or folder that cannot be read (only regular files of at most
 //     LargestMapFile bytes are), and what the gas reader cannot read in a
 //     file (a value cut short by a comment or a quote left open among them);
-//     a block or a value the check needs that is missing, or a number that is
-//     none;
+//     a block or a value the check needs that is missing, a number that is
+//     none, or one beyond the range its value takes (a door's 2147483648, an
+//     identifier's 0x100000000), which is out of range;
 //   - a node that appears twice in the map;
 //   - a door to a node that does not exist or lies in another region, or
 //     whose far node has no door of the far door's number leading back; a
@@ -50,9 +51,12 @@ struct MapCheck {
 //     unlisted mesh_guid, a link against the kit's door roles, a door graph
 //     that does not close over the 4 m cells, two nodes on one cell.
 // When a node list cannot be read, what only its nodes could decide is left
-// unsaid. Time and memory grow with the size of the map's files, whatever
-// they hold. `stopRequested`, asked between files and every few thousand
-// steps of the long loops, ends the check early: it is then Stopped, with
-// nothing else said. Throws nothing but std::bad_alloc.
+// unsaid. Each file is read through once, statement by statement, and
+// nothing of its text is kept but the facts taken from it: time grows with
+// the size of the map's files, and memory with what they name (nodes, doors,
+// objects, index lines), whatever they hold. `stopRequested`, asked between
+// files and every few thousand statements or steps of the long loops, ends
+// the check early: it is then Stopped, with nothing else said. Throws nothing
+// but std::bad_alloc.
 MapCheck CheckMap(const std::string& folder, FileSystem& files,
                   const std::function<bool()>& stopRequested = {});

@@ -62,8 +62,8 @@ struct HelperDestination {
 // A light of lights/lights.gas: a typed block of its [lights] block, named
 // by its header, whose direction is given in the frame of a node.
 struct LightFact {
-    std::uint32_t NameAt = 0; // in its region's LightNames
-    std::uint32_t NameSize = 0;
+    std::size_t NameAt = 0; // in its region's LightNames, which may pass 4 GiB
+    std::size_t NameSize = 0;
     std::optional<std::uint32_t> Node; // the node of its [direction]
     int Line = 0;                      // of its header
     int NodeLine = 0;                  // of its direction's node

@@ -17,29 +17,34 @@ bool IsGasFile(std::string_view name) {
     return name.size() > 4 && SameTextIgnoringCase(name.substr(name.size() - 4), ".gas");
 }
 
-// Reads the map's files one after another, each dropped once its facts are
-// taken, so that a large map costs the memory of its largest file only.
+// Reads the map's files one after another, each read through once, from
+// start to end, and dropped once its facts are taken: a large map costs the
+// memory of its facts, whatever the size of its files, whose pages are the
+// system's to take back as the reading leaves them behind.
 class FolderReader {
 public:
     FolderReader(const std::string& folder, FileSystem& files, ProblemList& problems,
                  MapFacts& facts, const StopTest& stop)
         : Folder(folder), Files(files), Problems(problems), Facts(facts), Stop(stop) {}
 
-    // Hands the document of the file at the relative path to use, with the
-    // reader's errors reported; reports a file that cannot be read instead,
-    // and says whether it could. Once the check is stopped, reads nothing.
+    // Hands the reading of the file at the relative path to use, its faults
+    // reported as they are met and the rest of the file read after use for
+    // theirs; reports a file that cannot be read instead, and says whether it
+    // could. Once the check is stopped, reads nothing.
     template <class Use> bool Read(const std::string& relative, Use&& use) {
         if (Stop())
             return false;
         std::string reason;
-        const std::unique_ptr<InputFile> file = Files.Read(JoinPath(Folder, relative), reason, LargestMapFile);
-        if (!file) {
-            Facts.Files.push_back(relative);
+        const std::unique_ptr<InputFile> input =
+            Files.Read(JoinPath(Folder, relative), reason, LargestMapFile);
+        const FactFile file = Register(relative);
+        if (!input) {
             Problems.Add(relative, 0, {"cannot be read: ", reason});
             return false;
         }
-        const GasDocument gas = ReadGas(file->Bytes(), Stop.Function());
-        use(gas, Register(relative, gas));
+        GasReader gas(input->Bytes(), Faults(file), Stop.Function());
+        use(gas, file);
+        gas.ReadToEnd();
         return true;
     }
 
@@ -52,14 +57,19 @@ public:
         return Read(relative, use);
     }
 
-    // Numbers the file and reports what the reader could not read in it.
-    FactFile Register(const std::string& relative, const GasDocument& gas) {
+    // Numbers the file; what is handed back names it by `relative`, which
+    // must outlive it.
+    FactFile Register(std::string_view relative) {
         const int index = static_cast<int>(Facts.Files.size());
-        Facts.Files.push_back(relative);
-        for (const GasError& error : gas.Errors())
-            Problems.Add(relative, error.Line, {error.Message});
-        Problems.AddLeftOut(relative, gas.ErrorsLeftOut());
-        return {relative, index, Problems, Stop};
+        Facts.Files.emplace_back(relative);
+        return {relative, index, Problems};
+    }
+
+    // What the gas reader cannot read in the file, reported as its problems.
+    static GasFaults Faults(const FactFile& file) {
+        return [&file](int line, std::initializer_list<std::string_view> parts) {
+            file.Report(line, parts);
+        };
     }
 
     // The names in the relative folder of the folders, or else of the gas
@@ -93,35 +103,35 @@ void ReadRegion(FolderReader& reader, const std::string& name, MapFacts& facts) 
     RegionFacts& region = facts.Regions.emplace_back();
     region.Name = name;
     const std::string folder = "regions/" + name + "/";
-    reader.Read(folder + "main.gas", [&](const GasDocument& gas, const FactFile& file) {
+    reader.Read(folder + "main.gas", [&](GasReader& gas, const FactFile& file) {
         ReadRegionMain(gas, file, region);
     });
     reader.Read(
         folder + "terrain_nodes/nodes.gas",
-        [&](const GasDocument& gas, const FactFile& file) { ReadNodeList(gas, file, region); });
+        [&](GasReader& gas, const FactFile& file) { ReadNodeList(gas, file, region); });
     const std::optional<Names> objects = reader.List(folder + "objects", false);
     region.ObjectsRead = objects.has_value();
     for (const std::string& objectFile : objects.value_or(Names()))
         if (!reader.Read(folder + "objects/" + objectFile,
-                         [&](const GasDocument& gas, const FactFile& file) {
+                         [&](GasReader& gas, const FactFile& file) {
                              ReadObjects(gas, file, region);
                          }))
             region.ObjectsRead = false;
     reader.Read(
         folder + "index/streamer_node_index.gas",
-        [&](const GasDocument& gas, const FactFile& file) { ReadNodeIndex(gas, file, region); });
+        [&](GasReader& gas, const FactFile& file) { ReadNodeIndex(gas, file, region); });
     reader.Read(
         folder + "index/streamer_node_content_index.gas",
-        [&](const GasDocument& gas, const FactFile& file) { ReadContentIndex(gas, file, region); });
+        [&](GasReader& gas, const FactFile& file) { ReadContentIndex(gas, file, region); });
     reader.ReadIfPresent(
         folder + "index/node_mesh_index.gas",
-        [&](const GasDocument& gas, const FactFile& file) { ReadMeshIndex(gas, file, region); });
+        [&](GasReader& gas, const FactFile& file) { ReadMeshIndex(gas, file, region); });
     reader.ReadIfPresent(
         folder + "editor/stitch_helper.gas",
-        [&](const GasDocument& gas, const FactFile& file) { ReadStitchHelper(gas, file, region); });
+        [&](GasReader& gas, const FactFile& file) { ReadStitchHelper(gas, file, region); });
     reader.ReadIfPresent(
         folder + "lights/lights.gas",
-        [&](const GasDocument& gas, const FactFile& file) { ReadLights(gas, file, region); });
+        [&](GasReader& gas, const FactFile& file) { ReadLights(gas, file, region); });
 }
 
 } // namespace
@@ -133,21 +143,25 @@ MapReading ReadMapFolder(const std::string& folder, FileSystem& files, ProblemLi
     FolderReader reader(folder, files, problems, facts, stop);
 
     std::string reason;
-    const std::unique_ptr<InputFile> main = files.Read(JoinPath(folder, "main.gas"), reason, LargestMapFile);
+    const std::unique_ptr<InputFile> main =
+        files.Read(JoinPath(folder, "main.gas"), reason, LargestMapFile);
     if (!main) {
         reading.NotAMap = "its main.gas cannot be read: " + reason;
         return reading;
     }
-    const GasDocument mainGas = ReadGas(main->Bytes(), stop.Function());
-    if (!FirstOfType(mainGas.Root().Blocks(), "map")) {
+    // Its problems go with the others, which a folder that is no map drops.
+    const FactFile mainFile = reader.Register("main.gas");
+    GasReader mainGas(main->Bytes(), FolderReader::Faults(mainFile), stop.Function());
+    if (!EnterFirst(mainGas,
+                    [](const GasBlock& block) { return SameTextIgnoringCase(block.Type, "map"); })) {
         reading.NotAMap = "its main.gas holds no [t:map,...] block";
         return reading;
     }
-    reader.Register("main.gas", mainGas);
-    reader.Read("index/stitch_index.gas", [&](const GasDocument& gas, const FactFile& file) {
+    mainGas.ReadToEnd();
+    reader.Read("index/stitch_index.gas", [&](GasReader& gas, const FactFile& file) {
         ReadStitchIndex(gas, file, facts);
     });
-    reader.Read("info/start_positions.gas", [&](const GasDocument& gas, const FactFile& file) {
+    reader.Read("info/start_positions.gas", [&](GasReader& gas, const FactFile& file) {
         ReadStartPositions(gas, file, facts);
     });
     const std::optional<Names> regions = reader.List("regions", true);

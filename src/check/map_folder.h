@@ -9,8 +9,11 @@
 
 class FileSystem;
 
-// The largest file of a map the check reads.
-inline constexpr std::uint64_t LargestMapFile = std::uint64_t{1} << 30;
+// The largest file of a map the check reads: above the largest Terrasow
+// writes with relief, the node list of a 4096 x 4096 region (10.5 GiB), and
+// no larger, so that whatever the check counts in one file (an index line
+// "x=0x1;" takes 6 bytes) fits its 32 bits.
+inline constexpr std::uint64_t LargestMapFile = std::uint64_t{16} << 30;
 
 // What the check takes from a map folder.
 struct MapReading {

@@ -10,8 +10,12 @@ std::string ProblemLine(const MapProblem& problem) {
 }
 
 ProblemList::Tally& ProblemList::TallyOf(std::string_view file) {
+    if (LastTally && file == LastFile)
+        return *LastTally;
     const auto at = Files.find(file);
-    return at != Files.end() ? at->second : Files[std::string(file)];
+    LastTally = at != Files.end() ? &at->second : &Files[std::string(file)];
+    LastFile = file;
+    return *LastTally;
 }
 
 void ProblemList::Add(std::string_view file, int line,
@@ -27,13 +31,6 @@ void ProblemList::Add(std::string_view file, int line,
     for (const std::string_view part : parts)
         text += part;
     Problems.push_back({std::string(file), line, std::move(text)});
-}
-
-void ProblemList::AddLeftOut(std::string_view file, std::size_t count) {
-    if (count == 0)
-        return;
-    Found += count;
-    TallyOf(file).LeftOut += count;
 }
 
 std::vector<MapProblem> ProblemList::Sorted() && {

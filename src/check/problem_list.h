@@ -21,16 +21,13 @@ struct MapProblem {
 std::string ProblemLine(const MapProblem& problem);
 
 // Problems as the check finds them, each told in parts. A hostile file may
-// hold millions: the first ProblemsKeptPerFile found in each file are kept,
-// and the others only counted.
+// hold billions: the first ProblemsKeptPerFile found in each file are kept,
+// and the others only counted, in a few steps each.
 inline constexpr std::size_t ProblemsKeptPerFile = 1000;
 
 class ProblemList {
 public:
     void Add(std::string_view file, int line, std::initializer_list<std::string_view> parts);
-    // Problems of the file that were found and counted elsewhere (by the gas
-    // reader), to be counted as left out.
-    void AddLeftOut(std::string_view file, std::size_t count);
     // By file, then by line; those of one line in the order found. A file
     // with problems left out ends with "and N more problems in this file",
     // a line of the whole file's.
@@ -49,6 +46,9 @@ private:
     std::vector<MapProblem> Problems;
     // Ordered rather than hashed: file names come from the folder being read.
     std::map<std::string, Tally, std::less<>> Files;
+    // The file of the problem added last, whose problems mostly come together.
+    std::string LastFile;
+    Tally* LastTally = nullptr;
     std::size_t Found = 0;
 };
 

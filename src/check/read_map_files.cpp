@@ -1,72 +1,72 @@
 #include "check/read_map_files.h"
 
-#include "gas/gas_numbers.h"
 #include "text/ascii.h"
-
-#include <span>
 
 namespace {
 
-void Positions(const GasBlock& block, const FactFile& file, MapFacts& map) {
-    for (const GasValue& value : block.Values())
-        if (SameTextIgnoringCase(value.Name, "position"))
-            if (const std::optional<std::uint32_t> node = PositionNode(value, file))
-                map.StartPositions.push_back({*node, value.Line});
-}
-
-void Stitches(const GasBlock& block, std::uint32_t region, const FactFile& file, MapFacts& map) {
-    std::size_t step = 0;
-    for (const GasValue& value : block.Values()) {
-        if (file.Stop.Every(++step))
-            return;
-        const std::vector<std::string_view> fields = Fields(value.Text);
-        const auto node = fields.size() == 4 ? ReadHex(fields[0]) : std::nullopt;
-        const auto door = fields.size() == 4 ? ReadWholeNumber(fields[1]) : std::nullopt;
-        const auto farNode = fields.size() == 4 ? ReadHex(fields[2]) : std::nullopt;
-        const auto farDoor = fields.size() == 4 ? ReadWholeNumber(fields[3]) : std::nullopt;
-        if (node && door && farNode && farDoor)
-            map.Stitches.push_back(
-                {region, *node, *door, *farNode, *farDoor, value.Line, block.Line});
-        else
-            file.Report(value.Line,
-                        {"the stitch '", value.Text, "' is not 0xNODE,DOOR,0xFARNODE,FARDOOR"});
+void Stitches(GasReader& gas, std::uint32_t region, int regionLine, const FactFile& file,
+              MapFacts& map) {
+    while (const std::optional<GasItem> item = gas.Next()) {
+        if (item->IsBlock)
+            continue;
+        const GasValue& value = item->Value;
+        if (const auto numbers = NumbersOf(value, "the stitch",
+                                           {{true, "the stitch's node"},
+                                            {false, "the stitch's door"},
+                                            {true, "the stitch's far node"},
+                                            {false, "the stitch's far door"}},
+                                           "0xNODE,DOOR,0xFARNODE,FARDOOR", file))
+            map.Stitches.push_back({region, static_cast<std::uint32_t>((*numbers)[0]),
+                                    static_cast<std::int32_t>((*numbers)[1]),
+                                    static_cast<std::uint32_t>((*numbers)[2]),
+                                    static_cast<std::int32_t>((*numbers)[3]), value.Line,
+                                    regionLine});
     }
 }
 
 } // namespace
 
-// The blocks are walked in file order without recursion, however deep they
-// nest: a [start_position] block gives its own positions and those of every
-// block inside it, its camera's.
-void ReadStartPositions(const GasDocument& gas, const FactFile& file, MapFacts& map) {
+// Every block is entered, however deep, in file order: the reading keeps the
+// nesting, so this walk needs no recursion. A [start_position] block gives
+// its own positions and those of every block inside it, its camera's.
+void ReadStartPositions(GasReader& gas, const FactFile& file, MapFacts& map) {
     map.StartFile = file.Index;
-    const std::span<const GasBlock> all = gas.Root().AllInside();
-    for (std::size_t at = 0; at < all.size(); ++at) {
-        if (file.Stop.Every(at + 1))
+    std::size_t start = 0; // the depth of the [start_position] block being read; 0 outside one
+    while (true) {
+        const std::size_t depth = gas.Depth();
+        const std::optional<GasItem> item = gas.Next();
+        if (!item && depth == 0)
             return;
-        if (!SameTextIgnoringCase(all[at].Name(), "start_position"))
-            continue;
-        const std::size_t inside = all[at].AllInside().size();
-        for (std::size_t block = at; block <= at + inside; ++block) {
-            if (file.Stop.Every(block + 1))
-                return;
-            Positions(all[block], file, map);
+        if (!item) {
+            start = depth == start ? 0 : start;
+        } else if (item->IsBlock) {
+            gas.Enter();
+            if (start == 0 && SameTextIgnoringCase(item->Block.Name, "start_position"))
+                start = gas.Depth();
+        } else if (start != 0 && SameTextIgnoringCase(item->Value.Name, "position")) {
+            if (const std::optional<std::uint32_t> node = PositionNode(item->Value, file))
+                map.StartPositions.push_back({*node, item->Value.Line});
         }
-        at += inside;
     }
 }
 
-void ReadStitchIndex(const GasDocument& gas, const FactFile& file, MapFacts& map) {
+// A [t:stitch_index] block is looked for at any depth, but not inside
+// another one: the values right inside it are its stitches.
+void ReadStitchIndex(GasReader& gas, const FactFile& file, MapFacts& map) {
     map.StitchFile = file.Index;
-    const std::span<const GasBlock> all = gas.Root().AllInside();
-    for (std::size_t at = 0; at < all.size(); ++at) {
-        if (file.Stop.Every(at + 1))
+    while (true) {
+        const std::size_t depth = gas.Depth();
+        const std::optional<GasItem> item = gas.Next();
+        if (!item && depth == 0)
             return;
-        const GasBlock& block = all[at];
-        if (!SameTextIgnoringCase(block.Type(), "stitch_index"))
+        if (!item || !item->IsBlock)
             continue;
-        if (const auto region = HexOf(block.Name(), block.Line, file, "the region guid"))
-            Stitches(block, *region, file, map);
-        at += block.AllInside().size();
+        const GasBlock& block = item->Block;
+        if (!SameTextIgnoringCase(block.Type, "stitch_index")) {
+            gas.Enter();
+        } else if (const auto region = HexOf(block.Name, block.Line, file, "the region guid")) {
+            gas.Enter();
+            Stitches(gas, *region, block.Line, file, map);
+        }
     }
 }

@@ -1,6 +1,21 @@
 #include "gas/gas_numbers.h"
 
+#include "text/ascii.h"
+
+#include <algorithm>
 #include <charconv>
+
+namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsHexDigit(char c) {
+    return HexDigitValue(c) >= 0;
+}
+
+} // namespace
 
 std::optional<std::uint32_t> ReadHex(std::string_view text) {
     if (text.size() < 3 || text[0] != '0' || (text[1] != 'x' && text[1] != 'X'))
@@ -26,6 +41,16 @@ std::optional<std::int32_t> ReadWholeNumber(std::string_view text) {
     if (const std::optional<std::uint32_t> hex = ReadHex(text))
         return *hex <= 0x7FFFFFFFu ? std::optional(static_cast<std::int32_t>(*hex)) : std::nullopt;
     return ReadInteger(text);
+}
+
+bool IsHexText(std::string_view text) {
+    return text.size() >= 3 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X') &&
+           std::ranges::all_of(text.substr(2), IsHexDigit);
+}
+
+bool IsWholeNumberText(std::string_view text) {
+    const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
+    return IsHexText(text) || (!digits.empty() && std::ranges::all_of(digits, IsDigit));
 }
 
 std::vector<std::string_view> Fields(std::string_view text) {

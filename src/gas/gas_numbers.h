@@ -20,6 +20,14 @@ std::optional<std::int32_t> ReadInteger(std::string_view text);
 // its value fits 31 bits.
 std::optional<std::int32_t> ReadWholeNumber(std::string_view text);
 
+// Whether text is written as ReadHex reads a number, whatever its value:
+// what ReadHex refuses in this form lies beyond 32 bits.
+bool IsHexText(std::string_view text);
+
+// Whether text is written in a form ReadWholeNumber reads, whatever its
+// value: what ReadWholeNumber refuses in these forms lies beyond its range.
+bool IsWholeNumberText(std::string_view text);
+
 // The comma-separated parts of a value, each without the blanks around it:
 // "1, 2,0x0A" gives "1", "2", "0x0A".
 std::vector<std::string_view> Fields(std::string_view text);

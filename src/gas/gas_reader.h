@@ -1,17 +1,16 @@
 #pragma once
 
+#include <climits>
 #include <cstddef>
-#include <cstdint>
 #include <functional>
-#include <iterator>
+#include <initializer_list>
+#include <memory>
 #include <optional>
-#include <span>
-#include <string>
 #include <string_view>
 #include <vector>
 
-// Reads the text of one gas file into its tree of blocks and values, as the
-// world editor and Terrasow write them:
+// Reads the text of one gas file statement by statement, in file order, as
+// the world editor and Terrasow write it:
 //
 //   [t:snode,n:0x00A0B0C0]         a block: type and name, or [name] alone
 //   {                              (the brace may share the header's line)
@@ -26,8 +25,11 @@
 // several values, and "//" and "/* */" are comments outside quotes and raw
 // text. Lines end with CR LF or LF alone.
 //
-// Every view points into the text handed to ReadGas, which must outlive the
-// document and everything taken from it.
+// A node list holds millions of blocks, and a hostile text may be nothing
+// but blocks of four bytes, "[]{}": the reading keeps none of them, only the
+// blocks open around the statement it stands at, so a text of any size is
+// read in the memory of its nesting, which is bounded. Every view it hands
+// out points into the text, which must outlive them.
 
 // One value: `type name = text;`.
 struct GasValue {
@@ -39,200 +41,39 @@ struct GasValue {
     int Line = 0; // of the name, counted from 1
 };
 
-class GasBlock;
-
-// The values of one block, in file order. A large file holds millions of
-// them, so the document keeps none: they are read again from the text as the
-// range is walked, just as ReadGas read them, blocks inside stepped over.
-class GasValueRange {
-public:
-    class Iterator {
-    public:
-        using value_type = GasValue;
-        using difference_type = std::ptrdiff_t;
-
-        const GasValue& operator*() const { return Current; }
-        const GasValue* operator->() const { return &Current; }
-        Iterator& operator++() {
-            Next();
-            return *this;
-        }
-        void operator++(int) { Next(); }
-        bool operator==(std::default_sentinel_t) const { return Done; }
-
-    private:
-        friend class GasValueRange;
-        void Next();
-
-        GasValue Current;
-        const char* At = nullptr;
-        const char* End = nullptr;
-        const GasBlock* Inner = nullptr; // the next block inside, to step over
-        const GasBlock* InnerEnd = nullptr;
-        int Line = 0;
-        std::size_t Loose = 0; // the '{' without a header open within the block
-        bool Top = false;      // the document's root, which a '}' does not end
-        bool Done = true;
-    };
-
-    explicit GasValueRange(const GasBlock& block) : Block(&block) {}
-    Iterator begin() const;
-    std::default_sentinel_t end() const { return {}; }
-
-private:
-    const GasBlock* Block;
+// A block's header, with t:type and n:name in either order, or a plain
+// [name]; other parts are the game's business.
+struct GasBlock {
+    std::string_view Type; // "snode" of [t:snode,n:0x00A0B0C0]; empty for [name]
+    std::string_view Name; // "0x00A0B0C0" there; "door*" of [door*]
+    int Line = 0;          // of the header
 };
 
-// The blocks inside a block, in file order. A document keeps its blocks in
-// file order, each followed by the blocks inside it, so the next one lies
-// past all of those.
-class GasBlockRange {
-public:
-    class Iterator {
-    public:
-        using value_type = GasBlock;
-        using difference_type = std::ptrdiff_t;
-
-        const GasBlock& operator*() const { return *At; }
-        const GasBlock* operator->() const { return At; }
-        Iterator& operator++();
-        void operator++(int) { ++*this; }
-        bool operator==(const Iterator&) const = default;
-
-    private:
-        friend class GasBlockRange;
-        const GasBlock* At = nullptr;
-    };
-
-    explicit GasBlockRange(const GasBlock& block) : Block(&block) {}
-    Iterator begin() const;
-    Iterator end() const;
-    std::size_t size() const;
-    bool empty() const { return size() == 0; }
-
-private:
-    const GasBlock* Block;
+// A statement the reading hands out: a value, or a block at its '{'.
+struct GasItem {
+    bool IsBlock = false;
+    GasBlock Block; // when IsBlock
+    GasValue Value; // otherwise
 };
 
-// One block: its header's type and name, and what stands between its braces.
-// A hostile text may be nothing but blocks of four bytes, "[]{}", so a block
-// keeps only where it lies in the text, in 32 bytes: its type and name are
-// read again from its header when asked for.
-class GasBlock {
-public:
-    // "snode" of [t:snode,n:0x00A0B0C0]; empty for [name] and for the root.
-    std::string_view Type() const;
-    // "0x00A0B0C0" there; "door*" of [door*]; empty for the root.
-    std::string_view Name() const;
-
-    GasBlockRange Blocks() const { return GasBlockRange(*this); }
-    // Every block inside it at any depth, in file order: each block is
-    // followed by all of its own, so a walk needs no recursion.
-    std::span<const GasBlock> AllInside() const;
-    GasValueRange Values() const { return GasValueRange(*this); }
-    // The first value of that name, ASCII case aside.
-    std::optional<GasValue> Find(std::string_view name) const;
-
-private:
-    friend class GasParser;
-    friend class GasBlockRange;
-    friend class GasValueRange;
-
-    struct HeaderParts {
-        std::string_view Type;
-        std::string_view Name;
-    };
-    HeaderParts ReadHeaderParts() const;
-    const char* Body() const { return Header + BodyOffset; }
-    // Where the reading of the block around it goes on: past its '}', or
-    // where the reading of the text ended when it has none.
-    const char* Resume() const { return Header + ResumeOffset; }
-    int BodyLine() const;
-
-    // Its '[', or the text's start for the root. The offsets below count
-    // from there: ReadGas reads no text of 4 GiB or more.
-    const char* Header = nullptr;
-    std::uint32_t BodyOffset = 0; // just past its '{'
-    std::uint32_t ResumeOffset = 0;
-    int ResumeLine = 0;
-    std::uint32_t InnerCount = 0; // the blocks right inside it
-    std::uint32_t Below = 0;      // all blocks inside it, at any depth
-
-public:
-    // Last, beside the 32-bit counts, so that it takes no room of its own.
-    int Line = 0; // of the header; 0 for the document's root
-};
-
-inline GasBlockRange::Iterator& GasBlockRange::Iterator::operator++() {
-    At += 1 + At->Below;
-    return *this;
-}
-
-inline GasBlockRange::Iterator GasBlockRange::begin() const {
-    Iterator it;
-    it.At = Block + 1;
-    return it;
-}
-
-inline GasBlockRange::Iterator GasBlockRange::end() const {
-    Iterator it;
-    it.At = Block + 1 + Block->Below;
-    return it;
-}
-
-inline std::size_t GasBlockRange::size() const {
-    return Block->InnerCount;
-}
-
-inline std::span<const GasBlock> GasBlock::AllInside() const {
-    return {this + 1, Below};
-}
-
-// What could not be read, on the line where it starts.
-struct GasError {
-    int Line = 0;
-    std::string Message;
-};
-
-// A hostile text may hold millions of faults: the reader keeps this many in
-// full and only counts the others.
-inline constexpr std::size_t GasErrorsKept = 1000;
+// Where the reading tells what it cannot read, as it meets it: the line the
+// fault starts on, and its message in parts, joined only by a caller that
+// keeps it.
+using GasFaults = std::function<void(int line, std::initializer_list<std::string_view> parts)>;
 
 // Blocks inside blocks inside blocks: the game's files nest a handful deep.
 // A block opened deeper than this ends the reading of the text.
 inline constexpr std::size_t GasDeepestBlock = 1000;
 
-struct GasErrorList {
-    std::vector<GasError> Kept;
-    std::size_t LeftOut = 0; // found past the first GasErrorsKept
-};
+// Lines are counted up to this one; whatever stands further down a longer
+// text is told on it. No map file Terrasow writes comes near it.
+inline constexpr int GasLastLine = INT_MAX;
 
-class GasDocument {
-public:
-    GasDocument(GasDocument&&) = default;
-    GasDocument& operator=(GasDocument&&) = default;
-    GasDocument(const GasDocument&) = delete; // its blocks lie side by side in its storage
-    GasDocument& operator=(const GasDocument&) = delete;
+class GasScanner;
 
-    // The file as a whole: its blocks are the top-level blocks. A value
-    // outside every block is an error, but is kept here.
-    const GasBlock& Root() const { return AllBlocks.front(); }
-    // The first GasErrorsKept found, in order of lines; empty when the whole
-    // text was read.
-    const std::vector<GasError>& Errors() const { return Problems.Kept; }
-    // How many more were found.
-    std::size_t ErrorsLeftOut() const { return Problems.LeftOut; }
-
-private:
-    friend class GasParser;
-    GasDocument() = default;
-
-    std::vector<GasBlock> AllBlocks; // the root first, then in file order
-    GasErrorList Problems;
-};
-
-// Reads the whole text. What cannot be read is not thrown but recorded, and
-// reading goes on after it wherever the rest can still be told apart:
+// Reads one text. What cannot be read is told to the faults and not thrown,
+// and the reading goes on after it wherever the rest can still be told
+// apart:
 //   - a value without ";" before its line ends or before a brace, or cut
 //     short by a "//" comment, or by a "/*" comment that more of the value
 //     follows: the value is kept up to there, and reading goes on after it;
@@ -241,17 +82,64 @@ private:
 //     arguments as bare values, action* = f("a",1); and such a value runs to
 //     the ';' outside its quotes;
 //   - a quoted value or raw text that never ends, or an unclosed "/*": the
-//     rest of the file is lost;
-//   - a block opened more than GasDeepestBlock deep: the rest of the file is
-//     lost, and the blocks open there are closed without a word;
-//   - a block never closed: it is closed at the end of the file;
+//     rest of the text is lost;
+//   - a block opened more than GasDeepestBlock deep: the rest of the text is
+//     lost, and the blocks open there end without a word;
+//   - a block never closed: it ends with the text, and is told then;
 //   - a "}" that closes no block: it is skipped;
 //   - a header without "]", a header not followed by "{" (it makes no
 //     block), a "{" without a header (it makes none either: what it holds up
 //     to its "}" belongs to the block around it), a line that is neither a
-//     block nor a value.
+//     block nor a value, a value outside every block (which is handed out
+//     all the same).
 // The reading ends early, as at the end of the text, once `stop` (asked
-// every few thousand statements) says so. Time and memory grow linearly
-// with the text, whatever it holds. The text must be shorter than 4 GiB
-// (a longer one is a fault of the caller). Throws nothing but std::bad_alloc.
-GasDocument ReadGas(std::string_view text, const std::function<bool()>& stop = {});
+// every few thousand statements) says so. Time grows linearly with the text
+// and memory with its deepest nesting, whatever it holds. Throws nothing but
+// std::bad_alloc.
+class GasReader {
+public:
+    explicit GasReader(std::string_view text, GasFaults faults = {},
+                       std::function<bool()> stop = {});
+    ~GasReader();
+    GasReader(const GasReader&) = delete;
+    GasReader& operator=(const GasReader&) = delete;
+
+    // The next value or block right inside the block the reading is in (at
+    // first, the text's top level), or nothing at that block's "}" or the
+    // end of the text, after which the reading is in the block around it
+    // again; at the top level nothing means the end, for good. A block handed
+    // out is read through on the next call, its faults told and nothing of
+    // it handed out, unless Enter is called first.
+    std::optional<GasItem> Next();
+    // Into the block that Next has just handed out.
+    void Enter();
+    // The blocks entered that have not ended: 0 at the top level.
+    std::size_t Depth() const { return Entered; }
+    // Reads the rest of the text, for its faults.
+    void ReadToEnd();
+
+private:
+    struct Open {
+        bool IsBlock = false; // false for a "{" without a header
+        std::string_view Header;
+        int Line = 0;
+    };
+
+    std::optional<GasBlock> Header();
+    bool TooDeep();
+    void OpenLoose();
+    bool Close();
+    void EndOfText();
+
+    std::unique_ptr<GasScanner> Scanner;
+    GasFaults Faults;
+    std::function<bool()> Stop;
+    std::vector<Open> Opened;
+    std::size_t Blocks = 0; // among Opened, those with a header
+    // The blocks entered: while Blocks is more, the reading stands inside one
+    // not entered, and hands out nothing.
+    std::size_t Entered = 0;
+    std::size_t Statements = 0;
+    bool Ended = false;    // before the end of the text, with its open blocks untold
+    bool Finished = false; // every open block has ended with the text
+};

@@ -45,20 +45,18 @@ std::string Shown(std::string_view text) {
 } // namespace
 
 void GasScanner::Fail(int line, std::initializer_list<std::string_view> parts) {
-    if (!Errors)
-        return;
-    if (Errors->Kept.size() == GasErrorsKept) {
-        ++Errors->LeftOut;
-        return;
-    }
-    std::string message;
-    for (const std::string_view part : parts)
-        message += part;
-    Errors->Kept.push_back({line, std::move(message)});
+    if (Faults)
+        Faults(line, parts);
+}
+
+// A text of more lines than an int counts goes on being read on its last.
+void GasScanner::AddLines(std::size_t count) {
+    const auto room = static_cast<std::size_t>(GasLastLine - Line);
+    Line = count < room ? Line + static_cast<int>(count) : GasLastLine;
 }
 
 void GasScanner::CountLines(const char* begin, const char* end) {
-    Line += static_cast<int>(std::count(begin, end, '\n'));
+    AddLines(static_cast<std::size_t>(std::count(begin, end, '\n')));
 }
 
 bool GasScanner::StartsComment(const char* p) const {
@@ -90,7 +88,7 @@ bool GasScanner::SkipBlanks() {
         if (IsBlank(c) || c == '\r') {
             ++At;
         } else if (c == '\n') {
-            ++Line;
+            AddLines(1);
             ++At;
         } else if (c == '/' && At + 1 < End && At[1] == '/') {
             SkipToLineEnd();

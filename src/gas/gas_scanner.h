@@ -2,22 +2,20 @@
 
 #include "gas/gas_reader.h"
 
+#include <cstddef>
 #include <initializer_list>
 #include <string_view>
-#include <vector>
 
-// The statements of gas text, one at a time: what ReadGas and the walk over a
-// block's values share, so that a text read again is read the same way. Each
-// call starts at At and leaves it past what was read, with Line counting the
-// line breaks passed. What cannot be read goes to the errors when there are
-// any to fill, the first GasErrorsKept of them in full and the rest counted;
-// a walk over values, which reads the text a second time, has none.
+// The statements of gas text, one at a time, for GasReader. Each call
+// starts at At and leaves it past what was read, with Line counting the
+// line breaks passed (up to GasLastLine). What cannot be read goes to the
+// faults, when there are any.
 class GasScanner {
 public:
     enum class Statement { Header, RawText, OpenBrace, CloseBrace, Value };
 
-    GasScanner(const char* at, const char* end, int line, GasErrorList* errors)
-        : At(at), End(end), Line(line), Errors(errors) {}
+    GasScanner(const char* at, const char* end, const GasFaults& faults)
+        : At(at), End(end), Faults(faults) {}
 
     // Past blanks, line breaks and comments; false at the end of the text.
     bool SkipBlanks();
@@ -35,10 +33,11 @@ public:
 
     const char* At;
     const char* End;
-    int Line;
+    int Line = 1;
 
 private:
     void CountLines(const char* begin, const char* end);
+    void AddLines(std::size_t count);
     bool StartsComment(const char* p) const;
     void SkipToLineEnd();
     bool SkipBlockComment();
@@ -53,5 +52,5 @@ private:
     void CutShortByComment(GasValue& value, const char* begin);
     void SkipQuotedPart(const GasValue& value, bool& reported);
 
-    GasErrorList* Errors;
+    const GasFaults& Faults;
 };

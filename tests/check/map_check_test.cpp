@@ -1,4 +1,5 @@
 #include "check/map_check.h"
+#include "check/map_folder.h"
 
 #include "command/generate_command.h"
 #include "gas/gas_reader.h"
@@ -9,6 +10,7 @@
 #include "platform/file_system.h"
 #include "platform/guid.h"
 #include "platform/settings_store.h"
+#include "terrain/terrain_plan.h"
 
 #include "check_text.h"
 #include "faulty_file_system.h"
@@ -123,6 +125,42 @@ const std::string C2Door4BackToC0 = Nodes + ":84: door 4 of node 0x00A0B0C2 lead
                                             "node 0x00A0B0C0, but that door leads back to ";
 const std::string StitchC2ToB0 =
     "\t[t:stitch_index,n:0x00000001]\r\n\t{\r\n\t\t* = 0x00A0B0C2,5,0x00B00000,6;\r\n\t}\r\n";
+
+// Door 2 of node 0x00A0B0C0 and door 4 of node 0x00A0B0C2 lead to each
+// other: both are renumbered alike, so a number the check takes leaves the
+// map sound, and one beyond the 32 bits a door id takes is out of range
+// where it stands, in both.
+TEST_F(MapCheckTest, DoorIdsBeyondTheirRangeAreOutOfRange) {
+    const struct {
+        const char* Why;
+        std::string Id;
+        std::string Problem; // after "<what> '<id>' ", at the id and at the fardoor
+    } cases[] = {
+        {"the largest", "2147483647", ""},
+        {"the smallest", "-2147483648", ""},
+        {"the largest in the editor's hexadecimal", "0x7FFFFFFF", ""},
+        {"one past the largest", "2147483648", "is out of range (-2147483648 to 2147483647)"},
+        {"one below the smallest", "-2147483649", "is out of range (-2147483648 to 2147483647)"},
+        {"far past 64 bits", "123456789012345678901234567890",
+         "is out of range (-2147483648 to 2147483647)"},
+        {"hexadecimal past 31 bits", "0x80000000", "is out of range (-2147483648 to 2147483647)"},
+        {"hexadecimal past 32 bits", "0x100000000", "is out of range (-2147483648 to 2147483647)"},
+        {"no number at all", "2147483648x", "is not a whole number"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(Map);
+        SetUp();
+        Apply(Replace(Nodes, "x farguid = 0x00A0B0C2;\r\n\t\t\t\ti id = 2;",
+                      "x farguid = 0x00A0B0C2;\r\n\t\t\t\ti id = " + c.Id + ";"));
+        Apply(Replace(Nodes, "i fardoor = 2;\r\n\t\t\t\tx farguid = 0x00A0B0C0;",
+                      "i fardoor = " + c.Id + ";\r\n\t\t\t\tx farguid = 0x00A0B0C0;"));
+        std::vector<std::string> expected;
+        if (!c.Problem.empty())
+            expected = {Nodes + ":26: the door's id '" + c.Id + "' " + c.Problem,
+                        Nodes + ":86: the door's fardoor '" + c.Id + "' " + c.Problem};
+        EXPECT_EQ(Lines(Check()), expected) << c.Why;
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, MapProblemTest,
@@ -275,6 +313,21 @@ INSTANTIATE_TEST_SUITE_P(
                                                  "\t\t* = 0x00A0B0C2,5,0x00B00000;\r\n\t}\r\n"))},
                     {StitchIndex + ":5: the stitch '0x00A0B0C2,5,0x00B00000' is not "
                                    "0xNODE,DOOR,0xFARNODE,FARDOOR"}},
+        ProblemCase{"stitched doors and a far node beyond their ranges, each told",
+                    {Write(StitchIndex,
+                           Stitches("\t[t:stitch_index,n:0x00000001]\r\n\t{\r\n"
+                                    "\t\t* = 0x00A0B0C2,2147483648,0x100B00000,-2147483649;\r\n"
+                                    "\t}\r\n"))},
+                    {StitchIndex + ":5: the stitch's door '2147483648' is out of range "
+                                   "(-2147483648 to 2147483647)",
+                     StitchIndex + ":5: the stitch's far node '0x100B00000' is out of range "
+                                   "(0x00000000 to 0xFFFFFFFF)",
+                     StitchIndex + ":5: the stitch's far door '-2147483649' is out of range "
+                                   "(-2147483648 to 2147483647)"}},
+        ProblemCase{"a targetnode beyond 32 bits",
+                    {Replace(Nodes, "x targetnode = 0x00A0B0C3;", "x targetnode = 0x100A0B0C3;")},
+                    {Nodes + ":9: the targetnode '0x100A0B0C3' is out of range (0x00000000 to "
+                             "0xFFFFFFFF)"}},
         ProblemCase{"the editor's trigger calls, quoted arguments in bare values, are sound",
                     {Replace(RegionMain, "notes = none;",
                              "notes = none;\r\n\t[trigger]\r\n\t{\r\n\t\taction* = "
@@ -345,15 +398,45 @@ TEST_F(MapCheckTest, AFolderWithoutAMapIsSaidToBeNone) {
     }
 }
 
+// A region as the Generate command makes it.
+struct GeneratedRegion {
+    const char* Reason;
+    std::string Width, Height;
+    int Rocks, Trees, Foliage;
+    RegionTheme Theme = RegionTheme::Classic;
+    int Relief = 0;
+    int Levels = 1;
+};
+
+void Generate(const GeneratedRegion& c, const std::string& folder) {
+    TMap map;
+    MemorySettingsStore settings;
+    LoadDefaults(map, settings);
+    TRegion& region = map.Regions.GetRegion(0);
+    region.RockCoverage = c.Rocks;
+    region.TreeCoverage = c.Trees;
+    region.FoliageCoverage = c.Foliage;
+    region.Theme = c.Theme;
+    TypeSelection rocks(RockTypes(c.Theme).DisplayNames());
+    TypeSelection trees(TreeTypes(c.Theme).DisplayNames());
+    TypeSelection foliage(FoliageTypes(c.Theme).DisplayNames());
+    GenerateInputs inputs;
+    inputs.Texts = {folder, "Two lines\r\nof description.", "My Map", "Jane Doe"};
+    inputs.WidthText = c.Width;
+    inputs.HeightText = c.Height;
+    inputs.Types[static_cast<std::size_t>(c.Theme)] = {&rocks, &trees, &foliage};
+    inputs.Relief.Relief = c.Relief;
+    inputs.Relief.Levels = c.Levels;
+    RandomSource random(7);
+    SystemGuidSource guids;
+    SystemClock clock;
+    GenerateServices services{random, guids, clock, SystemFiles()};
+    RunGenerate(map, inputs, services);
+}
+
 // What the Generate command writes passes, whatever its size and content.
 TEST(GeneratedMapCheck, EveryGeneratedMapIsSound) {
-    const struct {
-        const char* Reason;
-        std::string Width, Height;
-        int Rocks, Trees, Foliage;
-        RegionTheme Theme = RegionTheme::Classic;
-        int Relief = 0;
-    } cases[] = {
+    const GeneratedRegion cases[] = {
         {"one node: no doors at all", "1", "1", 1, 0, 0},
         {"a single row", "9", "1", 3, 3, 3},
         {"a single column", "1", "9", 3, 3, 3},
@@ -366,33 +449,24 @@ TEST(GeneratedMapCheck, EveryGeneratedMapIsSound) {
     };
     for (const auto& c : cases) {
         TempFolder temp;
-        TMap map;
-        MemorySettingsStore settings;
-        LoadDefaults(map, settings);
-        TRegion& region = map.Regions.GetRegion(0);
-        region.RockCoverage = c.Rocks;
-        region.TreeCoverage = c.Trees;
-        region.FoliageCoverage = c.Foliage;
-        region.Theme = c.Theme;
-        TypeSelection rocks(RockTypes(c.Theme).DisplayNames());
-        TypeSelection trees(TreeTypes(c.Theme).DisplayNames());
-        TypeSelection foliage(FoliageTypes(c.Theme).DisplayNames());
-        GenerateInputs inputs;
-        inputs.Texts = {temp / "map", "Two lines\r\nof description.", "My Map", "Jane Doe"};
-        inputs.WidthText = c.Width;
-        inputs.HeightText = c.Height;
-        inputs.Types[static_cast<std::size_t>(c.Theme)] = {&rocks, &trees, &foliage};
-        inputs.Relief.Relief = c.Relief;
-        RandomSource random(7);
-        SystemGuidSource guids;
-        SystemClock clock;
-        GenerateServices services{random, guids, clock, SystemFiles()};
-        RunGenerate(map, inputs, services);
-
+        Generate(c, temp / "map");
         const MapCheck check = CheckMap(temp / "map", SystemFiles());
         EXPECT_EQ(check.NotAMap, "") << c.Reason;
         EXPECT_EQ(Lines(check), std::vector<std::string>{}) << c.Reason;
     }
+}
+
+// The largest file Terrasow writes with relief is the node list of a region
+// of MaxReliefCells nodes: measured a node at a time on a small one, with a
+// twentieth more for the larger numbers of a larger region, it is no file
+// the check refuses to read.
+TEST(GeneratedMapCheck, TheLargestNodeListWithReliefIsReadable) {
+    TempFolder temp;
+    Generate({"hills of three levels", "32", "32", 0, 0, 0, RegionTheme::Classic, 60, 3},
+             temp / "map");
+    const auto bytes = fs::file_size(temp / "map/regions/region_1/terrain_nodes/nodes.gas");
+    const auto largest = bytes * static_cast<std::uintmax_t>(MaxReliefCells) / (32 * 32);
+    EXPECT_LE(largest + largest / 20, LargestMapFile);
 }
 
 // The golden world of 2 x 2 regions, whose regions' stitch helpers list

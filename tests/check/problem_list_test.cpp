@@ -22,20 +22,19 @@ TEST(ProblemList, SortsByFileThenLineAndKeepsTheOrderWithinALine) {
 }
 
 // A file's problems past the first ProblemsKeptPerFile are only counted, and
-// told in one line after those kept; the gas reader's own count adds to it.
+// told in one line after those kept.
 TEST(ProblemList, KeepsTheFirstOfAFileAndCountsTheRest) {
     ProblemList problems;
     for (std::size_t i = 0; i < ProblemsKeptPerFile + 5; ++i)
         problems.Add("b.gas", static_cast<int>(ProblemsKeptPerFile + 5 - i), {"fault"});
-    problems.AddLeftOut("b.gas", 10);
     problems.Add("a.gas", 1, {"one"});
-    problems.AddLeftOut("c.gas", 0);
-    EXPECT_EQ(problems.Count(), ProblemsKeptPerFile + 16);
+    problems.Add("b.gas", 1, {"after another file's"});
+    EXPECT_EQ(problems.Count(), ProblemsKeptPerFile + 7);
     const std::vector<MapProblem> sorted = std::move(problems).Sorted();
     ASSERT_EQ(sorted.size(), ProblemsKeptPerFile + 2);
     EXPECT_EQ(ProblemLine(sorted.front()), "a.gas:1: one");
     EXPECT_EQ(ProblemLine(sorted[1]), "b.gas:6: fault") << "the first found, sorted by line";
-    EXPECT_EQ(ProblemLine(sorted.back()), "b.gas: and 15 more problems in this file");
+    EXPECT_EQ(ProblemLine(sorted.back()), "b.gas: and 6 more problems in this file");
 }
 
 TEST(ProblemList, HexTextHasEightUpperCaseDigits) {

@@ -61,6 +61,33 @@ TEST(GasNumbers, ReadWholeNumberTakesBothFormsTheEditorWrites) {
         EXPECT_EQ(ReadWholeNumber(c.Text), c.Expected) << c.Reason;
 }
 
+// A number in its form whatever its value: what the readers above refuse in
+// such a form lies beyond their range, and is told so.
+TEST(GasNumbers, NumberFormsAreKnownWhateverTheValue) {
+    const struct {
+        const char* Reason;
+        std::string Text;
+        bool Hex;
+        bool Whole;
+    } cases[] = {
+        {"an identifier past 32 bits", "0x100000000", true, true},
+        {"a decimal past 64 bits", "123456789012345678901234567890", false, true},
+        {"a negative one", "-2147483649", false, true},
+        {"either case", "0XaB", true, true},
+        {"a sign alone", "-", false, false},
+        {"a plus sign", "+5", false, false},
+        {"a negative hexadecimal", "-0x5", false, false},
+        {"no digits", "0x", false, false},
+        {"a stray character", "0x5G", false, false},
+        {"a blank", "5 ", false, false},
+        {"empty", "", false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsHexText(c.Text), c.Hex) << c.Reason;
+        EXPECT_EQ(IsWholeNumberText(c.Text), c.Whole) << c.Reason;
+    }
+}
+
 TEST(GasNumbers, FieldsSplitAtCommasAndLoseTheirBlanks) {
     using Views = std::vector<std::string_view>;
     EXPECT_EQ(Fields("0.5,0,0.25,0x00A0B0C4"), (Views{"0.5", "0", "0.25", "0x00A0B0C4"}));

@@ -8,35 +8,65 @@
 
 namespace {
 
-// The tree in one line: a block as type:name@line{values blocks}, a value as
-// type name=text@line; with "|" standing for a line break inside a text.
-std::string Dump(const GasBlock& block) {
+// Every block entered, the text in one line: a block as
+// type:name@line{...}, a value as type name=text@line; in file order, with
+// "|" standing for a line break inside a text.
+std::string Dump(GasReader& gas) {
     std::string out;
-    for (const GasValue& value : block.Values()) {
-        if (!value.Type.empty())
-            out.append(value.Type).append(" ");
-        out.append(value.Name).append("=");
-        for (std::size_t at = 0; at < value.Text.size(); ++at) {
-            const bool lineEnd = value.Text.substr(at, 2) == "\r\n";
-            out += lineEnd ? '|' : value.Text[at];
-            at += lineEnd ? 1 : 0;
+    while (true) {
+        const std::size_t depth = gas.Depth();
+        const std::optional<GasItem> item = gas.Next();
+        if (!item && depth == 0)
+            return out;
+        if (!item) {
+            out += "}";
+        } else if (item->IsBlock) {
+            const GasBlock& block = item->Block;
+            out.append(block.Type).append(":").append(block.Name);
+            out.append("@").append(std::to_string(block.Line)).append("{");
+            gas.Enter();
+        } else {
+            const GasValue& value = item->Value;
+            if (!value.Type.empty())
+                out.append(value.Type).append(" ");
+            out.append(value.Name).append("=");
+            for (std::size_t at = 0; at < value.Text.size(); ++at) {
+                const bool lineEnd = value.Text.substr(at, 2) == "\r\n";
+                out += lineEnd ? '|' : value.Text[at];
+                at += lineEnd ? 1 : 0;
+            }
+            out.append("@").append(std::to_string(value.Line)).append(";");
         }
-        out.append("@").append(std::to_string(value.Line)).append(";");
     }
-    for (const GasBlock& inner : block.Blocks()) {
-        out.append(inner.Type()).append(":").append(inner.Name());
-        out.append("@").append(std::to_string(inner.Line));
-        out.append("{").append(Dump(inner)).append("}");
-    }
-    return out;
 }
 
-std::string Errors(const GasDocument& document) {
-    std::string out;
-    for (const GasError& error : document.Errors())
-        out.append(std::to_string(error.Line)).append(": ").append(error.Message).append("\n");
-    return out;
+// Enters every block to the end of the text: how many there were.
+std::size_t EnterEvery(GasReader& gas) {
+    std::size_t blocks = 0;
+    while (true) {
+        const std::size_t depth = gas.Depth();
+        const std::optional<GasItem> item = gas.Next();
+        if (!item && depth == 0)
+            return blocks;
+        if (item && item->IsBlock) {
+            gas.Enter();
+            ++blocks;
+        }
+    }
 }
+
+// The faults of a reading as they were told, one a line.
+struct Faults {
+    std::string Told;
+    GasFaults Sink() {
+        return [this](int line, std::initializer_list<std::string_view> parts) {
+            Told.append(std::to_string(line)).append(": ");
+            for (const std::string_view part : parts)
+                Told.append(part);
+            Told.append("\n");
+        };
+    }
+};
 
 struct ReadCase {
     const char* Reason;
@@ -79,7 +109,7 @@ TEST(GasReader, ReadsWhatTheEditorAndWeWrite) {
         {"a slash inside a value or a name", "[a]{path = art/maps;a/b = 1;}",
          ":a@1{path=art/maps@1;a/b=1@1;}"},
         {"values after an inner block belong to the outer one, in order",
-         "[a]{x=1;[b]{y=2;}z=3;[c]{}}", ":a@1{x=1@1;z=3@1;:b@1{y=2@1;}:c@1{}}"},
+         "[a]{x=1;[b]{y=2;}z=3;[c]{}}", ":a@1{x=1@1;:b@1{y=2@1;}z=3@1;:c@1{}}"},
         {"the editor's trigger calls: quoted arguments in a bare value",
          "[a]{\n\taction* = change_quest_state(\"quest_flooded_sanctuary\",\"completed\",0);\n"
          "\tcondition* = party_member_within_bounding_box(1.000000,1.000000,2.000000,"
@@ -92,9 +122,10 @@ TEST(GasReader, ReadsWhatTheEditorAndWeWrite) {
         {"an empty text", "", ""},
     };
     for (const ReadCase& c : cases) {
-        const GasDocument document = ReadGas(c.Text);
-        EXPECT_EQ(Errors(document), "") << c.Reason;
-        EXPECT_EQ(Dump(document.Root()), c.Tree) << c.Reason;
+        Faults faults;
+        GasReader gas(c.Text, faults.Sink());
+        EXPECT_EQ(Dump(gas), c.Tree) << c.Reason;
+        EXPECT_EQ(faults.Told, "") << c.Reason;
     }
 }
 
@@ -123,16 +154,17 @@ TEST(GasReader, ReportsWhatItCannotReadByLineAndGoesOn) {
         {"a quote closed, then one left open: one report", "[a]{f = g(\"x\") \"y;\n}",
          "1: a '\"' inside the value of 'f' is not closed on its line\n",
          ":a@1{f=g(\"x\") \"y@1;}"},
-        {"a quote that never closes", "[a]\n{\n\td = \"never;\n}\n",
-         "1: the block [a] is never closed\n3: the value of 'd' opens a quote that never "
-         "closes\n",
+        {"a quote that never closes: the open block is told at the end",
+         "[a]\n{\n\td = \"never;\n}\n",
+         "3: the value of 'd' opens a quote that never closes\n1: the block [a] is never "
+         "closed\n",
          ":a@1{}"},
         {"text after the closing quote, lines counted past the quote",
          "[a]\n{\nd = \"x\r\ny\" z;\ne = 1;\n}", "4: no ';' after the value of 'd'\n",
          ":a@1{d=x|y@3;e=1@5;}"},
         {"raw text that never ends", "[a]{\nc = [[ x ;\n}",
-         "1: the block [a] is never closed\n2: the value of 'c' opens raw text [[ that never "
-         "ends\n",
+         "2: the value of 'c' opens raw text [[ that never ends\n1: the block [a] is never "
+         "closed\n",
          ":a@1{}"},
         {"raw text outside a value", "[a]{[[ x ]] b = 1;}", "1: raw text [[ ]] outside a value\n",
          ":a@1{b=1@1;}"},
@@ -148,7 +180,7 @@ TEST(GasReader, ReportsWhatItCannotReadByLineAndGoesOn) {
          "[a]{[b] c = 1;}", "1: the block [b] has no '{' after it\n", ":a@1{c=1@1;}"},
         {"a '{' without a header inside a block: what it holds is the block's",
          "[a]{ {x = 1; [b]{z = 3;}} y = 2;}", "1: a '{' without a block header before it\n",
-         ":a@1{x=1@1;y=2@1;:b@1{z=3@1;}}"},
+         ":a@1{x=1@1;:b@1{z=3@1;}y=2@1;}"},
         {"a '{' without a header", "{\n}\n[a]{}", "1: a '{' without a block header before it\n",
          ":a@3{}"},
         {"a '{' never closed without a header", "{\n",
@@ -165,69 +197,83 @@ TEST(GasReader, ReportsWhatItCannotReadByLineAndGoesOn) {
         {"a value outside every block", "a = 1;\n[b]{}",
          "1: the value 'a' stands outside every block\n", "a=1@1;:b@2{}"},
         {"a block comment that never ends", "[a]\n{\n/* x\n}\n",
-         "1: the block [a] is never closed\n3: a '/*' comment that never ends\n", ":a@1{}"},
+         "3: a '/*' comment that never ends\n1: the block [a] is never closed\n", ":a@1{}"},
     };
     for (const FailCase& c : cases) {
-        const GasDocument document = ReadGas(c.Text);
-        EXPECT_EQ(Errors(document), c.Errors) << c.Reason;
-        EXPECT_EQ(Dump(document.Root()), c.Tree) << c.Reason;
+        Faults faults;
+        GasReader gas(c.Text, faults.Sink());
+        EXPECT_EQ(Dump(gas), c.Tree) << c.Reason;
+        EXPECT_EQ(faults.Told, c.Errors) << c.Reason;
     }
 }
 
-// Texts made to hurt the reader: each is read in bounded memory, and its
-// faults are told in a bounded list.
+// Texts made to hurt the reader: each is read without recursion, and
+// without keeping what it has read.
 TEST(GasReader, HostileTextsAreReadWithinBounds) {
     // Deep enough to overflow the stack of a reading that recursed.
     const std::string deepText = Repeated("[a]{", 200000);
-    const GasDocument deep = ReadGas(deepText);
-    EXPECT_EQ(Errors(deep),
+    Faults deepFaults;
+    GasReader deep(deepText, deepFaults.Sink());
+    EXPECT_EQ(EnterEvery(deep), GasDeepestBlock) << "nothing read past the limit";
+    EXPECT_EQ(deepFaults.Told,
               "1: blocks nested more than 1000 deep: the rest of the file is not read\n");
-    EXPECT_EQ(deep.Root().AllInside().size(), GasDeepestBlock);
-    EXPECT_EQ(Dump(*deep.Root().AllInside().rbegin()), "") << "nothing read past the limit";
 
-    // A fault for each byte: a document that kept them all would take
-    // gigabytes.
-    const GasDocument braces = ReadGas(Repeated("}", 500000));
-    EXPECT_EQ(braces.Errors().size(), GasErrorsKept);
-    EXPECT_EQ(braces.ErrorsLeftOut(), 500000 - GasErrorsKept);
-    EXPECT_EQ(braces.Errors().back().Line, 1);
+    // A fault for each byte, each told as it is met.
+    const std::string bracesText = Repeated("}", 500000);
+    std::size_t told = 0;
+    GasReader braces(bracesText, [&](int line, std::initializer_list<std::string_view>) {
+        EXPECT_EQ(line, 1);
+        ++told;
+    });
+    braces.ReadToEnd();
+    EXPECT_EQ(told, 500000u);
 }
 
-TEST(GasReader, AllInsideWalksEveryDepthInFileOrder) {
-    const GasDocument document = ReadGas("[a]{[b]{[c]{}}[d]{}}[e]{}");
+// A block not entered is read through: its faults are told, nothing of it is
+// handed out, and the reading goes on in the block around it.
+TEST(GasReader, ABlockNotEnteredIsReadThrough) {
+    Faults faults;
+    GasReader gas("[a]{x=1;[b]{junk; [c]{y=2;} z=3;}w=4;}\n[d]{}", faults.Sink());
     std::string names;
-    for (const GasBlock& block : document.Root().AllInside())
-        names += block.Name();
-    EXPECT_EQ(names, "abcde");
-    EXPECT_EQ(document.Root().Blocks().begin()->AllInside().size(), 3u);
+    while (const std::optional<GasItem> item = gas.Next()) {
+        names += item->Block.Name;
+        if (item->Block.Name != "a")
+            continue;
+        gas.Enter();
+        while (const std::optional<GasItem> inner = gas.Next())
+            names += inner->IsBlock ? std::string(inner->Block.Name) : std::string(inner->Value.Name);
+        names += "}";
+    }
+    EXPECT_EQ(names, "axbw}d");
+    EXPECT_EQ(faults.Told, "1: 'junk' is neither a value nor a block\n");
+    EXPECT_EQ(gas.Depth(), 0u);
 }
 
-// A stop asked for ends the reading early, its open blocks closed without a
+// An entered block that the text ends in ends with it, at every depth, and
+// is told once.
+TEST(GasReader, TheEndOfTheTextEndsEveryEnteredBlock) {
+    Faults faults;
+    GasReader gas("[a]{[b]{x=1;", faults.Sink());
+    EXPECT_EQ(Dump(gas), ":a@1{:b@1{x=1@1;}}");
+    EXPECT_EQ(faults.Told, "1: the block [b] is never closed\n1: the block [a] is never closed\n");
+    EXPECT_FALSE(gas.Next());
+}
+
+// A stop asked for ends the reading early, its open blocks ended without a
 // word.
 TEST(GasReader, StopEndsTheReading) {
     const std::string text = "[all]{" + Repeated("[a]{}", 100000) + "}";
+    const auto count = [&](std::function<bool()> stop) {
+        Faults faults;
+        GasReader gas(text, faults.Sink(), std::move(stop));
+        const std::size_t blocks = EnterEvery(gas);
+        EXPECT_EQ(faults.Told, "");
+        return blocks;
+    };
     int asked = 0;
-    const GasDocument stopped = ReadGas(text, [&] { return ++asked == 2; });
+    EXPECT_LT(count([&] { return ++asked == 2; }), 100000u);
     EXPECT_EQ(asked, 2);
-    EXPECT_EQ(Errors(stopped), "");
-    EXPECT_LT(stopped.Root().AllInside().size(), 100000u);
-    EXPECT_EQ(ReadGas(text, [] { return false; }).Root().AllInside().size(), 100001u);
-}
-
-TEST(GasReader, FindIgnoresCaseAndTakesTheFirst) {
-    const GasDocument document = ReadGas("[a]{x Guid = 1; guid = 2;}");
-    const GasBlock& block = *document.Root().Blocks().begin();
-    ASSERT_TRUE(block.Find("GUID"));
-    EXPECT_EQ(block.Find("GUID")->Text, "1");
-    EXPECT_FALSE(block.Find("id"));
-}
-
-// The document keeps its tree when it is moved, as it is when returned.
-TEST(GasReader, MovedDocumentKeepsItsTree) {
-    const std::string text = "[a]{b = 1;[c]{d = 2;}}";
-    GasDocument first = ReadGas(text);
-    const GasDocument second = std::move(first);
-    EXPECT_EQ(Dump(second.Root()), ":a@1{b=1@1;:c@1{d=2@1;}}");
+    EXPECT_EQ(count([] { return false; }), 100001u);
 }
 
 } // namespace
