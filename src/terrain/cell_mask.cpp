@@ -1,5 +1,7 @@
 #include "terrain/cell_mask.h"
 
+#include "map/stop_request.h"
+
 #include <algorithm>
 #include <array>
 
@@ -132,11 +134,14 @@ CellMask Without(const CellMask& a, const CellMask& b) {
     return out;
 }
 
-std::int32_t Label(const CellMask& mask, std::vector<std::int32_t>& labels) {
+std::int32_t Label(const CellMask& mask, std::vector<std::int32_t>& labels,
+                   const std::function<bool()>& stop) {
     labels.assign(mask.Cells.size(), -1);
     std::vector<std::size_t> stack;
     std::int32_t count = 0;
     for (std::size_t k = 0; k < mask.Cells.size(); ++k) {
+        if (k % static_cast<std::size_t>(mask.Height) == 0)
+            ThrowIfStopped(stop);
         if (!mask.Cells[k] || labels[k] >= 0)
             continue;
         stack.push_back(k);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // A set of cells of a Width x Height grid, one byte a cell, index
@@ -39,7 +40,10 @@ CellMask Without(const CellMask& a, const CellMask& b);
 
 // The set's pieces, joined edge to edge: per cell the number of its piece
 // from 0 (-1 outside the set), numbered in cell order; returns the count.
-std::int32_t Label(const CellMask& mask, std::vector<std::int32_t>& labels);
+// Asks `stop` once a column and fails as ThrowIfStopped does
+// (map/stop_request.h).
+std::int32_t Label(const CellMask& mask, std::vector<std::int32_t>& labels,
+                   const std::function<bool()>& stop = {});
 
 // Mends the pockets of ground the set's one-step surround closes in: cells
 // beyond that surround that no path edge to edge beyond it joins to the

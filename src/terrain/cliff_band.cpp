@@ -98,9 +98,10 @@ void LowerAround(CellMask& terrace, std::size_t cell) {
 
 // Takes away every plateau with a cell within one step of a misfit, in one
 // pass over the cells; returns how many.
-std::int32_t LowerPlateausAround(CellMask& terrace, const std::vector<std::size_t>& misfits) {
+std::int32_t LowerPlateausAround(CellMask& terrace, const std::vector<std::size_t>& misfits,
+                                 const std::function<bool()>& stop) {
     std::vector<std::int32_t> labels;
-    std::vector<std::uint8_t> gone(static_cast<std::size_t>(Label(terrace, labels)), 0);
+    std::vector<std::uint8_t> gone(static_cast<std::size_t>(Label(terrace, labels, stop)), 0);
     for (const std::size_t cell : misfits) {
         const auto i = static_cast<std::int32_t>(cell / static_cast<std::size_t>(terrace.Height));
         const auto j = static_cast<std::int32_t>(cell % static_cast<std::size_t>(terrace.Height));
@@ -128,6 +129,7 @@ constexpr int AllRounds = 64;
 std::int32_t CleanTerrace(CellMask& terrace, const CellMask& room,
                           const std::function<bool()>& stop) {
     terrace = Open(Both(terrace, room));
+    ThrowIfStopped(stop);
     // Closing fills notches and gaps of one or two cells, which no piece
     // closes and which leave no room for the ground between two bands.
     terrace = Both(Erode(Dilate(terrace, 1), 1), room);
@@ -135,8 +137,11 @@ std::int32_t CleanTerrace(CellMask& terrace, const CellMask& room,
     for (int round = 0; round < AllRounds; ++round) {
         ThrowIfStopped(stop);
         terrace = Open(terrace);
+        ThrowIfStopped(stop);
         FillPockets(terrace, room);
+        ThrowIfStopped(stop);
         const std::vector<std::size_t> misfits = Misfits(terrace, BandOf(terrace));
+        ThrowIfStopped(stop);
         if (misfits.empty()) {
             // Filling one pocket may close in another, and a pocket may lie
             // where the terrace may not grow: ground no walk reaches. Such
@@ -149,11 +154,11 @@ std::int32_t CleanTerrace(CellMask& terrace, const CellMask& room,
             for (const std::size_t cell : misfits)
                 LowerAround(terrace, cell);
         } else {
-            lowered += LowerPlateausAround(terrace, misfits);
+            lowered += LowerPlateausAround(terrace, misfits, stop);
         }
     }
     std::vector<std::int32_t> labels;
-    lowered += Label(terrace, labels);
+    lowered += Label(terrace, labels, stop);
     terrace = CellMask(terrace.Width, terrace.Height);
     return lowered;
 }

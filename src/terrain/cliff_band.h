@@ -42,7 +42,7 @@ std::vector<std::size_t> Misfits(const CellMask& terrace, const CellMask& band);
 // are filled; holes and pockets of ground are filled, or opened where the
 // terrace may not grow (FillPockets), until none is left; whatever still fits
 // no piece is lowered, the plateau beside it whole as a last resort. Returns
-// how many plateaus were taken away whole. Asks `stop` every round and fails
-// as ThrowIfStopped does (map/stop_request.h).
+// how many plateaus were taken away whole. Asks `stop` between its steps and
+// fails as ThrowIfStopped does (map/stop_request.h).
 std::int32_t CleanTerrace(CellMask& terrace, const CellMask& room,
                           const std::function<bool()>& stop = {});

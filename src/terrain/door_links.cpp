@@ -1,5 +1,7 @@
 #include "terrain/door_links.h"
 
+#include "map/stop_request.h"
+
 namespace {
 
 const KitDoor* DoorByNumber(const TerrainPiece& piece, int number) {
@@ -98,9 +100,12 @@ DoorEnd FacingDoor(const TerrainPlan& plan, std::int32_t piece, const KitDoor& d
     return FacingEdge(plan, EdgeOf(p, door));
 }
 
-std::vector<std::string> DoorGraphProblems(const TerrainPlan& plan) {
+std::vector<std::string> DoorGraphProblems(const TerrainPlan& plan,
+                                           const std::function<bool()>& stop) {
     std::vector<std::string> problems;
     for (std::size_t k = 0; k < plan.Pieces.size(); ++k) {
+        if (k % 65536 == 0)
+            ThrowIfStopped(stop);
         const auto piece = static_cast<std::int32_t>(k);
         const TerrainPiece& p = plan.Pieces[k];
         if (p.Kind == PieceKind::Floor && FloorsAround(plan, p))

@@ -4,6 +4,7 @@
 #include "terrain/terrain_plan.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,5 +27,7 @@ DoorEnd FacingDoor(const TerrainPlan& plan, std::int32_t piece, const KitDoor& d
 // not on the ground its rise above; a left door not joined to a right door
 // of the same rise; floors of two levels side by side; a ramp's side not on
 // its transition piece's; an open door other than a floor's or a bottom.
-// Empty for a sound plan.
-std::vector<std::string> DoorGraphProblems(const TerrainPlan& plan);
+// Empty for a sound plan. Asks `stop` now and then and fails as
+// ThrowIfStopped does (map/stop_request.h).
+std::vector<std::string> DoorGraphProblems(const TerrainPlan& plan,
+                                           const std::function<bool()>& stop = {});

@@ -155,7 +155,7 @@ std::vector<RampPlace> PlaceRamps(std::vector<std::uint8_t>& levels, const CellM
     for (int level = 1; level <= settings.Levels && HasRamps(settings, level); ++level) {
         const CellMask terrace = AtOrAbove(levels, world.Width, world.Height, level);
         std::vector<std::int32_t> labels;
-        const std::int32_t plateaus = Label(terrace, labels);
+        const std::int32_t plateaus = Label(terrace, labels, stop);
         // Each plateau's candidate sites, in cell order: walls of its band
         // with their tops on it.
         std::vector<std::vector<RampPlace>> sites(static_cast<std::size_t>(plateaus));

@@ -21,7 +21,8 @@ struct Parts {
 };
 
 Parts MissedParts(const Reach& reach, const std::vector<std::uint8_t>& levels,
-                  const CellMask& world, const ReliefSettings& settings) {
+                  const CellMask& world, const ReliefSettings& settings,
+                  const std::function<bool()>& stop) {
     CellMask missed(world.Width, world.Height);
     for (std::size_t k = 0; k < levels.size(); ++k) {
         const CellPiece& p = reach.Pieces[k];
@@ -31,7 +32,7 @@ Parts MissedParts(const Reach& reach, const std::vector<std::uint8_t>& levels,
                               : 0;
     }
     Parts parts;
-    parts.First.assign(static_cast<std::size_t>(Label(missed, parts.Labels)), 0);
+    parts.First.assign(static_cast<std::size_t>(Label(missed, parts.Labels, stop)), 0);
     std::int32_t next = 0;
     for (std::size_t k = 0; k < levels.size(); ++k) {
         if (parts.Labels[k] != next)
@@ -238,8 +239,8 @@ Reach ReachEveryFloor(std::vector<std::uint8_t>& levels, std::vector<RampPlace>&
         if (pass > 0)
             reach.Pieces = CliffPieces(levels, world, settings.Levels, stop);
         PutRamps(reach.Pieces, world, ramps);
-        reach.Reached = Walk(reach.Pieces, levels, world);
-        const Parts parts = MissedParts(reach, levels, world, settings);
+        reach.Reached = Walk(reach.Pieces, levels, world, stop);
+        const Parts parts = MissedParts(reach, levels, world, settings, stop);
         reach.Whole = parts.Lowest < 0;
         if (reach.Whole || pass + 1 == MaxPasses ||
             !JoinLowest(reach, parts, levels, ramps, world, shape, settings, random, stop))

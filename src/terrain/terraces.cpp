@@ -9,12 +9,14 @@
 CellMask WorldCells(const WorldShape& shape) {
     const std::int32_t rows = (shape.Regions + shape.Columns - 1) / shape.Columns;
     CellMask world(shape.Columns * shape.RegionWidth, rows * shape.RegionHeight);
-    for (std::int32_t i = 0; i < world.Width; ++i)
-        for (std::int32_t j = 0; j < world.Height; ++j) {
-            const std::int32_t region =
-                (j / shape.RegionHeight) * shape.Columns + i / shape.RegionWidth;
-            world.Set(i, j, region < shape.Regions);
-        }
+    // Every row of regions is whole but the last, which may be short: a
+    // column's cells are in the world as far down as its last region.
+    for (std::int32_t i = 0; i < world.Width; ++i) {
+        const std::int32_t column = i / shape.RegionWidth;
+        const std::int32_t down = (shape.Regions - column + shape.Columns - 1) / shape.Columns;
+        const auto start = world.Cells.begin() + static_cast<std::ptrdiff_t>(world.Index(i, 0));
+        std::fill(start, start + std::int64_t{down} * shape.RegionHeight, std::uint8_t{1});
+    }
     return world;
 }
 
@@ -30,14 +32,17 @@ std::vector<std::uint8_t> TerraceLevels(const CellMask& world, const ReliefSetti
                                         std::uint32_t seed, std::int32_t& flattened,
                                         const std::function<bool()>& stop) {
     const ValueNoise field(seed, {{128, 1}, {64, 0.5}, {32, 0.25}});
-    std::vector<double> values(world.Cells.size());
+    // In cell order, each value written once: a large world's values are
+    // not first cleared, which a stop would wait for.
+    std::vector<double> values;
     std::vector<double> ranked;
-    ranked.reserve(values.size());
+    values.reserve(world.Cells.size());
+    ranked.reserve(world.Cells.size());
     for (std::int32_t i = 0; i < world.Width; ++i) {
         ThrowIfStopped(stop);
         for (std::int32_t j = 0; j < world.Height; ++j) {
             const double v = field.At({(i + 0.5) * 4, (j + 0.5) * 4});
-            values[world.Index(i, j)] = v;
+            values.push_back(v);
             if (world.Has(i, j))
                 ranked.push_back(v);
         }
@@ -54,6 +59,7 @@ std::vector<std::uint8_t> TerraceLevels(const CellMask& world, const ReliefSetti
         if (below < n) {
             const auto rank = ranked.begin() + static_cast<std::ptrdiff_t>(below);
             std::nth_element(ranked.begin(), rank, ranked.end());
+            ThrowIfStopped(stop);
             const double threshold = *rank;
             for (std::size_t k = 0; k < values.size(); ++k)
                 terrace.Cells[k] = world.Cells[k] && values[k] >= threshold ? 1 : 0;
@@ -61,6 +67,7 @@ std::vector<std::uint8_t> TerraceLevels(const CellMask& world, const ReliefSetti
         flattened += CleanTerrace(terrace, room, stop);
         for (std::size_t k = 0; k < levels.size(); ++k)
             levels[k] = static_cast<std::uint8_t>(levels[k] + terrace.Cells[k]);
+        ThrowIfStopped(stop);
         room = Erode(terrace, 3);
     }
     return levels;
@@ -70,8 +77,10 @@ std::vector<CellPiece> CliffPieces(const std::vector<std::uint8_t>& levels, cons
                                    int levelCount, const std::function<bool()>& stop) {
     std::vector<CellPiece> pieces(levels.size());
     std::vector<CellMask> terraces;
-    for (int level = 1; level <= levelCount; ++level)
+    for (int level = 1; level <= levelCount; ++level) {
+        ThrowIfStopped(stop);
         terraces.push_back(AtOrAbove(levels, world.Width, world.Height, level));
+    }
     // A world cell lies in the band of each terrace above its own level with
     // a cell among its eight neighbours; the highest one's cliff stands on it.
     const auto h = static_cast<std::size_t>(world.Height);

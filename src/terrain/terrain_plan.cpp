@@ -69,9 +69,9 @@ bool TwoCells(PieceKind kind) {
 }
 
 std::int32_t CountPlateaus(const std::vector<std::uint8_t>& levels, const CellMask& world,
-                           int level) {
+                           int level, const std::function<bool()>& stop) {
     std::vector<std::int32_t> labels;
-    return Label(AtOrAbove(levels, world.Width, world.Height, level), labels);
+    return Label(AtOrAbove(levels, world.Width, world.Height, level), labels, stop);
 }
 
 // The floor a walk reaches nearest the region's centre node, the centre
@@ -161,7 +161,7 @@ void Finish(TerrainPlan& plan, const CellMask& world, const CellMask& reached,
     for (int level = 1; level <= plan.Settings.Levels; ++level) {
         ThrowIfStopped(stop);
         (HasRamps(plan.Settings, level) ? plan.Plateaus : plan.Mesas) +=
-            CountPlateaus(plan.Levels, world, level);
+            CountPlateaus(plan.Levels, world, level, stop);
     }
     plan.RegionStarts.clear();
     for (std::int32_t region = 0; region < plan.Shape.Regions; ++region) {
@@ -247,11 +247,11 @@ TerrainPlan Plan(const WorldShape& shape, const ReliefSettings& settings, Random
 
     // The rules hold by construction; should a plan ever break one, or leave
     // ground cut off, the map is written flat rather than broken.
-    if (!reach.Whole || !DoorGraphProblems(plan).empty()) {
-        flattened += CountPlateaus(levels, world, 1);
+    if (!reach.Whole || !DoorGraphProblems(plan, stop).empty()) {
+        flattened += CountPlateaus(levels, world, 1, stop);
         levels.assign(levels.size(), 0);
         reach.Pieces = CliffPieces(levels, world, settings.Levels, stop);
-        reach.Reached = Walk(reach.Pieces, levels, world);
+        reach.Reached = Walk(reach.Pieces, levels, world, stop);
         Assemble(plan, reach.Pieces, levels, seed, stop);
     }
     plan.Flattened = flattened;

@@ -1,14 +1,17 @@
 #include "terrain/walk.h"
 
+#include "map/stop_request.h"
+
 CellMask Walk(const std::vector<CellPiece>& pieces, const std::vector<std::uint8_t>& levels,
-              const CellMask& world) {
+              const CellMask& world, const std::function<bool()>& stop) {
     CellMask reached(world.Width, world.Height);
-    WalkFrom(pieces, levels, world, {0, 0}, reached);
+    WalkFrom(pieces, levels, world, {0, 0}, reached, stop);
     return reached;
 }
 
 void WalkFrom(const std::vector<CellPiece>& pieces, const std::vector<std::uint8_t>& levels,
-              const CellMask& world, std::array<std::int32_t, 2> start, CellMask& reached) {
+              const CellMask& world, std::array<std::int32_t, 2> start, CellMask& reached,
+              const std::function<bool()>& stop) {
     const auto isFloor = [&](std::array<std::int32_t, 2> c) {
         if (!world.Has(c[0], c[1]))
             return false;
@@ -19,7 +22,9 @@ void WalkFrom(const std::vector<CellPiece>& pieces, const std::vector<std::uint8
         return;
     std::vector<std::array<std::int32_t, 2>> stack{start};
     reached.Set(start[0], start[1], true);
-    while (!stack.empty()) {
+    for (std::size_t walked = 1; !stack.empty(); ++walked) {
+        if (walked % 65536 == 0)
+            ThrowIfStopped(stop);
         const auto c = stack.back();
         stack.pop_back();
         const std::uint8_t level = levels[world.Index(c[0], c[1])];
