@@ -154,6 +154,24 @@ std::int32_t Label(const CellMask& mask, std::vector<std::int32_t>& labels,
     return count;
 }
 
+std::int32_t CountPieces(const CellMask& mask, const std::function<bool()>& stop) {
+    std::vector<std::uint8_t> left = mask.Cells;
+    std::vector<std::size_t> stack;
+    std::int32_t count = 0;
+    for (std::size_t k = 0; k < left.size(); ++k) {
+        if (k % static_cast<std::size_t>(mask.Height) == 0)
+            ThrowIfStopped(stop);
+        if (!left[k])
+            continue;
+        stack.push_back(k);
+        FloodRuns(
+            mask.Width, mask.Height, stack, [&](std::size_t c) { return left[c] != 0; },
+            [&](std::size_t c) { left[c] = 0; });
+        ++count;
+    }
+    return count;
+}
+
 bool FillPockets(CellMask& mask, const CellMask& open, Beyond beyond) {
     // Ground beyond the surround is 1, and 2 once a walk from the grid's
     // edge reaches it; what is left at 1 lies in pockets.

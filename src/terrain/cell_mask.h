@@ -44,6 +44,8 @@ CellMask Without(const CellMask& a, const CellMask& b);
 // (map/stop_request.h).
 std::int32_t Label(const CellMask& mask, std::vector<std::int32_t>& labels,
                    const std::function<bool()>& stop = {});
+// Label's count alone, which needs a byte a cell rather than four.
+std::int32_t CountPieces(const CellMask& mask, const std::function<bool()>& stop = {});
 
 // Mends the pockets of ground the set's one-step surround closes in: cells
 // beyond that surround that no path edge to edge beyond it joins to the

@@ -157,8 +157,7 @@ std::int32_t CleanTerrace(CellMask& terrace, const CellMask& room,
             lowered += LowerPlateausAround(terrace, misfits, stop);
         }
     }
-    std::vector<std::int32_t> labels;
-    lowered += Label(terrace, labels, stop);
+    lowered += CountPieces(terrace, stop);
     terrace = CellMask(terrace.Width, terrace.Height);
     return lowered;
 }

@@ -32,6 +32,8 @@ Parts MissedParts(const Reach& reach, const std::vector<std::uint8_t>& levels,
                               : 0;
     }
     Parts parts;
+    if (missed.Empty())
+        return parts;
     parts.First.assign(static_cast<std::size_t>(Label(missed, parts.Labels, stop)), 0);
     std::int32_t next = 0;
     for (std::size_t k = 0; k < levels.size(); ++k) {

@@ -70,8 +70,7 @@ bool TwoCells(PieceKind kind) {
 
 std::int32_t CountPlateaus(const std::vector<std::uint8_t>& levels, const CellMask& world,
                            int level, const std::function<bool()>& stop) {
-    std::vector<std::int32_t> labels;
-    return Label(AtOrAbove(levels, world.Width, world.Height, level), labels, stop);
+    return CountPieces(AtOrAbove(levels, world.Width, world.Height, level), stop);
 }
 
 // The floor a walk reaches nearest the region's centre node, the centre
