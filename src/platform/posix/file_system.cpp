@@ -263,15 +263,6 @@ private:
     std::string Text;
 };
 
-// A map's files are read through once: one call brings in all the pages of
-// one, where touching them would fault on each, and copying them would fault
-// on the copy's.
-#ifdef MAP_POPULATE
-constexpr int MapFlags = MAP_PRIVATE | MAP_POPULATE;
-#else
-constexpr int MapFlags = MAP_PRIVATE;
-#endif
-
 // A file that cannot be mapped is read as it comes, and one that grows
 // meanwhile no further than the limit.
 std::unique_ptr<InputFile> Copy(int descriptor, std::size_t expected, std::uint64_t limit,
@@ -333,9 +324,15 @@ std::unique_ptr<InputFile> SystemFileSystem::Read(const std::string& path, std::
     // bytes, and a map of many regions holds tens of thousands of them.
     constexpr std::size_t SmallestMapped = 256 * 1024;
     if (size >= SmallestMapped) {
-        void* data = ::mmap(nullptr, size, PROT_READ, MapFlags, file.Value, 0);
-        if (data != MAP_FAILED)
+        void* data = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.Value, 0);
+        if (data != MAP_FAILED) {
+            // A map's files are read through once, from start to end: the
+            // system reads ahead of the reading and may take back the pages
+            // behind it first. Bringing every page in at once would hold a
+            // node list of gigabytes in memory whole before a byte is read.
+            ::posix_madvise(data, size, POSIX_MADV_SEQUENTIAL);
             return std::make_unique<MappedFile>(data, size);
+        }
     }
     return Copy(file.Value, size, limit, reason);
 }
