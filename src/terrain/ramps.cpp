@@ -172,8 +172,10 @@ std::vector<RampPlace> PlaceRamps(std::vector<std::uint8_t>& levels, const CellM
                     {i, j, static_cast<std::uint8_t>(uphill), static_cast<std::uint8_t>(level)});
             }
         }
-        // A plateau with no room for a ramp goes, with all on it; the others'
-        // sites stay as they were, as no ramp of this level reaches it.
+        // A plateau with no room for a ramp goes, with all on it, once every
+        // plateau of the level has had its turn, in one pass over the cells:
+        // plateaus of a level lie three cells apart at least, so lowering one
+        // changes nothing another's ramps stand on.
         std::vector<std::uint8_t> lower(static_cast<std::size_t>(plateaus), 0);
         for (std::int32_t plateau = 0; plateau < plateaus; ++plateau) {
             if (plateau % 1024 == 0)

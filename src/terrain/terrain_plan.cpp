@@ -11,6 +11,7 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 PieceCells CellsOf(const TerrainPiece& piece) {
     PieceCells cells;
