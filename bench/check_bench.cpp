@@ -1,6 +1,6 @@
-// Benchmarks of reading and checking large maps: one generated 256 x 256
-// region, and a world of 70 regions with relief. Run with build/terrasow_bench; they are never part
-// of the test run.
+// Benchmarks of reading and checking large maps: generated square regions
+// of 128 to 512 nodes a side, and a world of 70 regions with relief. Run with
+// build/terrasow_bench; they are never part of the test run.
 #include "check/map_check.h"
 #include "check/map_folder.h"
 #include "command/generate_command.h"
@@ -14,17 +14,22 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace {
 
-// Written once, under the system's temporary folder, and removed at exit.
+// A region of side x side nodes, written once under the system's temporary
+// folder, and removed at exit.
 class LargeMap {
 public:
-    LargeMap() {
+    explicit LargeMap(int side) {
         std::random_device random;
         Root =
             std::filesystem::temp_directory_path() / ("terrasow-bench-" + std::to_string(random()));
@@ -37,8 +42,8 @@ public:
         TypeSelection foliage(FoliageTypes().DisplayNames());
         GenerateInputs inputs;
         inputs.Texts = {Folder, "A large map.", "Large", "Bench"};
-        inputs.WidthText = "256";
-        inputs.HeightText = "256";
+        inputs.WidthText = std::to_string(side);
+        inputs.HeightText = std::to_string(side);
         inputs.Types[0] = {&rocks, &trees, &foliage};
         RandomSource randomSource(1);
         CountingGuidSource guids;
@@ -57,9 +62,12 @@ public:
     std::string Folder;
 };
 
-const std::string& LargeMapFolder() {
-    static const LargeMap map;
-    return map.Folder;
+const std::string& LargeMapFolder(int side) {
+    static std::map<int, std::unique_ptr<LargeMap>> maps;
+    std::unique_ptr<LargeMap>& map = maps[side];
+    if (!map)
+        map = std::make_unique<LargeMap>(side);
+    return map->Folder;
 }
 
 // A world of 7 x 10 regions of 32 x 35 nodes with relief 60 and 3 levels:
@@ -104,42 +112,59 @@ public:
     std::string Folder;
 };
 
-// The largest file of the map, about 44 MB, read into its tree.
+// Every block of a text entered and every value handed out, as the check
+// reads a file; the blocks in it.
+std::size_t ReadEveryBlock(std::string_view text) {
+    GasReader gas(text);
+    std::size_t blocks = 0;
+    while (true) {
+        const std::size_t depth = gas.Depth();
+        const std::optional<GasItem> item = gas.Next();
+        if (!item && depth == 0)
+            return blocks;
+        if (item && item->IsBlock) {
+            gas.Enter();
+            ++blocks;
+        }
+    }
+}
+
+// The largest file of a 256 x 256 map, about 44 MB, read through.
 void BM_ReadGasNodes256(benchmark::State& state) {
     std::string reason;
     const std::unique_ptr<InputFile> file = SystemFiles().Read(
-        JoinPath(LargeMapFolder(), "regions/region_1/terrain_nodes/nodes.gas"), reason,
+        JoinPath(LargeMapFolder(256), "regions/region_1/terrain_nodes/nodes.gas"), reason,
         LargestMapFile);
     if (!file) {
         state.SkipWithError(reason.c_str());
         return;
     }
-    for (auto _ : state) {
-        const GasDocument gas = ReadGas(file->Bytes());
-        benchmark::DoNotOptimize(gas.Errors().data());
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadEveryBlock(file->Bytes()));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file->Bytes().size()));
 }
 BENCHMARK(BM_ReadGasNodes256)->Unit(benchmark::kMillisecond);
 
-// The densest text of blocks there is, 4 MB of "[]{}": the cost of a block
-// of the tree, which a hostile file multiplies by a million.
+// The densest text of blocks there is, 4 MB of "[]{}": the cost of a block,
+// which a hostile file multiplies by a million.
 void BM_ReadGasTinyBlocks(benchmark::State& state) {
     std::string text = "[t:terrain_nodes,n:siege_node_list]{";
     for (int i = 0; i < (1 << 20); ++i)
         text += "[]{}";
     text += "}";
-    for (auto _ : state) {
-        const GasDocument gas = ReadGas(text);
-        benchmark::DoNotOptimize(gas.Errors().data());
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadEveryBlock(text));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(BM_ReadGasTinyBlocks)->Unit(benchmark::kMillisecond);
 
-// The whole check, files read from the disk's cache included.
-void BM_CheckMap256(benchmark::State& state) {
-    const std::string& folder = LargeMapFolder();
+// The whole check of a region of side x side nodes, files read from the
+// disk's cache included: the check's time grows with the size of the map's
+// files, so the time of a node grows only as far as the map's tables outgrow
+// the processor's caches (about a tenth from 256 to 512).
+void BM_CheckMap(benchmark::State& state) {
+    const auto side = static_cast<int>(state.range(0));
+    const std::string& folder = LargeMapFolder(side);
     for (auto _ : state) {
         const MapCheck check = CheckMap(folder, SystemFiles());
         if (!check.NotAMap.empty() || !check.Problems.empty()) {
@@ -147,9 +172,9 @@ void BM_CheckMap256(benchmark::State& state) {
             return;
         }
     }
-    state.SetItemsProcessed(state.iterations() * 256 * 256);
+    state.SetItemsProcessed(state.iterations() * side * side);
 }
-BENCHMARK(BM_CheckMap256)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckMap)->Arg(128)->Arg(256)->Arg(512)->Unit(benchmark::kMillisecond);
 
 // The whole check of the relief world, the replay of every region's door
 // graph over the terrain kit's cells included.
