@@ -84,20 +84,28 @@ std::vector<CellPiece> CliffPieces(const std::vector<std::uint8_t>& levels, cons
     // A world cell lies in the band of each terrace above its own level with
     // a cell among its eight neighbours; the highest one's cliff stands on it.
     const auto h = static_cast<std::size_t>(world.Height);
+    std::vector<std::uint8_t> across(h);
     for (std::int32_t i = 0; i < world.Width; ++i) {
         ThrowIfStopped(stop);
-        const std::uint8_t* rows[3] = {
-            i > 0 ? &levels[world.Index(i - 1, 0)] : nullptr, &levels[world.Index(i, 0)],
-            i + 1 < world.Width ? &levels[world.Index(i + 1, 0)] : nullptr};
+        // The highest level of the three columns round this one, row by row.
+        const std::uint8_t* here = &levels[world.Index(i, 0)];
+        std::copy(here, here + h, across.begin());
+        for (const std::int32_t beside : {i - 1, i + 1}) {
+            if (beside < 0 || beside >= world.Width)
+                continue;
+            const std::uint8_t* column = &levels[world.Index(beside, 0)];
+            for (std::size_t j = 0; j < h; ++j)
+                across[j] = std::max(across[j], column[j]);
+        }
         for (std::size_t j = 0; j < h; ++j) {
             const std::size_t k = world.Index(i, static_cast<std::int32_t>(j));
             if (!world.Cells[k])
                 continue;
-            int top = 0;
-            for (const std::uint8_t* row : rows)
-                if (row)
-                    for (std::size_t n = j > 0 ? j - 1 : 0; n <= j + 1 && n < h; ++n)
-                        top = std::max<int>(top, row[n]);
+            int top = across[j];
+            if (j > 0)
+                top = std::max<int>(top, across[j - 1]);
+            if (j + 1 < h)
+                top = std::max<int>(top, across[j + 1]);
             top = std::min(top, levelCount);
             if (top <= levels[k])
                 continue;
