@@ -91,9 +91,10 @@ TEST(ReachTest, CutOffGroundIsJoinedWhereItLies) {
         PutRamps(check, world, ramps);
         const CellMask reached = Walk(check, levels, world);
         EXPECT_EQ(reached.Cells, reach.Reached.Cells);
+        const auto height = static_cast<std::size_t>(c.Height);
         for (std::size_t k = 0; k < levels.size(); ++k) {
             if (check[k].Kind == PieceKind::Floor && check[k].Band == 0) {
-                ASSERT_TRUE(reached.Cells[k]) << "floor " << k / c.Height << ", " << k % c.Height;
+                ASSERT_TRUE(reached.Cells[k]) << "floor " << k / height << ", " << k % height;
             }
         }
     }
