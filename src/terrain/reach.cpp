@@ -49,7 +49,7 @@ Parts MissedParts(const Reach& reach, const std::vector<std::uint8_t>& levels,
 
 // A ramp that would join a part to the rest: its end in the part, and the
 // end that must be reached.
-struct Join {
+struct JoiningRamp {
     RampPlace Place;
     std::array<std::int32_t, 2> Inside;
     std::array<std::int32_t, 2> Outside;
@@ -57,12 +57,12 @@ struct Join {
 
 // Per part of the level, the walls a ramp could join it through: up onto it
 // from the ground below, or up from it onto the terrace above.
-std::vector<std::vector<Join>> JoinsOf(const Parts& parts, const std::vector<CellPiece>& pieces,
+std::vector<std::vector<JoiningRamp>> JoinsOf(const Parts& parts, const std::vector<CellPiece>& pieces,
                                        const std::vector<std::uint8_t>& levels,
                                        const CellMask& world, const ReliefSettings& settings,
                                        const std::function<bool()>& stop) {
     const int level = parts.Lowest;
-    std::vector<std::vector<Join>> joins(parts.First.size());
+    std::vector<std::vector<JoiningRamp>> joins(parts.First.size());
     for (std::int32_t i = 0; i < world.Width; ++i) {
         ThrowIfStopped(stop);
         for (std::int32_t j = 0; j < world.Height; ++j) {
@@ -175,7 +175,7 @@ bool JoinLowest(Reach& reach, const Parts& parts, std::vector<std::uint8_t>& lev
                 std::vector<RampPlace>& ramps, const CellMask& world, const WorldShape& shape,
                 const ReliefSettings& settings, RandomSource& random,
                 const std::function<bool()>& stop) {
-    std::vector<std::vector<Join>> joins =
+    std::vector<std::vector<JoiningRamp>> joins =
         JoinsOf(parts, reach.Pieces, levels, world, settings, stop);
     std::vector<std::uint8_t> marks = RampMarks(ramps, world);
     std::vector<std::uint8_t> open(parts.First.size(), 0);
@@ -190,7 +190,7 @@ bool JoinLowest(Reach& reach, const Parts& parts, std::vector<std::uint8_t>& lev
         bool joined = false;
         while (!joined && !candidates.empty()) {
             const auto pick = random.NextBelow(static_cast<std::uint32_t>(candidates.size()));
-            const Join join = candidates[pick];
+            const JoiningRamp join = candidates[pick];
             candidates[pick] = candidates.back();
             candidates.pop_back();
             if (!reach.Reached.Has(join.Outside[0], join.Outside[1]) ||
