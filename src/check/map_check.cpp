@@ -35,6 +35,7 @@ MapCheck CheckMap(const std::string& folder, FileSystem& files,
     check.Stopped = stop();
     if (!check.Stopped) {
         check.Count = problems.Count();
+        check.NoteCount = problems.NoteCount();
         check.Problems = std::move(problems).Sorted();
     }
     return check;

@@ -12,11 +12,12 @@ class FileSystem;
 // What the check of a map folder found.
 struct MapCheck {
     std::string NotAMap; // why the folder is no map; empty when it is one
-    // By file, then by line: the first ProblemsKeptPerFile found in each file,
-    // then a line that counts the others.
+    // Problems and notes by file, then by line: the first ProblemsKeptPerFile
+    // found in each file, then a line that counts the others.
     std::vector<MapProblem> Problems;
-    std::size_t Count = 0; // every problem found, those only counted included
-    bool Stopped = false;  // the stop asked for came before the check ended
+    std::size_t Count = 0;     // every problem found, those only counted included
+    std::size_t NoteCount = 0; // every note found, likewise
+    bool Stopped = false;      // the stop asked for came before the check ended
 };
 
 // Reads the map in folder through files (see ReadMapFolder for which files)

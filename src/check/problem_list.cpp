@@ -2,11 +2,20 @@
 
 #include <algorithm>
 
+namespace {
+
+std::string LeftOutText(std::size_t count, const std::string& what) {
+    return "and " + std::to_string(count) + " more " + what + (count == 1 ? "" : "s") +
+           " in this file";
+}
+
+} // namespace
+
 std::string ProblemLine(const MapProblem& problem) {
     std::string line = problem.File;
     if (problem.Line > 0)
         line.append(":").append(std::to_string(problem.Line));
-    return line.append(": ").append(problem.Text);
+    return line.append(problem.Note ? ": note: " : ": ").append(problem.Text);
 }
 
 ProblemList::Tally& ProblemList::TallyOf(std::string_view file) {
@@ -21,16 +30,27 @@ ProblemList::Tally& ProblemList::TallyOf(std::string_view file) {
 void ProblemList::Add(std::string_view file, int line,
                       std::initializer_list<std::string_view> parts) {
     ++Found;
+    Keep(file, line, parts, false);
+}
+
+void ProblemList::AddNote(std::string_view file, int line,
+                          std::initializer_list<std::string_view> parts) {
+    ++NotesFound;
+    Keep(file, line, parts, true);
+}
+
+void ProblemList::Keep(std::string_view file, int line,
+                       std::initializer_list<std::string_view> parts, bool note) {
     Tally& tally = TallyOf(file);
     if (tally.Kept == ProblemsKeptPerFile) {
-        ++tally.LeftOut;
+        ++(note ? tally.NotesLeftOut : tally.ProblemsLeftOut);
         return;
     }
     ++tally.Kept;
     std::string text;
     for (const std::string_view part : parts)
         text += part;
-    Problems.push_back({std::string(file), line, std::move(text)});
+    Problems.push_back({std::string(file), line, std::move(text), note});
 }
 
 std::vector<MapProblem> ProblemList::Sorted() && {
@@ -43,11 +63,10 @@ std::vector<MapProblem> ProblemList::Sorted() && {
     for (const auto& [file, tally] : Files) {
         for (; next != Problems.end() && next->File == file; ++next)
             sorted.push_back(std::move(*next));
-        if (tally.LeftOut > 0)
-            sorted.push_back({file, 0,
-                              "and " + std::to_string(tally.LeftOut) +
-                                  (tally.LeftOut == 1 ? " more problem" : " more problems") +
-                                  " in this file"});
+        if (tally.ProblemsLeftOut > 0)
+            sorted.push_back({file, 0, LeftOutText(tally.ProblemsLeftOut, "problem")});
+        if (tally.NotesLeftOut > 0)
+            sorted.push_back({file, 0, LeftOutText(tally.NotesLeftOut, "note"), true});
     }
     return sorted;
 }

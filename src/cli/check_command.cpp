@@ -30,10 +30,13 @@ int RunCheck(const std::string& folder, FileSystem& files, std::ostream& out, st
     }
     for (const MapProblem& problem : check.Problems)
         out << ProblemLine(problem) << '\n';
-    if (check.Count == 0)
-        out << "The map is sound.\n";
-    else
+    if (check.Count > 0)
         out << check.Count << (check.Count == 1 ? " problem" : " problems") << " found.\n";
+    else if (check.NoteCount > 0)
+        out << "The map is sound (" << check.NoteCount
+            << (check.NoteCount == 1 ? " note" : " notes") << ").\n";
+    else
+        out << "The map is sound.\n";
     // A script that reads the answer must not take a part of it for the whole.
     if (!out.flush())
         return CheckOutputLost;

@@ -23,9 +23,11 @@ inline constexpr int CheckNotAMap = 2;    // the folder holds no map
 inline constexpr int CheckOutputLost = 3; // what was found could not all be written
 inline constexpr int CheckStopped = 1; // the user stopped it; the program then ends by the signal
 
-// Checks the map in folder and prints every problem on `out`, one per line as
-// "<file>:<line>: <problem>" with the file relative to the folder, then a
-// line with their number, or "The map is sound." Returns the process's exit
+// Checks the map in folder and prints every problem and note on `out`, one
+// per line as "<file>:<line>: <problem>" or "<file>:<line>: note: <note>"
+// with the file relative to the folder, then a line with the problems'
+// number, or "The map is sound." ("The map is sound (N notes)." when there
+// were notes). Notes never count as problems. Returns the process's exit
 // status: CheckSound, CheckProblems, CheckNotAMap when the folder holds no
 // map, which `err` says as "terrasow-cli: <folder> is not a map: <why>", and
 // CheckOutputLost when `out` could not take everything. Once stopRequested

@@ -37,6 +37,39 @@ TEST(ProblemList, KeepsTheFirstOfAFileAndCountsTheRest) {
     EXPECT_EQ(ProblemLine(sorted.back()), "b.gas: and 6 more problems in this file");
 }
 
+// What the editor's own maps do is only noted: told like a problem, with
+// "note: " before it, counted apart and never as a problem.
+TEST(ProblemList, NotesAreToldAmongProblemsButCountedApart) {
+    ProblemList problems;
+    problems.AddNote("a.gas", 2, {"only a ", "note"});
+    EXPECT_TRUE(problems.Empty());
+    problems.Add("a.gas", 1, {"a problem"});
+    EXPECT_EQ(problems.Count(), 1u);
+    EXPECT_EQ(problems.NoteCount(), 1u);
+    std::vector<std::string> lines;
+    for (const MapProblem& problem : std::move(problems).Sorted())
+        lines.push_back(ProblemLine(problem));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"a.gas:1: a problem", "a.gas:2: note: only a note"}));
+}
+
+// Notes past a file's first ProblemsKeptPerFile are counted as notes, in a
+// line of their own, and problems left out as problems.
+TEST(ProblemList, NotesLeftOutAreCountedAsNotes) {
+    ProblemList problems;
+    for (std::size_t i = 0; i < ProblemsKeptPerFile; ++i)
+        problems.AddNote("a.gas", 1, {"kept"});
+    problems.AddNote("a.gas", 2, {"left out"});
+    problems.AddNote("a.gas", 3, {"left out"});
+    problems.Add("a.gas", 4, {"left out"});
+    EXPECT_EQ(problems.Count(), 1u);
+    EXPECT_EQ(problems.NoteCount(), ProblemsKeptPerFile + 2);
+    const std::vector<MapProblem> sorted = std::move(problems).Sorted();
+    ASSERT_EQ(sorted.size(), ProblemsKeptPerFile + 2);
+    EXPECT_EQ(ProblemLine(sorted[ProblemsKeptPerFile]), "a.gas: and 1 more problem in this file");
+    EXPECT_EQ(ProblemLine(sorted.back()), "a.gas: note: and 2 more notes in this file");
+}
+
 TEST(ProblemList, HexTextHasEightUpperCaseDigits) {
     EXPECT_EQ(HexText(0), "0x00000000");
     EXPECT_EQ(HexText(0x00a0b0c0), "0x00A0B0C0");
