@@ -39,8 +39,12 @@ std::string_view LinkFault(const KitShape& near, const ShapeDoor& nearDoor, cons
             return rb == LinkRole::Floor
                        ? "a ramp's side meets no floor"
                        : "a ramp's side meets only another ramp's or a transition piece's side";
-        if (a->Kind == ShapeKind::Transition && b->Kind == ShapeKind::Transition)
-            return "a transition piece's side meets a ramp's side, never another transition piece";
+        // The kit's transition pieces are one left and one right of each
+        // height, so two different meshes are a mirrored pair.
+        if (a->Kind == ShapeKind::Transition && b->Kind == ShapeKind::Transition &&
+            (a->Mesh == b->Mesh || a->Rise != b->Rise))
+            return "a transition piece's side meets a ramp's side or the side of the other "
+                   "hand's transition piece of its height";
         return {};
     }
     // Floors, bottoms and tops meet one another; at which heights is the

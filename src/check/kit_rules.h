@@ -11,6 +11,9 @@
 //   - a left door meets a right door of a piece of the same height, never
 //     another left door, a floor or a bottom or top door;
 //   - a ramp's side meets another ramp's side or a transition piece's side;
+//     two transition pieces' sides meet back to back, with no ramp between,
+//     when their profiles match: a left piece's and a right one's, of one
+//     height;
 //   - bottom and top doors meet floors or each other (a cliff on a cliff).
 // Whether a bottom door lies on the lower ground and a top door on the
 // ground its rise higher is for the replay of the doors to decide.

@@ -67,9 +67,11 @@ void CheckLights(const MapFacts& map, const NodeTable& nodes, ProblemList& probl
         const RegionFacts& region = map.Regions[light.Region];
         return region.LightName(region.Lights.Entries[light.Light]);
     };
-    // Lights of one name together, each group in map order: its first is
-    // the one the others are reported against.
+    // Each region's lights of one name together, each group in the region's
+    // order: its first is the one the others are reported against.
     std::ranges::sort(named, [&](const NamedLight& a, const NamedLight& b) {
+        if (a.Region != b.Region)
+            return a.Region < b.Region;
         if (a.Hash != b.Hash)
             return a.Hash < b.Hash;
         if (const std::string_view x = name(a), y = name(b); x != y) {
@@ -78,21 +80,22 @@ void CheckLights(const MapFacts& map, const NodeTable& nodes, ProblemList& probl
             if (NameLess(y, x))
                 return false;
         }
-        return a.Region != b.Region ? a.Region < b.Region : a.Light < b.Light;
+        return a.Light < b.Light;
     });
     if (stop())
         return;
     for (std::size_t at = 1, first = 0; at < named.size(); ++at) {
         if (stop.Every(at))
             return;
-        if (named[at].Hash != named[first].Hash || NameLess(name(named[first]), name(named[at]))) {
+        if (named[at].Region != named[first].Region || named[at].Hash != named[first].Hash ||
+            NameLess(name(named[first]), name(named[at]))) {
             first = at;
             continue;
         }
         const RegionFacts& region = map.Regions[named[at].Region];
-        const RegionFacts& other = map.Regions[named[first].Region];
-        problems.Add(map.File(region.Lights.File), region.Lights.Entries[named[at].Light].Line,
-                     {"light '", name(named[at]), "' is also at ",
-                      map.Place(other.Lights.File, other.Lights.Entries[named[first].Light].Line)});
+        problems.Add(
+            map.File(region.Lights.File), region.Lights.Entries[named[at].Light].Line,
+            {"light '", name(named[at]), "' is also at ",
+             map.Place(region.Lights.File, region.Lights.Entries[named[first].Light].Line)});
     }
 }

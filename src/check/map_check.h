@@ -40,14 +40,14 @@ struct MapCheck {
 //   - a region's editor/stitch_helper.gas that stitches to a region the map
 //     does not have, names a node not of its region, or lists a stitch
 //     identifier that the region across the border does not list back;
-//   - an object that appears twice in the map, lies outside its region's
-//     scid_range, or stands on a node that is not one of its region;
+//   - an object that appears twice in the map or stands on a node that is
+//     not one of its region; one outside its region's scid_range is a note;
 //   - two regions with one guid or one scid_range;
 //   - a streamer index that misses a node or an object of its region, lists
 //     one twice or one the region does not have, or lists an object on
 //     another node than the one it stands on;
 //   - a light of lights/lights.gas whose direction names a node that is not
-//     one of its region, and two lights of one name anywhere in the map;
+//     one of its region, and two lights of one name in one region;
 //   - what the pieces of the game's terrain kit tell (see CheckKit): an
 //     unlisted mesh_guid, a link against the kit's door roles, a door graph
 //     that does not close over the 4 m cells, two nodes on one cell.

@@ -13,10 +13,11 @@ void CheckScidRange(const ObjectFact& object, std::int32_t range, const std::str
         return;
     const auto first = static_cast<std::uint32_t>(range) << 20;
     const bool known = range >= 0 && range <= 0xFFF;
-    problems.Add(file, object.Line,
-                 {"object ", HexText(object.Id), " is outside its region's scid_range ",
-                  std::to_string(range),
-                  known ? " (" + HexText(first) + " to " + HexText(first | 0xFFFFF) + ")" : ""});
+    problems.AddNote(
+        file, object.Line,
+        {"object ", HexText(object.Id), " is outside its region's scid_range ",
+         std::to_string(range),
+         known ? " (" + HexText(first) + " to " + HexText(first | 0xFFFFF) + ")" : ""});
 }
 
 void CheckPosition(const MapFacts& map, const NodeTable& nodes, std::uint32_t r,

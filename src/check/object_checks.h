@@ -5,9 +5,11 @@
 #include "check/problem_list.h"
 #include "check/stop_test.h"
 
-// Every object's identifier appears once in the map and lies in its region's
-// scid_range (range N holds 0x00N00000 to 0x00NFFFFF), and its position names
-// a node of its region.
+// Every object's identifier appears once in the whole map, and its position
+// names a node of its region. One outside its region's scid_range (range N
+// holds 0x00N00000 to 0x00NFFFFF) is only noted: the range is where the
+// editor draws new identifiers, and an object moved or copied to another
+// region keeps its own, as the editor's maps show.
 void CheckObjects(const MapFacts& map, const NodeTable& nodes, ProblemList& problems,
                   const StopTest& stop);
 

@@ -1,4 +1,5 @@
 #include "check/kit_checks.h"
+#include "check/kit_rules.h"
 #include "check/kit_shapes.h"
 #include "check/map_check.h"
 #include "terrain/kit.h"
@@ -14,6 +15,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -348,6 +350,38 @@ TEST(KitCheck, ReliefMapsTheKitBuildsAreSound) {
         const MapCheck check = Check(WriteMap(pieces, LinkFacingDoors(pieces), 0));
         EXPECT_EQ(check.NotAMap, "");
         EXPECT_EQ(Lines(check), std::vector<std::string>{});
+    }
+}
+
+// The sides of ramps and of their transition pieces, by the rule alone.
+TEST(KitRules, RampSidesMeetSidesOfTheirProfile) {
+    const std::string_view left = "t_xxx_rmp_tx-wal-04-thin-l";
+    const std::string_view right = "t_xxx_rmp_tx-wal-04-thin-r";
+    const struct {
+        const char* Why;
+        std::string_view Near;
+        int NearDoor;
+        std::string_view Far;
+        int FarDoor;
+        bool Sound;
+    } cases[] = {
+        {"a ramp beside a transition piece", "t_xxx_rmp_thin", 2, right, 2, true},
+        {"two ramps side by side", "t_xxx_rmp_thin", 2, "t_xxx_rmp_thin", 4, true},
+        {"a right and a left transition piece back to back, as the editor's maps have them", right,
+         2, left, 5, true},
+        {"the same, the other end first", left, 5, right, 2, true},
+        {"two left pieces: their profiles run opposite ways", left, 5, left, 5, false},
+        {"two right pieces, likewise", right, 2, right, 2, false},
+        {"a transition piece's side on a floor", left, 5, "t_xxx_flr_04x04-v0", 1, false},
+    };
+    for (const auto& c : cases) {
+        const KitShape* near = FindKitShape(c.Near);
+        const KitShape* far = FindKitShape(c.Far);
+        ASSERT_TRUE(near && far) << c.Why;
+        ASSERT_TRUE(near->Door(c.NearDoor) && far->Door(c.FarDoor)) << c.Why;
+        EXPECT_EQ(LinkFault(*near, *near->Door(c.NearDoor), *far, *far->Door(c.FarDoor)).empty(),
+                  c.Sound)
+            << c.Why;
     }
 }
 

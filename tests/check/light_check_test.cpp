@@ -158,7 +158,7 @@ std::string At(const std::string& file, int line) {
     return file + ":" + std::to_string(line);
 }
 
-TEST(LightCheck, LightsAreInTheirRegionAndNamedOnce) {
+TEST(LightCheck, LightsAreInTheirRegionAndNamedOnceInIt) {
     const std::string sunA = LightName(A, false);
     const std::string fillB = LightName(B, true);
     const struct {
@@ -183,19 +183,21 @@ TEST(LightCheck, LightsAreInTheirRegionAndNamedOnce) {
          {Replace(LightsA, SunNode(NodeOf(A, 1)), SunNode(0x0BADF00D))},
          {At(LightsA, SunNodeLine) + ": light '" + sunA +
           "' names node 0x0BADF00D, which is not a node of this region"}},
-        {"a light named as one of another region",
+        {"none: a light named as one of another region, as the editor's maps name them",
          {Replace(LightsB, "n:" + fillB, "n:" + sunA)},
-         {At(LightsB, FillLine) + ": light '" + sunA + "' is also at " + At(LightsA, SunLine)}},
+         {}},
+        {"a name of another region given twice in its own: told of its own region's first",
+         {Replace(LightsB, "n:" + LightName(B, false), "n:" + sunA),
+          Replace(LightsB, "n:" + fillB, "n:" + sunA)},
+         {At(LightsB, FillLine) + ": light '" + sunA + "' is also at " + At(LightsB, SunLine)}},
         {"a light named as one of its own region, in another case and of another kind",
          {Replace(LightsA, "[t:directional,n:" + LightName(A, true),
                   "[t:point,n:" + std::string("LIGHT_0X015B9D10"))},
          {At(LightsA, FillLine) + ": light 'LIGHT_0X015B9D10' is also at " + At(LightsA, SunLine)}},
-        {"one name in three regions: each later one is told of the first",
+        {"none: one name in three regions",
          {Replace(LightsB, "n:" + fillB, "n:" + sunA),
           Replace("regions/e/lights/lights.gas", "n:" + LightName(World[4], false), "n:" + sunA)},
-         {At(LightsB, FillLine) + ": light '" + sunA + "' is also at " + At(LightsA, SunLine),
-          At("regions/e/lights/lights.gas", SunLine) + ": light '" + sunA + "' is also at " +
-              At(LightsA, SunLine)}},
+         {}},
         {"a direction without its node",
          {Replace(LightsA, SunNode(NodeOf(A, 1)), "f x = 0.136836;")},
          {At(LightsA, SunNodeLine - 2) + ": the direction of light '" + sunA + "' has no node"}},

@@ -117,6 +117,12 @@ TEST_P(MapProblemTest, FindsTheFaultWhereItIs) {
     const MapCheck check = Check();
     EXPECT_EQ(check.NotAMap, "");
     EXPECT_EQ(Lines(check), GetParam().Expected);
+    // Notes are told, but only problems are counted.
+    const auto notes = std::ranges::count_if(GetParam().Expected, [](const std::string& line) {
+        return line.find(": note: ") != std::string::npos;
+    });
+    EXPECT_EQ(check.NoteCount, static_cast<std::size_t>(notes));
+    EXPECT_EQ(check.Count, GetParam().Expected.size() - static_cast<std::size_t>(notes));
 }
 
 const std::string C0Door2 =
@@ -245,11 +251,24 @@ INSTANTIATE_TEST_SUITE_P(
                     {ContentIndex + ":4: lists object 0x00100001, which is not an object of this "
                                     "region",
                      Objects + ":9: object 0x00100000 is also at " + Objects + ":1"}},
-        ProblemCase{"an object outside the region's scid_range",
+        ProblemCase{"an object outside the region's scid_range, as moved ones are: a note",
                     {Replace(Objects, "n:0x00100004]", "n:0x00200004]"),
                      Replace(ContentIndex, "= 0x00100004;", "= 0x00200004;")},
-                    {Objects + ":33: object 0x00200004 is outside its region's scid_range 1 "
+                    {Objects + ":33: note: object 0x00200004 is outside its region's scid_range 1 "
                                "(0x00100000 to 0x001FFFFF)"}},
+        ProblemCase{"an object of one region given the scid of another's",
+                    Plus(SecondRegion("0x00000002", "2", "0x00B00000"),
+                         {Write("regions/region_2/objects/non_interactive.gas",
+                                "[t:rock_grs_01,n:0x00100000]\r\n{\r\n\t[placement]\r\n\t{\r\n"
+                                "\t\tp position = 0,0,0,0x00B00000;\r\n\t}\r\n}\r\n"),
+                          Write("regions/region_2/index/streamer_node_content_index.gas",
+                                "[streamer_node_content_index]\r\n{\r\n"
+                                "\tx 0x00B00000 = 0x00100000;\r\n}\r\n")}),
+                    {"regions/region_2/objects/non_interactive.gas:1: object 0x00100000 is also "
+                     "at " +
+                         Objects + ":1",
+                     "regions/region_2/objects/non_interactive.gas:1: note: object 0x00100000 is "
+                     "outside its region's scid_range 2 (0x00200000 to 0x002FFFFF)"}},
         ProblemCase{"a node missing from the node index",
                     {Replace(NodeIndex, "\tx * = 0x00A0B0C5;\r\n", "")},
                     {NodeIndex + ":1: does not list node 0x00A0B0C5 of " + Nodes + ":147"}},

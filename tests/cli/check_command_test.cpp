@@ -82,6 +82,19 @@ TEST_F(CheckCommandTest, EachProblemOnALineThenTheirNumber) {
                        "2 problems found.\n");
 }
 
+// What the editor's own maps do is told as a note, and leaves the map sound.
+TEST_F(CheckCommandTest, NotesLeaveTheMapSound) {
+    Replace("regions/region_1/objects/non_interactive.gas", "n:0x00100000]", "n:0x00200000]");
+    Replace("regions/region_1/index/streamer_node_content_index.gas", "= 0x00100000;",
+            "= 0x00200000;");
+    const CliRun run = Run({"check", Map});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out, "regions/region_1/objects/non_interactive.gas:1: note: object 0x00200000 is "
+                       "outside its region's scid_range 1 (0x00100000 to 0x001FFFFF)\n"
+                       "The map is sound (1 note).\n");
+    EXPECT_EQ(run.Err, "");
+}
+
 TEST_F(CheckCommandTest, FolderWithoutAMapExitsTwoAndSaysSo) {
     const std::string empty = Temp / "empty";
     fs::create_directory(empty);
