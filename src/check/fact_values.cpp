@@ -11,7 +11,7 @@ constexpr std::string_view WholeRange = "-2147483648 to 2147483647";
 // range it takes, a door's 2147483648 or a node's 0x100000000.
 void ReportOutOfRange(const FactFile& file, int line, std::string_view what,
                       std::string_view text, std::string_view range) {
-    file.Report(line, {what, " '", text, "' is out of range (", range, ")"});
+    file.Report(line, "values out of range", {what, " '", text, "' is out of range (", range, ")"});
 }
 
 } // namespace
@@ -22,7 +22,8 @@ std::optional<std::uint32_t> HexOf(std::string_view text, int line, const FactFi
     if (!value && IsHexText(text))
         ReportOutOfRange(file, line, what, text, HexRange);
     else if (!value)
-        file.Report(line, {what, " '", text, "' is not a hexadecimal number"});
+        file.Report(line, "values that are no number",
+                    {what, " '", text, "' is not a hexadecimal number"});
     return value;
 }
 
@@ -32,7 +33,8 @@ std::optional<std::int32_t> IntegerOf(std::string_view text, int line, const Fac
     if (!value && IsWholeNumberText(text))
         ReportOutOfRange(file, line, what, text, WholeRange);
     else if (!value)
-        file.Report(line, {what, " '", text, "' is not a whole number"});
+        file.Report(line, "values that are no number",
+                    {what, " '", text, "' is not a whole number"});
     return value;
 }
 
@@ -48,7 +50,8 @@ std::optional<std::vector<std::int64_t>> NumbersOf(const GasValue& list, std::st
     for (std::size_t k = 0; shaped && k < texts.size(); ++k)
         shaped = inForm(k);
     if (!shaped) {
-        file.Report(list.Line, {noun, " '", list.Text, "' is not ", shape});
+        file.Report(list.Line, "values of the wrong form",
+                    {noun, " '", list.Text, "' is not ", shape});
         return std::nullopt;
     }
     std::vector<std::int64_t> numbers;
@@ -71,6 +74,7 @@ std::optional<std::uint32_t> PositionNode(const GasValue& position, const FactFi
     const std::vector<std::string_view> fields = Fields(position.Text);
     if (fields.size() == 4 && IsHexText(fields[3]))
         return HexOf(fields[3], position.Line, file, "the position's node");
-    file.Report(position.Line, {"the position '", position.Text, "' is not x,y,z,0xNODE"});
+    file.Report(position.Line, "values of the wrong form",
+                {"the position '", position.Text, "' is not x,y,z,0xNODE"});
     return std::nullopt;
 }

@@ -15,8 +15,9 @@ struct FactFile {
     int Index = 0;         // in MapFacts::Files
     ProblemList& Problems;
 
-    void Report(int line, std::initializer_list<std::string_view> parts) const {
-        Problems.Add(Name, line, parts);
+    void Report(int line, std::string_view kind,
+                std::initializer_list<std::string_view> parts) const {
+        Problems.Add(Name, line, kind, parts);
     }
 };
 

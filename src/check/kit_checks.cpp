@@ -21,7 +21,7 @@ NodeShapes RegionShapes(const MapFacts& map, const RegionFacts& region, ProblemL
     IdTable listed(index.Entries.size());
     for (std::uint32_t e = 0; e < index.Entries.size(); ++e)
         if (!listed.Add(index.Entries[e].Guid, e).second)
-            problems.Add(indexFile, index.Entries[e].Line,
+            problems.Add(indexFile, index.Entries[e].Line, "meshes listed twice in a mesh index",
                          {"lists mesh ", HexText(index.Entries[e].Guid), " a second time"});
     for (std::size_t n = 0; n < region.Nodes.size(); ++n) {
         const NodeFact& node = region.Nodes[n];
@@ -30,7 +30,7 @@ NodeShapes RegionShapes(const MapFacts& map, const RegionFacts& region, ProblemL
         if (const std::uint32_t* at = listed.Find(node.Mesh))
             shapes[n] = index.Entries[*at].Shape;
         else
-            problems.Add(map.File(region.NodeFile), node.MeshLine,
+            problems.Add(map.File(region.NodeFile), node.MeshLine, "unlisted mesh_guids",
                          {"the mesh_guid ", HexText(node.Mesh), " of node ", HexText(node.Id),
                           " is not listed in ", indexFile});
     }
@@ -59,7 +59,7 @@ void CheckLink(const End& near, const End& far, const std::string& file, int lin
                ProblemList& problems) {
     const ShapeDoor* nearDoor = near.Shape->Door(near.Door);
     if (!nearDoor) {
-        problems.Add(file, line,
+        problems.Add(file, line, "kit doors that do not exist",
                      {"node ", HexText(near.Node), " (", near.Shape->Mesh, ") has no door ",
                       std::to_string(near.Door), ": its doors are 1 to ",
                       std::to_string(near.Shape->Doors.size())});
@@ -70,7 +70,7 @@ void CheckLink(const End& near, const End& far, const std::string& file, int lin
         return;
     if (const std::string_view fault = LinkFault(*near.Shape, *nearDoor, *far.Shape, *farDoor);
         !fault.empty())
-        problems.Add(file, line,
+        problems.Add(file, line, "links against the kit's door roles",
                      {near.Text(*nearDoor), " leads to ", far.Text(*farDoor), ": ", fault});
 }
 

@@ -249,11 +249,11 @@ private:
         const std::string puts = "door " + std::to_string(link.Door) + " of " + Name(link.Near) +
                                  " puts " + Name(link.Far);
         if (expected.At != placed.At || expected.Turn != placed.Turn)
-            Problems.Add(File, link.Line,
+            Problems.Add(File, link.Line, "door graphs that do not close",
                          {puts, " on ", CellText(expected), ", where its other links put it on ",
                           CellText(placed), ": the door graph does not close"});
         else
-            Problems.Add(File, link.Line,
+            Problems.Add(File, link.Line, "door graphs that do not close",
                          {puts, " at ", HeightText(expected.Height),
                           ", where its other links put it at ", HeightText(placed.Height),
                           ": the door graph does not close"});
@@ -279,7 +279,7 @@ private:
                     const auto [owner, added] = covered.Add(key, n);
                     if (added || owner == n)
                         continue;
-                    Problems.Add(File, Facts.Nodes[n].Line,
+                    Problems.Add(File, Facts.Nodes[n].Line, "nodes on one cell",
                                  {Name(n), " lies on cell (", std::to_string(cell[0]), ", ",
                                   std::to_string(cell[1]), "), which ", Name(owner),
                                   " covers: two nodes on one cell"});

@@ -58,7 +58,7 @@ void CheckLights(const MapFacts& map, const NodeTable& nodes, ProblemList& probl
                 continue;
             const NodeRef* node = nodes.Find(*light.Node);
             if (!node || node->Region != r)
-                problems.Add(file, light.NodeLine,
+                problems.Add(file, light.NodeLine, "lights in the frame of another region's node",
                              {"light '", region.LightName(light), "' names node ",
                               HexText(*light.Node), ", which is not a node of this region"});
         }
@@ -95,6 +95,7 @@ void CheckLights(const MapFacts& map, const NodeTable& nodes, ProblemList& probl
         const RegionFacts& region = map.Regions[named[at].Region];
         problems.Add(
             map.File(region.Lights.File), region.Lights.Entries[named[at].Light].Line,
+            "lights named twice in a region",
             {"light '", name(named[at]), "' is also at ",
              map.Place(region.Lights.File, region.Lights.Entries[named[first].Light].Line)});
     }

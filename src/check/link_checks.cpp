@@ -34,12 +34,12 @@ void CheckDoor(const MapFacts& map, const NodeTable& nodes, std::uint32_t r, con
     if (!far) {
         if (nodes.Complete())
             problems.Add(
-                file, door.Line,
+                file, door.Line, "doors to nodes that do not exist",
                 {near(), " leads to node ", HexText(door.FarNode), ", which does not exist"});
         return;
     }
     if (far->Region != r) {
-        problems.Add(file, door.Line,
+        problems.Add(file, door.Line, "doors to another region's node",
                      {near(), " leads to node ", HexText(door.FarNode), " of region '",
                       map.Regions[far->Region].Name,
                       "': doors between regions belong in index/stitch_index.gas"});
@@ -48,11 +48,11 @@ void CheckDoor(const MapFacts& map, const NodeTable& nodes, std::uint32_t r, con
     const auto farDoor = [&] { return Door(door.FarDoor, door.FarNode); };
     const DoorFact* back = FindDoor(region, region.Nodes[far->Node], door.FarDoor);
     if (!back)
-        problems.Add(file, door.Line,
+        problems.Add(file, door.Line, "doors to a far door that does not exist",
                      {near(), " leads to ", farDoor(), ", which has no door ",
                       std::to_string(door.FarDoor)});
     else if (back->FarNode != node.Id || back->FarDoor != door.Id)
-        problems.Add(file, door.Line,
+        problems.Add(file, door.Line, "doors not led back",
                      {near(), " leads to ", farDoor(), ", but that door leads back to ",
                       Door(back->FarDoor, back->FarNode)});
 }
@@ -75,11 +75,11 @@ void CheckDoors(const MapFacts& map, const NodeTable& nodes, ProblemList& proble
                 if (&first == &door)
                     CheckDoor(map, nodes, r, node, door, problems);
                 else if (first.FarNode != door.FarNode || first.FarDoor != door.FarDoor)
-                    problems.Add(map.File(region.NodeFile), door.Line,
-                                 {"node ", HexText(node.Id), " has a second door ",
-                                  std::to_string(door.Id), ", which leads to ",
-                                  Door(door.FarDoor, door.FarNode), " rather than to ",
-                                  Door(first.FarDoor, first.FarNode)});
+                    problems.Add(
+                        map.File(region.NodeFile), door.Line, "nodes with two doors of one number",
+                        {"node ", HexText(node.Id), " has a second door ", std::to_string(door.Id),
+                         ", which leads to ", Door(door.FarDoor, door.FarNode), " rather than to ",
+                         Door(first.FarDoor, first.FarNode)});
             }
         }
     }
@@ -94,6 +94,7 @@ void CheckTargetNodes(const MapFacts& map, const NodeTable& nodes, ProblemList& 
         if (!target || target->Region != r)
             problems.Add(
                 map.File(region.NodeFile), region.TargetLine,
+                "targetnodes of no node of their region",
                 {"the targetnode ", HexText(*region.TargetNode), " is not a node of this region"});
     }
 }
@@ -104,7 +105,7 @@ void CheckStartPositions(const MapFacts& map, const NodeTable& nodes, ProblemLis
     for (const PositionFact& position : map.StartPositions)
         if (!nodes.Find(position.Node))
             problems.Add(
-                map.File(map.StartFile), position.Line,
+                map.File(map.StartFile), position.Line, "start positions on no node",
                 {"the position names node ", HexText(position.Node), ", which does not exist"});
 }
 
@@ -135,7 +136,7 @@ void CheckStitches(const MapFacts& map, const NodeTable& nodes, ProblemList& pro
         const std::uint32_t* region = guids.Find(stitch.Region);
         if (!region) {
             if (allGuids && stitch.RegionLine != unknownRegionLine)
-                problems.Add(file, stitch.RegionLine,
+                problems.Add(file, stitch.RegionLine, "stitches to regions the map does not have",
                              {"no region of the map has the guid ", HexText(stitch.Region)});
             unknownRegionLine = stitch.RegionLine;
         }
@@ -143,11 +144,11 @@ void CheckStitches(const MapFacts& map, const NodeTable& nodes, ProblemList& pro
         const NodeRef* node = nodes.Find(stitch.Node);
         if (region && (!node || node->Region != *region))
             problems.Add(
-                file, stitch.Line,
+                file, stitch.Line, "stitches of another region's node",
                 {near(), ": the node is not a node of region '", map.Regions[*region].Name, "'"});
         if (!nodes.Find(stitch.FarNode)) {
             problems.Add(
-                file, stitch.Line,
+                file, stitch.Line, "stitches to nodes that do not exist",
                 {near(), " leads to node ", HexText(stitch.FarNode), ", which does not exist"});
             continue;
         }
@@ -155,11 +156,11 @@ void CheckStitches(const MapFacts& map, const NodeTable& nodes, ProblemList& pro
         const std::uint32_t* back = doors.Find(key(stitch.FarNode, stitch.FarDoor));
         if (!back)
             problems.Add(
-                file, stitch.Line,
+                file, stitch.Line, "stitches the far side does not list",
                 {near(), " leads to ", farDoor(), ", which the stitch index does not list"});
         else if (const StitchFact& far = map.Stitches[*back];
                  far.FarNode != stitch.Node || far.FarDoor != stitch.Door)
-            problems.Add(file, stitch.Line,
+            problems.Add(file, stitch.Line, "stitches not led back",
                          {near(), " leads to ", farDoor(), ", but that door leads back to ",
                           Door(far.FarDoor, far.FarNode)});
     }

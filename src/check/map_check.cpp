@@ -36,6 +36,8 @@ MapCheck CheckMap(const std::string& folder, FileSystem& files,
     if (!check.Stopped) {
         check.Count = problems.Count();
         check.NoteCount = problems.NoteCount();
+        check.ProblemKinds = problems.ProblemKinds();
+        check.NoteKinds = problems.NoteKinds();
         check.Problems = std::move(problems).Sorted();
     }
     return check;

@@ -17,7 +17,10 @@ struct MapCheck {
     std::vector<MapProblem> Problems;
     std::size_t Count = 0;     // every problem found, those only counted included
     std::size_t NoteCount = 0; // every note found, likewise
-    bool Stopped = false;      // the stop asked for came before the check ended
+    // How many of each kind, the most frequent first.
+    std::vector<KindCount> ProblemKinds;
+    std::vector<KindCount> NoteKinds;
+    bool Stopped = false; // the stop asked for came before the check ended
 };
 
 // Reads the map in folder through files (see ReadMapFolder for which files)

@@ -39,7 +39,7 @@ public:
             Files.Read(JoinPath(Folder, relative), reason, LargestMapFile);
         const FactFile file = Register(relative);
         if (!input) {
-            Problems.Add(relative, 0, {"cannot be read: ", reason});
+            Problems.Add(relative, 0, "files that cannot be read", {"cannot be read: ", reason});
             return false;
         }
         GasReader gas(input->Bytes(), Faults(file), Stop.Function());
@@ -68,7 +68,7 @@ public:
     // What the gas reader cannot read in the file, reported as its problems.
     static GasFaults Faults(const FactFile& file) {
         return [&file](int line, std::initializer_list<std::string_view> parts) {
-            file.Report(line, parts);
+            file.Report(line, "texts the gas reader cannot read", parts);
         };
     }
 
@@ -78,7 +78,7 @@ public:
         std::vector<FolderEntry> entries;
         if (const std::string reason = Files.ListFolder(JoinPath(Folder, relative), entries);
             !reason.empty()) {
-            Problems.Add(relative, 0, {"cannot be read: ", reason});
+            Problems.Add(relative, 0, "files that cannot be read", {"cannot be read: ", reason});
             return std::nullopt;
         }
         std::vector<std::string> names;
@@ -167,7 +167,7 @@ MapReading ReadMapFolder(const std::string& folder, FileSystem& files, ProblemLi
     const std::optional<Names> regions = reader.List("regions", true);
     facts.RegionsRead = regions.has_value();
     if (regions && regions->empty())
-        problems.Add("regions", 0, {"holds no region"});
+        problems.Add("regions", 0, "maps without regions", {"holds no region"});
     for (const std::string& name : regions.value_or(Names())) {
         if (stop())
             break;

@@ -20,7 +20,7 @@ NodeTable::NodeTable(const MapFacts& map, ProblemList& problems) {
             }
             const NodeRef first = Refs[at];
             const RegionFacts& other = map.Regions[first.Region];
-            problems.Add(map.File(region.NodeFile), node.Line,
+            problems.Add(map.File(region.NodeFile), node.Line, "nodes twice in the map",
                          {"node ", HexText(node.Id), " is also at ",
                           map.Place(other.NodeFile, other.Nodes[first.Node].Line)});
         }

@@ -14,7 +14,7 @@ void CheckScidRange(const ObjectFact& object, std::int32_t range, const std::str
     const auto first = static_cast<std::uint32_t>(range) << 20;
     const bool known = range >= 0 && range <= 0xFFF;
     problems.AddNote(
-        file, object.Line,
+        file, object.Line, "objects outside their region's scid_range",
         {"object ", HexText(object.Id), " is outside its region's scid_range ",
          std::to_string(range),
          known ? " (" + HexText(first) + " to " + HexText(first | 0xFFFFF) + ")" : ""});
@@ -26,11 +26,11 @@ void CheckPosition(const MapFacts& map, const NodeTable& nodes, std::uint32_t r,
         return;
     const NodeRef* node = nodes.Find(*object.Node);
     if (!node)
-        problems.Add(file, object.Line,
+        problems.Add(file, object.Line, "objects on nodes that do not exist",
                      {"object ", HexText(object.Id), " stands on node ", HexText(*object.Node),
                       ", which does not exist"});
     else if (node->Region != r)
-        problems.Add(file, object.Line,
+        problems.Add(file, object.Line, "objects on another region's node",
                      {"object ", HexText(object.Id), " stands on node ", HexText(*object.Node),
                       " of region '", map.Regions[node->Region].Name, "'"});
 }
@@ -52,7 +52,7 @@ void CheckObjects(const MapFacts& map, const NodeTable& nodes, ProblemList& prob
                 seen.Add(object.Id, static_cast<std::uint32_t>(objects.size()));
             objects.push_back(&object);
             if (!added)
-                problems.Add(file, object.Line,
+                problems.Add(file, object.Line, "objects twice in the map",
                              {"object ", HexText(object.Id), " is also at ",
                               map.Place(objects[first]->File, objects[first]->Line)});
             if (region.ScidRange)
@@ -70,14 +70,14 @@ void CheckRegions(const MapFacts& map, ProblemList& problems) {
         const std::string& file = map.File(region.MainFile);
         if (region.Guid)
             if (const auto [first, added] = guids.Add(*region.Guid, r); !added)
-                problems.Add(file, region.MainLine,
+                problems.Add(file, region.MainLine, "regions sharing a guid",
                              {"the region's guid ", HexText(*region.Guid), " is also that of ",
                               map.File(map.Regions[first].MainFile)});
         if (region.ScidRange)
             if (const auto [first, added] =
                     ranges.Add(static_cast<std::uint32_t>(*region.ScidRange), r);
                 !added)
-                problems.Add(file, region.MainLine,
+                problems.Add(file, region.MainLine, "regions sharing a scid_range",
                              {"the region's scid_range ", std::to_string(*region.ScidRange),
                               " is also that of ", map.File(map.Regions[first].MainFile)});
     }

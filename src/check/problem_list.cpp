@@ -27,16 +27,27 @@ ProblemList::Tally& ProblemList::TallyOf(std::string_view file) {
     return *LastTally;
 }
 
-void ProblemList::Add(std::string_view file, int line,
+void ProblemList::Add(std::string_view file, int line, std::string_view kind,
                       std::initializer_list<std::string_view> parts) {
     ++Found;
+    ++ProblemsByKind[kind];
     Keep(file, line, parts, false);
 }
 
-void ProblemList::AddNote(std::string_view file, int line,
+void ProblemList::AddNote(std::string_view file, int line, std::string_view kind,
                           std::initializer_list<std::string_view> parts) {
     ++NotesFound;
+    ++NotesByKind[kind];
     Keep(file, line, parts, true);
+}
+
+std::vector<KindCount> ProblemList::ByCount(const KindTally& kinds) {
+    std::vector<KindCount> counts;
+    for (const auto& [kind, count] : kinds)
+        counts.push_back({std::string(kind), count});
+    std::ranges::stable_sort(
+        counts, [](const KindCount& a, const KindCount& b) { return a.Count > b.Count; });
+    return counts;
 }
 
 void ProblemList::Keep(std::string_view file, int line,

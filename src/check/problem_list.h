@@ -24,6 +24,14 @@ struct MapProblem {
 // note's text starts "note: ".
 std::string ProblemLine(const MapProblem& problem);
 
+// A kind of problem or note and how many of it were found.
+struct KindCount {
+    std::string Kind;
+    std::size_t Count = 0;
+
+    bool operator==(const KindCount&) const = default;
+};
+
 // Problems and notes as the check finds them, each told in parts. A hostile
 // file may hold billions: the first ProblemsKeptPerFile found in each file
 // are kept, and the others only counted, in a few steps each.
@@ -31,8 +39,13 @@ inline constexpr std::size_t ProblemsKeptPerFile = 1000;
 
 class ProblemList {
 public:
-    void Add(std::string_view file, int line, std::initializer_list<std::string_view> parts);
-    void AddNote(std::string_view file, int line, std::initializer_list<std::string_view> parts);
+    // `kind` names the sort of problem, for the count of each: a short
+    // plural phrase ("doors not led back"), a literal, since only its view
+    // is kept.
+    void Add(std::string_view file, int line, std::string_view kind,
+             std::initializer_list<std::string_view> parts);
+    void AddNote(std::string_view file, int line, std::string_view kind,
+                 std::initializer_list<std::string_view> parts);
     // By file, then by line; those of one line in the order found. A file
     // with problems left out ends with "and N more problems in this file",
     // and one with notes left out with the like note, lines of the whole
@@ -43,6 +56,10 @@ public:
     bool Empty() const { return Found == 0; }
     // Every note found, those left out included.
     std::size_t NoteCount() const { return NotesFound; }
+    // How many problems, or notes, of each kind were found, those left out
+    // included: the most frequent first, kinds of one count by name.
+    std::vector<KindCount> ProblemKinds() const { return ByCount(ProblemsByKind); }
+    std::vector<KindCount> NoteKinds() const { return ByCount(NotesByKind); }
 
 private:
     struct Tally {
@@ -50,6 +67,8 @@ private:
         std::size_t ProblemsLeftOut = 0;
         std::size_t NotesLeftOut = 0;
     };
+    using KindTally = std::map<std::string_view, std::size_t>;
+    static std::vector<KindCount> ByCount(const KindTally& kinds);
     Tally& TallyOf(std::string_view file);
     void Keep(std::string_view file, int line, std::initializer_list<std::string_view> parts,
               bool note);
@@ -62,6 +81,8 @@ private:
     Tally* LastTally = nullptr;
     std::size_t Found = 0;
     std::size_t NotesFound = 0;
+    KindTally ProblemsByKind;
+    KindTally NotesByKind;
 };
 
 // "0x" and eight upper-case hexadecimal digits, as the files write

@@ -18,7 +18,7 @@ std::optional<GasBlock> MainBlock(GasReader& gas, const FactFile& file, std::str
     const std::optional<GasBlock> block =
         EnterFirst(gas, [type](const GasBlock& found) { return Is(found.Type, type); });
     if (!block)
-        file.Report(0, {"holds no [t:", type, ",...] block"});
+        file.Report(0, "missing blocks", {"holds no [t:", type, ",...] block"});
     return block;
 }
 
@@ -28,7 +28,7 @@ std::optional<GasBlock> NamedMainBlock(GasReader& gas, const FactFile& file,
     const std::optional<GasBlock> block =
         EnterFirst(gas, [name](const GasBlock& found) { return Is(found.Name, name); });
     if (!block)
-        file.Report(0, {"holds no [", name, "] block"});
+        file.Report(0, "missing blocks", {"holds no [", name, "] block"});
     return block;
 }
 
@@ -36,7 +36,7 @@ std::optional<GasBlock> NamedMainBlock(GasReader& gas, const FactFile& file,
 std::optional<GasBlock> IndexBlock(GasReader& gas, const FactFile& file) {
     const std::optional<GasBlock> block = EnterFirst(gas, [](const GasBlock&) { return true; });
     if (!block)
-        file.Report(0, {"holds no block"});
+        file.Report(0, "missing blocks", {"holds no block"});
     return block;
 }
 
@@ -73,7 +73,8 @@ void ReadDoor(GasReader& gas, const GasBlock& block, std::uint32_t node, const F
     for (const auto& [has, name] :
          {std::pair{hasId, "id"}, std::pair{hasFarDoor, "fardoor"}, std::pair{hasFarNode, "farguid"}})
         if (!has)
-            file.Report(block.Line, {"a door of node ", HexText(node), " has no ", name});
+            file.Report(block.Line, "doors missing a value",
+                        {"a door of node ", HexText(node), " has no ", name});
 }
 
 // Its first guid and mesh_guid count, wherever they stand among its doors.
@@ -100,8 +101,9 @@ void ReadNode(GasReader& gas, const GasBlock& block, const FactFile& file, Regio
             const std::optional<std::uint32_t> guid =
                 HexOf(value.Text, value.Line, file, "the node's guid");
             if (guid && *guid != *id)
-                file.Report(value.Line, {"the guid ", HexText(*guid), " of node ", HexText(*id),
-                                         " is not its name"});
+                file.Report(
+                    value.Line, "nodes whose guid is not their name",
+                    {"the guid ", HexText(*guid), " of node ", HexText(*id), " is not its name"});
         } else if (!hasMesh && Is(value.Name, "mesh_guid")) {
             hasMesh = true;
             if (const auto mesh = HexOf(value.Text, value.Line, file, "the node's mesh_guid")) {
@@ -152,7 +154,8 @@ void ReadStitchEditor(GasReader& gas, const GasBlock& editor, const FactFile& fi
         });
     }
     if (!hasDestination) {
-        file.Report(editor.Line, {"the [t:stitch_editor] block has no dest_region"});
+        file.Report(editor.Line, "stitch helpers without a dest_region",
+                    {"the [t:stitch_editor] block has no dest_region"});
         helper.Entries.resize(first);
     }
 }
@@ -177,7 +180,7 @@ void ReadRegionMain(GasReader& gas, const FactFile& file, RegionFacts& region) {
     });
     for (const auto& [has, name] : {std::pair{hasGuid, "guid"}, std::pair{hasRange, "scid_range"}})
         if (!has)
-            file.Report(block->Line, {"the region has no ", name});
+            file.Report(block->Line, "regions missing a value", {"the region has no ", name});
 }
 
 // Its first targetnode counts, wherever it stands among the nodes.
@@ -304,7 +307,7 @@ void ReadLights(GasReader& gas, const FactFile& file, RegionFacts& region) {
                 light.NodeLine = value.Line;
             });
             if (!hasNode)
-                file.Report(inner->Block.Line,
+                file.Report(inner->Block.Line, "light directions without a node",
                             {"the direction of light '", block.Name, "' has no node"});
         }
         lights.Entries.push_back(light);

@@ -67,10 +67,12 @@ void CheckStitchHelpers(const MapFacts& map, const NodeTable& nodes, ProblemList
             const std::optional<std::uint32_t> target = names.Find(destination.Region);
             if (!target)
                 problems.Add(file, destination.Line,
+                             "helper stitches to regions the map does not have",
                              {"the stitches to region '", destination.Region,
                               "', which the map does not have"});
             else if (map.Regions[*target].HelperMissing)
                 problems.Add(file, destination.Line,
+                             "helper stitches to regions without a stitch helper",
                              {"the stitches to region '", destination.Region,
                               "', which has no editor/stitch_helper.gas to list them back"});
             const bool checkable = target && map.Regions[*target].StitchHelper.Read;
@@ -80,7 +82,7 @@ void CheckStitchHelpers(const MapFacts& map, const NodeTable& nodes, ProblemList
             if (region.NodesRead) {
                 const NodeRef* node = nodes.Find(stitch.Node);
                 if (!node || node->Region != r)
-                    problems.Add(file, stitch.Line,
+                    problems.Add(file, stitch.Line, "helper stitches of another region's node",
                                  {"stitch ", HexText(stitch.Id), " names node ",
                                   HexText(stitch.Node), ", which is not a node of this region"});
             }
@@ -98,10 +100,10 @@ void CheckStitchHelpers(const MapFacts& map, const NodeTable& nodes, ProblemList
         if (s > 0 && shared[s - 1].From == stitch.From && shared[s - 1].To == stitch.To &&
             shared[s - 1].Id == stitch.Id)
             problems.Add(
-                file, stitch.Line,
+                file, stitch.Line, "helper stitches listed twice",
                 {"lists stitch ", HexText(stitch.Id), " to region '", far, "' a second time"});
         else if (!Lists(shared, stitch.To, stitch.From, stitch.Id))
-            problems.Add(file, stitch.Line,
+            problems.Add(file, stitch.Line, "helper stitches not listed back",
                          {"stitch ", HexText(stitch.Id), " to region '", far,
                           "' is not listed back in ",
                           map.File(map.Regions[stitch.To].StitchHelper.File)});

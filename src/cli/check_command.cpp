@@ -5,6 +5,8 @@
 #include <CLI/CLI.hpp>
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 CLI::App& DeclareCheck(CLI::App& app, std::string& folder) {
     CLI::App& check = *app.add_subcommand(
@@ -16,6 +18,21 @@ CLI::App& DeclareCheck(CLI::App& app, std::string& folder) {
             check.excludes(option);
     return check;
 }
+
+namespace {
+
+// "doors not led back: 2; nodes on one cell: 1"
+std::string KindsText(const std::vector<KindCount>& kinds) {
+    std::string text;
+    for (const KindCount& kind : kinds)
+        text.append(text.empty() ? "" : "; ")
+            .append(kind.Kind)
+            .append(": ")
+            .append(std::to_string(kind.Count));
+    return text;
+}
+
+} // namespace
 
 int RunCheck(const std::string& folder, FileSystem& files, std::ostream& out, std::ostream& err,
              const std::function<bool()>& stopRequested) {
@@ -30,8 +47,12 @@ int RunCheck(const std::string& folder, FileSystem& files, std::ostream& out, st
     }
     for (const MapProblem& problem : check.Problems)
         out << ProblemLine(problem) << '\n';
+    if (check.NoteCount > 0)
+        out << check.NoteCount << (check.NoteCount == 1 ? " note" : " notes") << " ("
+            << KindsText(check.NoteKinds) << ").\n";
     if (check.Count > 0)
-        out << check.Count << (check.Count == 1 ? " problem" : " problems") << " found.\n";
+        out << check.Count << (check.Count == 1 ? " problem" : " problems") << " found ("
+            << KindsText(check.ProblemKinds) << ").\n";
     else if (check.NoteCount > 0)
         out << "The map is sound (" << check.NoteCount
             << (check.NoteCount == 1 ? " note" : " notes") << ").\n";

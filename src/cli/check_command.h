@@ -25,9 +25,12 @@ inline constexpr int CheckStopped = 1; // the user stopped it; the program then 
 
 // Checks the map in folder and prints every problem and note on `out`, one
 // per line as "<file>:<line>: <problem>" or "<file>:<line>: note: <note>"
-// with the file relative to the folder, then a line with the problems'
-// number, or "The map is sound." ("The map is sound (N notes)." when there
-// were notes). Notes never count as problems. Returns the process's exit
+// with the file relative to the folder. Then, when there were notes, a line
+// with their number and how many of each kind ("2 notes (objects outside
+// their region's scid_range: 2)."), and last a line with the problems'
+// number and how many of each kind ("3 problems found (doors not led back: 2;
+// nodes on one cell: 1).") or "The map is sound." ("The map is sound (N
+// notes)." when there were notes). Notes never count as problems. Returns the process's exit
 // status: CheckSound, CheckProblems, CheckNotAMap when the folder holds no
 // map, which `err` says as "terrasow-cli: <folder> is not a map: <why>", and
 // CheckOutputLost when `out` could not take everything. Once stopRequested

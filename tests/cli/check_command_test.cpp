@@ -69,7 +69,7 @@ TEST_F(CheckCommandTest, EachProblemOnALineThenTheirNumber) {
     EXPECT_EQ(one.Status, 1);
     EXPECT_EQ(one.Out, "regions/region_1/main.gas:3: the value of 'created' is cut short by '//': "
                        "the rest of its line is a comment\n"
-                       "1 problem found.\n");
+                       "1 problem found (texts the gas reader cannot read: 1).\n");
     EXPECT_EQ(one.Err, "");
 
     Replace("regions/region_1/index/streamer_node_index.gas", "\tx * = 0x00A0B0C5;\r\n", "");
@@ -79,7 +79,8 @@ TEST_F(CheckCommandTest, EachProblemOnALineThenTheirNumber) {
                        "0x00A0B0C5 of regions/region_1/terrain_nodes/nodes.gas:147\n"
                        "regions/region_1/main.gas:3: the value of 'created' is cut short by '//': "
                        "the rest of its line is a comment\n"
-                       "2 problems found.\n");
+                       "2 problems found (nodes missing from the node index: 1; texts the gas "
+                       "reader cannot read: 1).\n");
 }
 
 // What the editor's own maps do is told as a note, and leaves the map sound.
@@ -91,6 +92,7 @@ TEST_F(CheckCommandTest, NotesLeaveTheMapSound) {
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Out, "regions/region_1/objects/non_interactive.gas:1: note: object 0x00200000 is "
                        "outside its region's scid_range 1 (0x00100000 to 0x001FFFFF)\n"
+                       "1 note (objects outside their region's scid_range: 1).\n"
                        "The map is sound (1 note).\n");
     EXPECT_EQ(run.Err, "");
 }
