@@ -451,7 +451,7 @@ int Generate(const Arguments& a, const OptionOrder& order, std::ostream& out, st
     // Collected before Generate moves the seed on, and written out only once
     // the run has succeeded.
     const std::optional<std::string> used =
-        a.SaveSettings ? std::optional(SettingsFileText(CollectSettings(form))) : std::nullopt;
+        a.SaveSettings ? std::optional(OpenableSettingsText(CollectSettings(form))) : std::nullopt;
 
     // Drawn from the state the run starts from, the picture shows the very
     // map the run writes.

@@ -25,7 +25,7 @@ void Reporting(FormHost& host, const std::function<void()>& run) {
 void SaveSettingsClick(TMainForm& form, FormHost& host, FileSystem& files) {
     Reporting(host, [&] {
         // What the form cannot save is said before a file is asked for.
-        const std::string text = SettingsFileText(CollectSettings(form));
+        const std::string text = OpenableSettingsText(CollectSettings(form));
         const std::string path = host.AskSettingsPath(SettingsDialog::Save);
         if (!path.empty())
             SaveSettingsFile(path, text, files);

@@ -10,7 +10,8 @@ class TMainForm;
 // cancels it. A failure goes to the host's error box and changes nothing.
 //
 // Save: the form's settings (CollectSettings) written to the file chosen,
-// whole or not at all.
+// whole or not at all; settings no file could be opened with again
+// (OpenableSettingsText) are refused before a file is asked for.
 // Open: the file read over the form's settings (LoadSettingsFile) and typed
 // into the form (ApplySettings); keys it passed over are named in an
 // information box once they are in.

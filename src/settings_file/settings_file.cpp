@@ -3,6 +3,7 @@
 #include "platform/file_system.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -50,6 +51,18 @@ std::string IgnoredKeysWarning(const std::string& path, const std::vector<std::s
     if (ignored.size() > named)
         line += " and " + std::to_string(ignored.size() - named) + " more";
     return line;
+}
+
+std::string OpenableSettingsText(const FormSettings& settings) {
+    std::string text = SettingsFileText(settings);
+    try {
+        ReadSettingsText(text, "settings", settings);
+    } catch (const SettingsFileError& e) {
+        throw std::invalid_argument(
+            std::string("These settings could not be opened again, so they are not saved: ") +
+            e.what());
+    }
+    return text;
 }
 
 void CheckSettingsPath(const std::string& path, FileSystem& files) {

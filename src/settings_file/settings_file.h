@@ -34,6 +34,14 @@ inline constexpr std::size_t MaxNamedKeys = 20;
 // and counts the rest: "... (line 31) and 37 more".
 std::string IgnoredKeysWarning(const std::string& path, const std::vector<std::string>& ignored);
 
+// The file's text for settings (SettingsFileText), read back before it is
+// handed out: settings a file could not be opened with again (a world's
+// region name the stitches cannot hold, an empty type list with something to
+// place) fail with std::invalid_argument "These settings could not be opened
+// again, so they are not saved: <what reading them says>", so that no file
+// is saved that would not open.
+std::string OpenableSettingsText(const FormSettings& settings);
+
 // Fails as SaveSettingsFile would for a path it could not write ("Could not
 // save the settings to <path>: <reason>"), so that a run can refuse it
 // before it makes anything; makes nothing.

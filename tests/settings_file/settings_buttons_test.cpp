@@ -142,4 +142,19 @@ TEST_F(SettingsButtonsTest, SettingsThatCannotBeSavedAreSaidBeforeAFileIsAsked) 
     EXPECT_FALSE(std::filesystem::exists(File));
 }
 
+// A file saved is a file that opens: settings it would refuse (a world's
+// region name the stitches cannot hold) are not saved at all.
+TEST_F(SettingsButtonsTest, SettingsThatWouldNotOpenAgainAreNotSaved) {
+    Controls.edtWorldColumns.SetText("2");
+    Controls.edtRegionName.SetText("my region");
+    Host.Answer = File;
+    Controls.btnSaveSettings.Click();
+    ASSERT_EQ(Host.Calls.size(), 1u);
+    EXPECT_TRUE(Host.Calls[0].starts_with(
+        "failure: These settings could not be opened again, so they are not saved: settings:"))
+        << Host.Calls[0];
+    EXPECT_NE(Host.Calls[0].find("region[1].name"), std::string::npos) << Host.Calls[0];
+    EXPECT_FALSE(std::filesystem::exists(File));
+}
+
 } // namespace
