@@ -30,10 +30,10 @@ inline constexpr int CheckStopped = 1; // the user stopped it; the program then 
 // their region's scid_range: 2)."), and last a line with the problems'
 // number and how many of each kind ("3 problems found (doors not led back: 2;
 // nodes on one cell: 1).") or "The map is sound." ("The map is sound (N
-// notes)." when there were notes). Notes never count as problems. Returns the process's exit
-// status: CheckSound, CheckProblems, CheckNotAMap when the folder holds no
-// map, which `err` says as "terrasow-cli: <folder> is not a map: <why>", and
-// CheckOutputLost when `out` could not take everything. Once stopRequested
+// notes)." when there were notes). Notes never count as problems. Returns
+// the process's exit status: CheckSound, CheckProblems, CheckNotAMap when
+// the folder holds no map, which `err` says as "terrasow-cli: <folder> is not
+// a map: <why>", and CheckOutputLost when `out` could not take everything. Once stopRequested
 // says so the check ends early, says so on `err` and prints nothing on `out`.
 int RunCheck(const std::string& folder, FileSystem& files, std::ostream& out, std::ostream& err,
              const std::function<bool()>& stopRequested = {});

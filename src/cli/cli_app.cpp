@@ -197,8 +197,6 @@ ReliefTexts ReliefOptions(const Arguments& a) {
     return texts;
 }
 
-// After a map's summary, the picture's file; without a map, the figures the
-// summary would have given too.
 // The summary's lines, ended by CR, each on a line of its own; names from a
 // settings file or the command line are shown with their control characters
 // escaped, so that none of them can move the terminal's cursor or colour it.
@@ -210,6 +208,8 @@ void PrintLines(std::ostream& out, std::string_view text) {
     }
 }
 
+// After a map's summary, the picture's file; without a map, the figures the
+// summary would have given too.
 void PrintPreview(std::ostream& out, const FormPreview& picture, const TRegionList& regions,
                   bool alone, std::uint32_t seed, const std::string& path) {
     if (alone) {

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <new>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -44,7 +45,7 @@ std::vector<TRegion> SizedRegions(const TMainForm& form, RandomSource& random) {
     return sized;
 }
 
-FormPreview Draw(const TMainForm& form, std::span<TRegion> sized, RandomSource& random,
+FormPreview Draw(const TMainForm& form, std::span<const TRegion> sized, RandomSource& random,
                  int maxSide) {
     const int columns = form.CurrentMap->WorldColumns;
     const std::int32_t width = sized.front().Width;
