@@ -71,10 +71,13 @@ void BM_NodeBlock(benchmark::State& state) {
         node.Door(door).FarDoor = (door + 1) % 4 + 1;
         node.Door(door).FarGuid.Data1 = 0x1000u + static_cast<std::uint32_t>(door);
     }
+    TRegion region;
+    region.Nodes.Meshes = {ClassicGroundMesh};
+    const MeshLook look = MeshLooks(region, 1)[0];
     char out[MaxNodeBlockSize];
     std::size_t size = 0;
     for (auto _ : state) {
-        size = static_cast<std::size_t>(PutNodeBlock(out, node) - out);
+        size = static_cast<std::size_t>(PutNodeBlock(out, node, look, "grs01") - out);
         benchmark::DoNotOptimize(out);
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
@@ -119,7 +122,7 @@ void BM_GenerateThemed256(benchmark::State& state) {
         GenerateSources sources{random, guids, rocks, trees, foliage};
         Generate(region, sources);
         BuildReliefNodes(plan, regions);
-        benchmark::DoNotOptimize(region.Relief->Nodes.data());
+        benchmark::DoNotOptimize(region.Nodes.All().data());
     }
     state.SetItemsProcessed(state.iterations() * 256 * 256);
 }

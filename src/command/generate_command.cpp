@@ -103,7 +103,6 @@ void DropGenerated(TRegionList& regions) {
         region.Nodes.Clear();
         region.Objects.clear();
         region.Objects.shrink_to_fit();
-        region.Relief.reset();
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "map/node.h"
 #include "map/node_object.h"
-#include "map/piece_node.h"
 #include "platform/memory_size.h"
 
 #include <algorithm>
@@ -22,7 +21,7 @@ constexpr std::uint64_t DiskBytesPerRegion = 16 * 1024;
 constexpr std::uint64_t MemoryBytesPerNode = sizeof(TNode) + 2 * sizeof(TGuid);
 constexpr std::uint64_t MemoryBytesPerObject = sizeof(TNodeObject) + 96;
 // A piece's node, and its cell in the plan: level, piece, what stands on it.
-constexpr std::uint64_t MemoryBytesPerPiece = sizeof(TPieceNode) + 64;
+constexpr std::uint64_t MemoryBytesPerPiece = sizeof(TNode) + 64;
 
 std::uint64_t NotNegative(std::int64_t n) {
     return n > 0 ? static_cast<std::uint64_t>(n) : 0;

@@ -97,6 +97,11 @@ void BuildLinkedGrid(TRegion& region, const GridGuids& guids, const std::functio
             if (j > 0)
                 Link(node, 1, guids(i, j - 1), 3);
         });
+        region.Nodes.Meshes = {ClassicGroundMesh};
+        region.Nodes.TextureSets = {TextureSet(region.Theme)};
+        // The centre node, the map's start position and the region's camera.
+        region.Nodes.Target = static_cast<std::size_t>(width / 2) * static_cast<std::size_t>(height) +
+                              static_cast<std::size_t>(height / 2);
     } catch (const std::bad_alloc&) {
         region.Nodes.Clear();
         region.Objects.clear();
@@ -141,7 +146,6 @@ void CheckCanGenerate(const TRegion& region, const GenerateSources& sources) {
 std::int64_t Generate(TRegion& region, GenerateSources& sources) {
     region.Objects.clear();
     region.Nodes.Clear();
-    region.Relief.reset();
 
     // Everything is checked before anything is made, so a failure never
     // leaves a half-built region behind.

@@ -1,22 +1,20 @@
 #pragma once
 
-#include "map/node_grid.h"
+#include "map/node_list.h"
 #include "map/node_object.h"
-#include "map/piece_node.h"
 #include "map/theme.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
 // One region: its settings, its node grid and the objects scattered on it.
 struct TRegion {
     std::vector<TNodeObject> Objects; // in order of placement
-    TNodeGrid Nodes;                  // built by Generate
-    // With relief, the nodes the files list: the kit's pieces over the grid's
-    // cells, each floor with its cell's node's GUID (terrain/relief_nodes.h).
-    std::optional<TRegionRelief> Relief;
+    // Built by Generate as a grid; on the terrain kit, its pieces take the
+    // grid's place, each floor with its cell's node's GUID
+    // (terrain/relief_nodes.h).
+    TNodeList Nodes;
     std::string Name = "region_1"; // also the region's folder name
     std::string Description = "This is my region.";
     std::int32_t Height = 32;

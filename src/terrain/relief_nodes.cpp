@@ -39,22 +39,30 @@ void BuildReliefNodes(const TerrainPlan& plan, TRegionList& regions) {
     std::size_t first = 0;
     for (int region = 0; region < regions.Count(); ++region) {
         TRegion& target = regions.GetRegion(region);
-        TRegionRelief relief;
         std::size_t end = first;
         while (end < plan.Pieces.size() &&
                RegionOfCell(plan.Shape, plan.Pieces[end].I, plan.Pieces[end].J) == region)
             ++end;
-        relief.Nodes.resize(end - first);
+        // The meshes by local id, each named once by the node mesh index.
+        std::vector<TNodeMesh> meshes;
+        for (std::size_t k = first; k < end; ++k) {
+            const KitPiece& kit = KitOf(plan.Pieces[k]);
+            if (std::none_of(meshes.begin(), meshes.end(),
+                             [&](const TNodeMesh& m) { return m.Id == kit.LocalId; }))
+                meshes.push_back({kit.LocalId, kit.Mesh, true});
+        }
+        std::sort(meshes.begin(), meshes.end(),
+                  [](const TNodeMesh& a, const TNodeMesh& b) { return a.Id < b.Id; });
+        std::vector<TNode> nodes(end - first);
         for (std::size_t k = first; k < end; ++k) {
             const auto piece = static_cast<std::int32_t>(k);
-            const TerrainPiece& p = plan.Pieces[k];
-            const KitPiece& kit = KitOf(p);
-            TPieceNode& node = relief.Nodes[k - first];
+            const KitPiece& kit = KitOf(plan.Pieces[k]);
+            TNode& node = nodes[k - first];
             node.Guid = guids[k];
-            node.MeshId = kit.LocalId;
-            if (std::none_of(relief.Meshes.begin(), relief.Meshes.end(),
-                             [&](const TPieceMesh& m) { return m.Id == kit.LocalId; }))
-                relief.Meshes.push_back({kit.LocalId, kit.Mesh});
+            node.Mesh = static_cast<std::uint8_t>(
+                std::find_if(meshes.begin(), meshes.end(),
+                             [&](const TNodeMesh& m) { return m.Id == kit.LocalId; }) -
+                meshes.begin());
             for (const KitDoor& door : kit.Doors) {
                 const DoorEnd far = FacingDoor(plan, piece, door);
                 if (far.Piece < 0)
@@ -62,28 +70,39 @@ void BuildReliefNodes(const TerrainPlan& plan, TRegionList& regions) {
                 const TerrainPiece& q = plan.Pieces[static_cast<std::size_t>(far.Piece)];
                 if (RegionOfCell(plan.Shape, q.I, q.J) != region)
                     continue;
-                TDoor& d = node.Doors[static_cast<std::size_t>(door.Number - 1)];
+                TDoor& d = node.Door(door.Number);
                 d.Id = door.Number;
                 d.FarDoor = far.Door;
                 d.FarGuid = guids[static_cast<std::size_t>(far.Piece)];
             }
         }
-        std::sort(relief.Meshes.begin(), relief.Meshes.end(),
-                  [](const TPieceMesh& a, const TPieceMesh& b) { return a.Id < b.Id; });
         const auto& start = plan.RegionStarts[static_cast<std::size_t>(region)];
-        relief.Target =
-            static_cast<std::size_t>(plan.PieceAt[plan.Cell(start[0], start[1])]) - first;
-        target.Relief = std::move(relief);
+        TNodeList& list = target.Nodes;
+        list.Assign(std::move(nodes));
+        list.Meshes = std::move(meshes);
+        list.TextureSets = {TextureSet(target.Theme)};
+        list.Target = static_cast<std::size_t>(plan.PieceAt[plan.Cell(start[0], start[1])]) - first;
         first = end;
     }
 }
 
 namespace {
 
+// The identifier of a piece's node, once the regions hold their pieces.
+std::uint32_t NodeId(const TerrainPlan& plan, const TRegionList& regions,
+                     const std::vector<std::size_t>& firsts, std::int32_t piece) {
+    const TerrainPiece& p = plan.Pieces[static_cast<std::size_t>(piece)];
+    const auto region = static_cast<std::size_t>(RegionOfCell(plan.Shape, p.I, p.J));
+    return regions.GetRegion(static_cast<int>(region))
+        .Nodes.All()[static_cast<std::size_t>(piece) - firsts[region]]
+        .Guid.Data1;
+}
+
 // The stitches between two regions, along their border: the edges from the
 // first region's last column (or row) to the second's first.
-TBorder Join(const TerrainPlan& plan, const TRegionList& regions, int first, int second,
-             bool sideBySide, std::uint32_t& nextId) {
+TBorder Join(const TerrainPlan& plan, const TRegionList& regions,
+             const std::vector<std::size_t>& firsts, int first, int second, bool sideBySide,
+             std::uint32_t& nextId) {
     TBorder border{
         {&regions.GetRegion(first), &regions.GetRegion(second)}, {first + 1, second + 1}, {}};
     const RegionPlace a = PlaceOf(plan.Shape, first);
@@ -110,7 +129,7 @@ TBorder Join(const TerrainPlan& plan, const TRegionList& regions, int first, int
         TStitch stitch;
         stitch.Id = nextId++;
         stitch.Ends = {
-            {{GuidOf(plan, regions, p).Data1, door}, {GuidOf(plan, regions, q).Data1, farDoor}}};
+            {{NodeId(plan, regions, firsts, p), door}, {NodeId(plan, regions, firsts, q), farDoor}}};
         border.Stitches.push_back(stitch);
     }
     return border;
@@ -119,6 +138,13 @@ TBorder Join(const TerrainPlan& plan, const TRegionList& regions, int first, int
 } // namespace
 
 std::vector<TBorder> ReliefBorders(const TerrainPlan& plan, const TRegionList& regions) {
+    // Where each region's pieces begin in the plan: its nodes are they, in order.
+    std::vector<std::size_t> firsts;
+    std::size_t first = 0;
+    for (int r = 0; r < regions.Count(); ++r) {
+        firsts.push_back(first);
+        first += regions.GetRegion(r).Nodes.All().size();
+    }
     std::vector<TBorder> borders;
     std::uint32_t nextId = 1;
     const int count = regions.Count();
@@ -126,9 +152,9 @@ std::vector<TBorder> ReliefBorders(const TerrainPlan& plan, const TRegionList& r
     for (int k = 0; k < count; ++k) {
         const bool lastColumn = k % columns == columns - 1;
         if (!lastColumn && k + 1 < count)
-            borders.push_back(Join(plan, regions, k, k + 1, true, nextId));
+            borders.push_back(Join(plan, regions, firsts, k, k + 1, true, nextId));
         if (k + columns < count)
-            borders.push_back(Join(plan, regions, k, k + columns, false, nextId));
+            borders.push_back(Join(plan, regions, firsts, k, k + columns, false, nextId));
     }
     return borders;
 }

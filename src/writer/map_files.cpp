@@ -6,14 +6,8 @@
 
 #include <stdexcept>
 
-const TNode& CentreNode(const TRegion& region) {
-    return region.Nodes(region.Width / 2, region.Height / 2);
-}
-
 std::uint32_t TargetNodeId(const TRegion& region) {
-    if (region.Relief)
-        return region.Relief->Nodes[region.Relief->Target].Guid.Data1;
-    return CentreNode(region).Guid.Data1;
+    return region.Nodes.TargetNode().Guid.Data1;
 }
 
 namespace {

@@ -15,9 +15,6 @@
 void WriteMapFiles(const MapTexts& texts, const TRegionList& regions,
                    const std::vector<TBorder>& borders, WriteQueue& out);
 
-// The node a region's camera and start position look at: Nodes[Width / 2][Height / 2].
-const TNode& CentreNode(const TRegion& region);
-
 // The node a region's node list targets, and the first region's the start
 // position and its camera: the centre node, or with relief the node of the
 // region's start cell.

@@ -30,27 +30,6 @@ char* PutNodeHead(char* p, const TGuid& guid) {
     return Put(p, ";\r\n\t\t\tx mesh_guid = 0x");
 }
 
-// The rest of a node block after its mesh_guid's value. An outdoor floor
-// lets the camera see through it and lies in node section 1, as the editor
-// saves the floors of outdoor regions.
-template <class Doors>
-char* PutNodeTail(char* p, const Doors& doors, std::string_view textureSet, bool outdoorFloor) {
-    p = Put(p, ";\r\n"
-               "\t\t\tx nodelevel = 0xFFFFFFFF;\r\n"
-               "\t\t\tx nodeobject = 0xFFFFFFFF;\r\n");
-    p = Put(p, outdoorFloor ? "\t\t\tx nodesection = 0x00000001;\r\n"
-                              "\t\t\tb occludes_camera = false;\r\n"
-                            : "\t\t\tx nodesection = 0xFFFFFFFF;\r\n"
-                              "\t\t\tb occludes_camera = true;\r\n");
-    p = Put(p, "\t\t\tb occludes_light = true;\r\n"
-               "\t\t\ttexsetabbr = ");
-    p = Put(Put(p, textureSet), ";\r\n");
-    for (const TDoor& door : doors)
-        if (door.Id != -1)
-            p = PutDoor(p, door);
-    return Put(p, "\t\t}\r\n");
-}
-
 // The local ids of the kit's floors, read from the kit's own table.
 bool IsKitFloor(std::uint16_t meshId) {
     static const std::array<std::uint16_t, 4> floors = [] {
@@ -76,18 +55,45 @@ void LevelLine(GasFile& f, std::string_view key, double level) {
 
 } // namespace
 
-NodeLook NodeLookOf(RegionTheme theme) {
-    return {TextureSet(theme), UsesKit(theme)};
+std::array<char, 8> MeshGuidDigits(const TNodeMesh& mesh, int meshRange) {
+    std::array<char, 8> digits{};
+    if (mesh.Ranged)
+        PutHex8(digits.data(), MeshGuid(meshRange, mesh.Id));
+    else
+        PutHex8Lower(digits.data(), mesh.Id);
+    return digits;
 }
 
-char* PutNodeBlock(char* p, const TNode& node, std::string_view textureSet) {
-    // The flat map's one mesh, written in lower case as it always has been.
-    return PutNodeTail(Put(PutNodeHead(p, node.Guid), "00000c17"), node.Doors, textureSet, false);
+std::vector<MeshLook> MeshLooks(const TRegion& region, int meshRange) {
+    // A themed region's floors are an outdoor region's; Classic's read as
+    // they always have, on the kit or not.
+    const bool outdoor = UsesKit(region.Theme);
+    std::vector<MeshLook> looks;
+    looks.reserve(region.Nodes.Meshes.size());
+    for (const TNodeMesh& mesh : region.Nodes.Meshes)
+        looks.push_back({MeshGuidDigits(mesh, meshRange), outdoor && mesh.Ranged &&
+                                                              IsKitFloor(mesh.Id)});
+    return looks;
 }
 
-char* PutPieceNodeBlock(char* p, const TPieceNode& node, int meshRange, const NodeLook& look) {
-    return PutNodeTail(PutHex8(PutNodeHead(p, node.Guid), MeshGuid(meshRange, node.MeshId)),
-                       node.Doors, look.TextureSet, look.OutdoorFloors && IsKitFloor(node.MeshId));
+char* PutNodeBlock(char* p, const TNode& node, const MeshLook& mesh, std::string_view textureSet) {
+    p = Put(PutNodeHead(p, node.Guid), std::string_view(mesh.Guid.data(), mesh.Guid.size()));
+    p = Put(p, ";\r\n"
+               "\t\t\tx nodelevel = 0xFFFFFFFF;\r\n"
+               "\t\t\tx nodeobject = 0xFFFFFFFF;\r\n");
+    // An outdoor floor lets the camera see through it and lies in node
+    // section 1, as the editor saves the floors of outdoor regions.
+    p = Put(p, mesh.OutdoorFloor ? "\t\t\tx nodesection = 0x00000001;\r\n"
+                                   "\t\t\tb occludes_camera = false;\r\n"
+                                 : "\t\t\tx nodesection = 0xFFFFFFFF;\r\n"
+                                   "\t\t\tb occludes_camera = true;\r\n");
+    p = Put(p, "\t\t\tb occludes_light = true;\r\n"
+               "\t\t\ttexsetabbr = ");
+    p = Put(Put(p, textureSet), ";\r\n");
+    for (const TDoor& door : node.Doors)
+        if (door.Id != -1)
+            p = PutDoor(p, door);
+    return Put(p, "\t\t}\r\n");
 }
 
 void WriteNodeList(const TRegion& region, int number, const std::string& regionFolder,
@@ -116,12 +122,10 @@ void WriteNodeList(const TRegion& region, int number, const std::string& regionF
     AppendHex8(target, TargetNodeId(region));
     target += ';';
     f.End();
-    const NodeLook look = NodeLookOf(region.Theme);
-    if (region.Relief)
-        for (const TPieceNode& node : region.Relief->Nodes)
-            f.Advance(PutPieceNodeBlock(f.Room(MaxNodeBlockSize), node, number, look));
-    else
-        for (const TNode& node : region.Nodes.All())
-            f.Advance(PutNodeBlock(f.Room(MaxNodeBlockSize), node, look.TextureSet));
+    const std::vector<MeshLook> meshes = MeshLooks(region, number);
+    const std::vector<std::string_view>& textureSets = region.Nodes.TextureSets;
+    for (const TNode& node : region.Nodes.All())
+        f.Advance(PutNodeBlock(f.Room(MaxNodeBlockSize), node, meshes[node.Mesh],
+                               textureSets[node.TextureSet]));
     f.Line(0, "}");
 }

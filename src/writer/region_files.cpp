@@ -8,7 +8,9 @@
 #include "writer/node_list.h"
 #include "writer/value_text.h"
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -19,19 +21,21 @@ using NodeIds = std::vector<std::uint32_t>;
 
 NodeIds GatherNodeIds(const TRegion& region) {
     NodeIds ids;
-    if (region.Relief) {
-        ids.reserve(region.Relief->Nodes.size());
-        for (const TPieceNode& node : region.Relief->Nodes)
-            ids.push_back(node.Guid.Data1);
-        return ids;
-    }
     ids.reserve(region.Nodes.All().size());
     for (const TNode& node : region.Nodes.All())
         ids.push_back(node.Guid.Data1);
     return ids;
 }
 
-void WriteMain(const MapTexts& texts, int number, bool relief, const std::string& path,
+// Whether the region's meshes are named through its mesh range: the kit's are.
+bool HasMeshRange(const TRegion& region) {
+    for (const TNodeMesh& mesh : region.Nodes.Meshes)
+        if (mesh.Ranged)
+            return true;
+    return false;
+}
+
+void WriteMain(const MapTexts& texts, int number, bool ranged, const std::string& path,
                WriteQueue& out) {
     GasFile f(path, out);
     f.Line(0, "[t:region,n:region]");
@@ -46,7 +50,7 @@ void WriteMain(const MapTexts& texts, int number, bool relief, const std::string
     f.End();
     f.Begin(1).append("lastmodified = ").append(texts.Author).append(",Terrasow-0.1.0;");
     f.End();
-    if (relief) {
+    if (ranged) {
         // The kit's meshes resolve through the region's node mesh index;
         // the editor gives each region the range of its scid_range.
         std::string& meshRange = f.Begin(1);
@@ -161,15 +165,13 @@ void WriteNodeMeshIndex(const TRegion& region, int number, const std::string& pa
     GasFile f(path, out);
     f.Line(0, "[node_mesh_index]");
     f.Line(0, "{");
-    if (!region.Relief)
-        f.Line(1, "0x00000c17 = t_grs02_grs01-04x04-a;");
-    else
-        for (const TPieceMesh& mesh : region.Relief->Meshes) {
-            char* p = Put(f.Room(32 + mesh.Name.size()), "\t0x");
-            p = PutHex8(p, MeshGuid(number, mesh.Id));
-            p = Put(Put(p, " = "), mesh.Name);
-            f.Advance(Put(p, ";\r\n"));
-        }
+    for (const TNodeMesh& mesh : region.Nodes.Meshes) {
+        const std::array<char, 8> guid = MeshGuidDigits(mesh, number);
+        char* p = Put(f.Room(32 + mesh.Name.size()), "\t0x");
+        p = Put(p, std::string_view(guid.data(), guid.size()));
+        p = Put(Put(p, " = "), mesh.Name);
+        f.Advance(Put(p, ";\r\n"));
+    }
     f.Line(0, "}");
 }
 
@@ -213,7 +215,7 @@ void WriteRegionFiles(const MapTexts& texts, const TRegion& region, int number,
     for (const std::string_view sub : RegionSubfolders)
         out.MakeFolders(JoinPath(folder, sub));
 
-    WriteMain(texts, number, region.Relief.has_value(), JoinPath(folder, "main.gas"), out);
+    WriteMain(texts, number, HasMeshRange(region), JoinPath(folder, "main.gas"), out);
     WriteEmptyBlock("[decals]", JoinPath(folder, "decals/decals.gas"), out);
     WriteEditorHotpoints(JoinPath(folder, "editor/hotpoints.gas"), out);
     const NodeIds ids = GatherNodeIds(region);

@@ -79,12 +79,13 @@ TEST_F(ReliefTest, ObjectsStandOnFloorsAndTheMeshIndexListsWhatIsUsed) {
     inputs.Relief = {60, 2, 2, 4};
     inputs.Layout.Clumping = 40;
     Run();
-    const TRegionRelief& relief = *Region().Relief;
+    const TNodeList& relief = Region().Nodes;
     std::set<std::uint32_t> floors;
     std::set<std::uint16_t> used;
-    for (const TPieceNode& node : relief.Nodes) {
-        used.insert(node.MeshId);
-        if (node.MeshId >= 0x6a7 && node.MeshId <= 0x6aa)
+    for (const TNode& node : relief.All()) {
+        const std::uint16_t mesh = relief.Meshes[node.Mesh].Id;
+        used.insert(mesh);
+        if (mesh >= 0x6a7 && mesh <= 0x6aa)
             floors.insert(node.Guid.Data1);
     }
     ASSERT_FALSE(Region().Objects.empty());

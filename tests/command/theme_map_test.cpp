@@ -68,13 +68,14 @@ TEST_F(ThemeMapTest, AFlatThemedRegionIsAllGenericFloors) {
     EXPECT_NE(SummaryText(summary).find("\rRegions: 1\rTheme: Snow\rNodes: 1024\r"),
               std::string::npos);
 
-    ASSERT_TRUE(Region().Relief);
-    const TRegionRelief& nodes = *Region().Relief;
-    ASSERT_EQ(nodes.Nodes.size(), 32u * 32u);
+    const TNodeList& nodes = Region().Nodes;
+    ASSERT_FALSE(nodes.IsGrid()) << "the kit's pieces in place of the grid";
+    ASSERT_EQ(nodes.All().size(), 32u * 32u);
     std::set<std::uint32_t> used;
-    for (const TPieceNode& node : nodes.Nodes) {
-        EXPECT_TRUE(IsFloor(node.MeshId)) << std::hex << node.MeshId;
-        used.insert(node.MeshId);
+    for (const TNode& node : nodes.All()) {
+        const std::uint16_t mesh = nodes.Meshes[node.Mesh].Id;
+        EXPECT_TRUE(IsFloor(mesh)) << std::hex << mesh;
+        used.insert(mesh);
     }
     EXPECT_GT(used.size(), 1u) << "the floors' variants differ";
     EXPECT_EQ(IndexedMeshes(0), used);

@@ -141,7 +141,7 @@ TEST_F(GenerateTest, ObjectsStandWhereTheLayoutPutsThem) {
 TEST_F(GenerateTest, DoorsOfAThreeByTwoGrid) {
     Sized(3, 2);
     Generate(region, sources);
-    const TNodeGrid& n = region.Nodes;
+    const TNodeList& n = region.Nodes;
     // Linked doors per node, as (door, far door, neighbour i, neighbour j).
     const struct {
         int i, j;

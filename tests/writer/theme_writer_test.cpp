@@ -54,25 +54,22 @@ protected:
         GenerateSources sources{random, guids, rocks, trees, foliage};
         Generate(region, sources);
 
-        TRegionRelief relief;
-        std::set<std::uint16_t> used;
+        // Each node a floor of the kit, variant by variant, in place of the grid.
+        std::vector<TNode> nodes;
+        std::vector<TNodeMesh> meshes;
+        for (std::uint8_t v = 0; v < 4; ++v) {
+            const KitPiece& kit = KitOf(Piece(PieceKind::Floor, v));
+            meshes.push_back({kit.LocalId, kit.Mesh, true});
+        }
         for (int i = 0; i < region.Width; ++i)
             for (int j = 0; j < region.Height; ++j) {
-                const TNode& cell = region.Nodes(i, j);
-                const KitPiece& kit =
-                    KitOf(Piece(PieceKind::Floor, static_cast<std::uint8_t>((i + 2 * j) % 4)));
-                TPieceNode node;
-                node.Guid = cell.Guid;
-                node.MeshId = kit.LocalId;
-                std::copy(cell.Doors.begin(), cell.Doors.end(), node.Doors.begin());
-                relief.Nodes.push_back(node);
-                if (used.insert(kit.LocalId).second)
-                    relief.Meshes.push_back({kit.LocalId, kit.Mesh});
+                TNode node = region.Nodes(i, j);
+                node.Mesh = static_cast<std::uint8_t>((i + 2 * j) % 4);
+                nodes.push_back(node);
             }
-        std::sort(relief.Meshes.begin(), relief.Meshes.end(),
-                  [](const TPieceMesh& a, const TPieceMesh& b) { return a.Id < b.Id; });
-        relief.Target = 2 * 4 + 2;
-        region.Relief = std::move(relief);
+        region.Nodes.Assign(std::move(nodes));
+        region.Nodes.Meshes = std::move(meshes);
+        region.Nodes.Target = 2 * 4 + 2;
     }
 
     void WriteAll() {
@@ -143,11 +140,15 @@ TEST(NodeBlockTest, OutdoorLinesOnThemedFloorsOnly) {
         {RegionTheme::Classic, PieceKind::Floor, closed, "grs01", "Classic on the kit"},
     };
     for (const auto& c : cases) {
-        TPieceNode node;
+        TRegion region;
+        region.Theme = c.Theme;
+        const KitPiece& kit = KitOf(Piece(c.Kind, 3));
+        region.Nodes.Meshes = {{kit.LocalId, kit.Mesh, true}};
+        TNode node;
         node.Guid.Data1 = 0x1234ABCD;
-        node.MeshId = KitOf(Piece(c.Kind, 3)).LocalId;
         char block[MaxNodeBlockSize];
-        const std::string text(block, PutPieceNodeBlock(block, node, 7, NodeLookOf(c.Theme)));
+        const std::string text(
+            block, PutNodeBlock(block, node, MeshLooks(region, 7)[0], TextureSet(c.Theme)));
         EXPECT_NE(text.find("\t\t\tx nodeobject = 0xFFFFFFFF;\r\n" + c.Lines +
                             "\t\t\tb occludes_light = true;\r\n\t\t\ttexsetabbr = " + c.TextureSet +
                             ";\r\n\t\t}\r\n"),
