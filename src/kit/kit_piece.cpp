@@ -24,12 +24,6 @@ const KitDoor* KitPiece::Door(std::int32_t number) const {
     return &Doors[static_cast<std::size_t>(number - 1)];
 }
 
-int KitPiece::DoorOn(std::int32_t i, std::int32_t j, int side) const {
-    if (i < 0 || j < 0 || i >= Width || j >= Depth || side < 0 || side > 3)
-        return 0;
-    return EdgeDoors[static_cast<std::size_t>((i * 2 + j) * 4 + side)];
-}
-
 bool IsPartner(const KitDoor& door, const KitPiece& far, const KitDoor& farDoor) {
     return !door.Partner.Mesh.empty() && door.Partner.Mesh == far.Mesh &&
            door.Partner.Door == farDoor.Number;

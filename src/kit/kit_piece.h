@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -44,6 +45,7 @@ enum class EngineUse : std::uint8_t {
     RampLeft, // the transition piece beside the ramp's left side...
     RampRight // ...and the one beside its right side
 };
+inline constexpr std::size_t EngineUses = 8; // values of EngineUse
 
 // A cell of the unturned piece: {i, j}.
 using KitCell = std::array<std::uint8_t, 2>;
@@ -87,7 +89,11 @@ struct KitPiece {
     const KitDoor* Door(std::int32_t number) const;
     // The number of the door on the given side of cell (i, j), or 0 for an
     // edge inside the piece or a cell it does not cover.
-    int DoorOn(std::int32_t i, std::int32_t j, int side) const;
+    int DoorOn(std::int32_t i, std::int32_t j, int side) const {
+        if (i < 0 || j < 0 || i >= Width || j >= Depth || side < 0 || side > 3)
+            return 0;
+        return EdgeDoors[static_cast<std::size_t>((i * 2 + j) * 4 + side)];
+    }
     // How high a door lies above the ground the piece stands on.
     int DoorHeight(const KitDoor& door) const { return door.Role == DoorRole::Top ? Rise : 0; }
 };

@@ -81,7 +81,6 @@ constexpr std::array<KitPiece, 25> Rows{{
     KitRow(RampRightMesh, 0x89f, U::RampRight, C::Transition, 1, 2, 4, RampRight),
 }};
 
-constexpr std::size_t Uses = 8; // values of EngineUse
 constexpr std::uint8_t NoRow = 0xFF;
 
 // Which slot of its use a row the engine writes fills: a floor its variant,
@@ -104,7 +103,7 @@ constexpr std::size_t SlotOf(const KitPiece& row, std::size_t floorsBefore) {
 // The rows the engine writes, by use and slot; every slot it asks for is
 // filled, once.
 constexpr auto WrittenRows = [] {
-    std::array<std::array<std::uint8_t, 4>, Uses> rows{};
+    std::array<std::array<std::uint8_t, 4>, EngineUses> rows{};
     for (auto& use : rows)
         use.fill(NoRow);
     std::size_t floors = 0;
@@ -119,8 +118,8 @@ constexpr auto WrittenRows = [] {
         if (row.Use == EngineUse::Floor)
             ++floors;
     }
-    const std::array<std::size_t, Uses> slots{0, 4, 3, 3, 3, 1, 1, 1};
-    for (std::size_t use = 1; use < Uses; ++use)
+    const std::array<std::size_t, EngineUses> slots{0, 4, 3, 3, 3, 1, 1, 1};
+    for (std::size_t use = 1; use < EngineUses; ++use)
         for (std::size_t slot = 0; slot < slots[use]; ++slot)
             if (rows[use][slot] == NoRow)
                 throw "a piece the engine writes is missing";

@@ -2,6 +2,7 @@
 
 #include "kit/kit_table.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -28,27 +29,51 @@ EngineUse UseOf(PieceKind kind) {
 
 // (x, y) turned the given quarter turns.
 std::array<std::int32_t, 2> TurnedBy(std::int32_t x, std::int32_t y, int turns) {
-    for (int turn = 0; turn < turns % 4; ++turn) {
-        const std::int32_t was = x;
-        x = -y;
-        y = was;
+    switch (turns % 4) {
+    case 0:
+        return {x, y};
+    case 1:
+        return {-y, x};
+    case 2:
+        return {-x, -y};
+    default:
+        return {y, -x};
     }
-    return {x, y};
 }
+
+// Asked for every door of every piece: the rows of each use, looked up once,
+// by variant for floors and by a quarter of the rise for the rest (the table
+// takes a rise and that rounded down to a multiple of 4 alike). The table
+// is constant from the start, so this may be made before anything else runs.
+const std::array<std::array<const KitPiece*, 4>, EngineUses> RowsByUse = [] {
+    std::array<std::array<const KitPiece*, 4>, EngineUses> rows{};
+    for (std::size_t use = 1; use < rows.size(); ++use)
+        for (int key = 0; key < 4; ++key)
+            rows[use][static_cast<std::size_t>(key)] =
+                &PieceFor(static_cast<EngineUse>(use), 4 * key, key);
+    return rows;
+}();
 
 } // namespace
 
 const KitPiece& KitOf(const TerrainPiece& piece) {
-    return PieceFor(UseOf(piece.Kind), piece.Rise, piece.Variant);
+    const unsigned key =
+        piece.Kind == PieceKind::Floor ? piece.Variant % 4u : std::min(piece.Rise / 4u, 3u);
+    return *RowsByUse[static_cast<std::size_t>(UseOf(piece.Kind))][key];
 }
 
 DoorEdge EdgeOf(const TerrainPiece& piece, const KitDoor& door, bool second) {
     const KitCell& cell = door.Cells[second ? 1 : 0];
+    if (cell[0] == 0 && cell[1] == 0) // most often: a floor's or a 1 x 1 piece's
+        return {piece.I, piece.J, Turned(piece, door.Side)};
     const auto at = TurnedBy(cell[0], cell[1], piece.Turn);
     return {piece.I + at[0], piece.J + at[1], Turned(piece, door.Side)};
 }
 
 int DoorOnEdge(const TerrainPiece& piece, std::int32_t i, std::int32_t j, int side) {
+    const int unturnedSide = (side - piece.Turn + 4) % 4;
+    if (i == piece.I && j == piece.J) // most often: a floor's or a 1 x 1 piece's
+        return KitOf(piece).DoorOn(0, 0, unturnedSide);
     const auto cell = TurnedBy(i - piece.I, j - piece.J, 4 - piece.Turn);
-    return KitOf(piece).DoorOn(cell[0], cell[1], (side - piece.Turn + 4) % 4);
+    return KitOf(piece).DoorOn(cell[0], cell[1], unturnedSide);
 }
