@@ -1,7 +1,7 @@
 # Fails when a source file includes a header of a layer above its own, or
-# when the engine (text, map, terrain, preview, writer, command, gas, check) or the form
-# reaches for a toolkit, CLI11, stb or the system, or holds a conditional on
-# the system.
+# when the engine (text, kit, map, terrain, preview, writer, command, gas,
+# check) or the form reaches for a toolkit, CLI11, stb or the system, or holds
+# a conditional on the system.
 # Run as: cmake -DSOURCE_DIR=<project>/src -P check-layers.cmake
 #
 # The layers, each with the folders it may include from (its own included).
@@ -13,27 +13,30 @@
 # knows the command, the preview and the map; the preview draws a layout of
 # the map and its relief (terrain, which plans the map's 4 m cells above the
 # map); the command knows the writer, the terrain and the map; the check reads files
-# through platform and gas; everything may use text, and the system is
+# through platform and gas; the kit (the game's terrain pieces, one table) is
+# at the bottom with text, for the terrain, the writer and the check to read
+# and every layer above them; everything may use text, and the system is
 # reached through platform only.
 cmake_minimum_required(VERSION 3.25)
 
 set(allowed_text     text)
+set(allowed_kit      kit text)
 set(allowed_platform platform text)
 set(allowed_map      map platform text)
-set(allowed_terrain  terrain map text)
-set(allowed_preview  preview terrain map text)
-set(allowed_writer   writer terrain map platform text)
-set(allowed_command  command writer terrain map platform text)
+set(allowed_terrain  terrain kit map text)
+set(allowed_preview  preview terrain kit map text)
+set(allowed_writer   writer terrain kit map platform text)
+set(allowed_command  command writer terrain kit map platform text)
 set(allowed_gas      gas text)
-set(allowed_check    check gas platform text)
-set(allowed_form     form command preview terrain map platform text)
-set(allowed_settings_file settings_file form writer terrain map platform text)
-set(allowed_cli      cli settings_file form command check preview terrain map platform text)
-set(allowed_qt       qt settings_file form command preview terrain map platform text)
-set(allowed_win32    win32 settings_file form command preview terrain map platform text)
+set(allowed_check    check kit gas platform text)
+set(allowed_form     form command preview terrain kit map platform text)
+set(allowed_settings_file settings_file form writer terrain kit map platform text)
+set(allowed_cli      cli settings_file form command check preview terrain kit map platform text)
+set(allowed_qt       qt settings_file form command preview terrain kit map platform text)
+set(allowed_win32    win32 settings_file form command preview terrain kit map platform text)
 # Standard C++ only: toolkits, CLI11, stb and system headers stay in the front
 # ends and in platform.
-set(engine text map terrain preview writer command gas check form)
+set(engine text kit map terrain preview writer command gas check form)
 
 if(NOT SOURCE_DIR)
     message(FATAL_ERROR "check-layers: give -DSOURCE_DIR=<project>/src")

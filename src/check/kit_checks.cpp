@@ -9,7 +9,7 @@
 
 namespace {
 
-using NodeShapes = std::vector<const KitShape*>;
+using NodeShapes = std::vector<const KitPiece*>;
 
 // Each node's piece, null where the check does not know it.
 NodeShapes RegionShapes(const MapFacts& map, const RegionFacts& region, ProblemList& problems) {
@@ -28,7 +28,7 @@ NodeShapes RegionShapes(const MapFacts& map, const RegionFacts& region, ProblemL
         if (node.MeshLine == 0)
             continue;
         if (const std::uint32_t* at = listed.Find(node.Mesh))
-            shapes[n] = index.Entries[*at].Shape;
+            shapes[n] = index.Entries[*at].Piece;
         else
             problems.Add(map.File(region.NodeFile), node.MeshLine, "unlisted mesh_guids",
                          {"the mesh_guid ", HexText(node.Mesh), " of node ", HexText(node.Id),
@@ -41,10 +41,10 @@ NodeShapes RegionShapes(const MapFacts& map, const RegionFacts& region, ProblemL
 struct End {
     std::uint32_t Node = 0;
     std::int32_t Door = 0;
-    const KitShape* Shape = nullptr;
+    const KitPiece* Shape = nullptr;
 
-    std::string Text(const ShapeDoor& door) const {
-        const std::string role = door.Role == LinkRole::Floor
+    std::string Text(const KitDoor& door) const {
+        const std::string role = door.Role == DoorRole::Floor
                                      ? "a door"
                                      : "the " + std::string(RoleName(door.Role)) + " door";
         return "door " + std::to_string(Door) + " of node " + HexText(Node) + " (" + role + " of " +
@@ -57,7 +57,7 @@ struct End {
 // and only the near end of a door number its piece lacks.
 void CheckLink(const End& near, const End& far, const std::string& file, int line,
                ProblemList& problems) {
-    const ShapeDoor* nearDoor = near.Shape->Door(near.Door);
+    const KitDoor* nearDoor = near.Shape->Door(near.Door);
     if (!nearDoor) {
         problems.Add(file, line, "kit doors that do not exist",
                      {"node ", HexText(near.Node), " (", near.Shape->Mesh, ") has no door ",
@@ -65,7 +65,7 @@ void CheckLink(const End& near, const End& far, const std::string& file, int lin
                       std::to_string(near.Shape->Doors.size())});
         return;
     }
-    const ShapeDoor* farDoor = far.Shape ? far.Shape->Door(far.Door) : nullptr;
+    const KitDoor* farDoor = far.Shape ? far.Shape->Door(far.Door) : nullptr;
     if (!farDoor || std::pair(far.Node, far.Door) < std::pair(near.Node, near.Door))
         return;
     if (const std::string_view fault = LinkFault(*near.Shape, *nearDoor, *far.Shape, *farDoor);
@@ -90,7 +90,7 @@ void CheckRegionLinks(const MapFacts& map, std::uint32_t r, const NodeTable& nod
             if (d > node.FirstDoor && region.Doors[d - 1].Id == door.Id)
                 continue; // a door written twice is looked at once
             const NodeRef* far = nodes.Find(door.FarNode);
-            const KitShape* farShape = far && far->Region == r ? shapes[far->Node] : nullptr;
+            const KitPiece* farShape = far && far->Region == r ? shapes[far->Node] : nullptr;
             CheckLink({node.Id, door.Id, shapes[n]}, {door.FarNode, door.FarDoor, farShape}, file,
                       door.Line, problems);
         }
@@ -101,14 +101,14 @@ void CheckStitchLinks(const MapFacts& map, const NodeTable& nodes,
                       const std::vector<NodeShapes>& shapes, ProblemList& problems,
                       const StopTest& stop) {
     std::size_t step = 0;
-    const auto shapeOf = [&](std::uint32_t id) -> const KitShape* {
+    const auto shapeOf = [&](std::uint32_t id) -> const KitPiece* {
         const NodeRef* node = nodes.Find(id);
         return node ? shapes[node->Region][node->Node] : nullptr;
     };
     for (const StitchFact& stitch : map.Stitches) {
         if (stop.Every(++step))
             return;
-        const KitShape* nearShape = shapeOf(stitch.Node);
+        const KitPiece* nearShape = shapeOf(stitch.Node);
         if (nearShape)
             CheckLink({stitch.Node, stitch.Door, nearShape},
                       {stitch.FarNode, stitch.FarDoor, shapeOf(stitch.FarNode)},

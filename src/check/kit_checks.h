@@ -7,7 +7,7 @@
 
 // What the pieces of the game's terrain kit tell of a map. Each node's piece
 // is the mesh its mesh_guid names through its region's node mesh index,
-// known to the check by the mesh's name (see kit_shapes.h). Reports:
+// known to the check by the mesh's name (see kit/kit_table.h). Reports:
 //   - a node mesh index that lists one mesh_guid twice, and a node whose
 //     mesh_guid its region's index does not list (a region without an index
 //     is not looked at);

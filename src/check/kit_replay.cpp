@@ -53,8 +53,8 @@ Frame Inverse(const Frame& frame) {
 // The far piece's frame within the near one's when door `from` of the near
 // piece meets door `to` of the far one: the first edge of `to` faces the
 // last edge of `from`, since both run round their pieces in one sense.
-Frame Across(const KitShape& nearShape, const ShapeDoor& from, const KitShape& farShape,
-             const ShapeDoor& to) {
+Frame Across(const KitPiece& nearShape, const KitDoor& from, const KitPiece& farShape,
+             const KitDoor& to) {
     const Cell edge = CellOf({}, from.Cells[from.Edges - 1u]);
     Frame far;
     far.Turn = static_cast<std::uint8_t>((from.Side + 6 - to.Side) % 4);
@@ -71,11 +71,11 @@ Frame Across(const KitShape& nearShape, const ShapeDoor& from, const KitShape& f
 // floors by its bottom and top doors; the chains along the cliffs come last.
 enum class Trust : std::uint8_t { Floors, Heights, Chains };
 
-Trust TrustOf(const ShapeDoor& a, const ShapeDoor& b) {
-    if (a.Role == LinkRole::Floor && b.Role == LinkRole::Floor)
+Trust TrustOf(const KitDoor& a, const KitDoor& b) {
+    if (a.Role == DoorRole::Floor && b.Role == DoorRole::Floor)
         return Trust::Floors;
-    const auto chain = [](LinkRole role) {
-        return role == LinkRole::Left || role == LinkRole::Right || role == LinkRole::Flank;
+    const auto chain = [](DoorRole role) {
+        return role == DoorRole::Left || role == DoorRole::Right || role == DoorRole::Flank;
     };
     return chain(a.Role) || chain(b.Role) ? Trust::Chains : Trust::Heights;
 }
@@ -109,7 +109,7 @@ std::string HeightText(std::int64_t height) {
 class Replay {
 public:
     Replay(const RegionFacts& facts, std::uint32_t region, const NodeTable& nodes,
-           std::span<const KitShape* const> shapes, ProblemList& problems, const std::string& file)
+           std::span<const KitPiece* const> shapes, ProblemList& problems, const std::string& file)
         : Facts(facts), Region(region), Nodes(nodes), Shapes(shapes), Problems(problems),
           File(file) {}
 
@@ -135,13 +135,13 @@ private:
     // The link a door record makes, when both pieces are known and it keeps
     // the kit's rules; each link once, from its lesser end.
     std::optional<Link> Follow(std::uint32_t n, const DoorFact& door) const {
-        const KitShape& shape = *Shapes[n];
-        const ShapeDoor* from = shape.Door(door.Id);
+        const KitPiece& shape = *Shapes[n];
+        const KitDoor* from = shape.Door(door.Id);
         const NodeRef* far = Nodes.Find(door.FarNode);
         if (!from || !far || far->Region != Region || !Shapes[far->Node])
             return std::nullopt;
-        const KitShape& farShape = *Shapes[far->Node];
-        const ShapeDoor* to = farShape.Door(door.FarDoor);
+        const KitPiece& farShape = *Shapes[far->Node];
+        const KitDoor* to = farShape.Door(door.FarDoor);
         if (!to || to->Edges != from->Edges || !LinkFault(shape, *from, farShape, *to).empty())
             return std::nullopt;
         return Link{n,
@@ -269,7 +269,7 @@ private:
             if (Parent[n] == Unreached || Root(n) != placed)
                 continue;
             const Frame frame = Compose(origin, Find(n));
-            const KitShape& shape = *Shapes[n];
+            const KitPiece& shape = *Shapes[n];
             for (std::uint8_t i = 0; i < shape.Width; ++i)
                 for (std::uint8_t j = 0; j < shape.Depth; ++j) {
                     const Cell cell = CellOf(frame, {i, j});
@@ -294,7 +294,7 @@ private:
     const RegionFacts& Facts;
     std::uint32_t Region;
     const NodeTable& Nodes;
-    std::span<const KitShape* const> Shapes;
+    std::span<const KitPiece* const> Shapes;
     ProblemList& Problems;
     const std::string& File;
     std::vector<Link> Links;
@@ -310,7 +310,7 @@ private:
 } // namespace
 
 void ReplayRegion(const MapFacts& map, std::uint32_t region, const NodeTable& nodes,
-                  std::span<const KitShape* const> shapes, ProblemList& problems,
+                  std::span<const KitPiece* const> shapes, ProblemList& problems,
                   const StopTest& stop) {
     const RegionFacts& facts = map.Regions[region];
     if (!facts.TargetNode)

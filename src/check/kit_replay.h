@@ -1,10 +1,10 @@
 #pragma once
 
-#include "check/kit_shapes.h"
 #include "check/map_facts.h"
 #include "check/node_table.h"
 #include "check/problem_list.h"
 #include "check/stop_test.h"
+#include "kit/kit_piece.h"
 
 #include <cstdint>
 #include <span>
@@ -29,5 +29,5 @@
 // looked at once. Time and memory grow with the region's nodes and doors;
 // `stop` is asked every few thousand steps.
 void ReplayRegion(const MapFacts& map, std::uint32_t region, const NodeTable& nodes,
-                  std::span<const KitShape* const> shapes, ProblemList& problems,
+                  std::span<const KitPiece* const> shapes, ProblemList& problems,
                   const StopTest& stop);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "check/kit_shapes.h"
+#include "kit/kit_piece.h"
 
 #include <string_view>
 
@@ -20,5 +20,5 @@
 
 // Why a link between these two doors breaks a rule, or empty when it keeps
 // them all. The order of the two ends does not matter.
-std::string_view LinkFault(const KitShape& near, const ShapeDoor& nearDoor, const KitShape& far,
-                           const ShapeDoor& farDoor);
+std::string_view LinkFault(const KitPiece& near, const KitDoor& nearDoor, const KitPiece& far,
+                           const KitDoor& farDoor);

@@ -69,13 +69,13 @@ struct LightFact {
     int NodeLine = 0;                  // of its direction's node
 };
 
-struct KitShape;
+struct KitPiece;
 
 // "0xMESH = name;" of index/node_mesh_index.gas, with the piece of the
 // terrain kit the name is (null for one the check does not know).
 struct MeshEntry {
     std::uint32_t Guid = 0;
-    const KitShape* Shape = nullptr;
+    const KitPiece* Piece = nullptr;
     int Line = 0;
 };
 

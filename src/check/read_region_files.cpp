@@ -1,7 +1,7 @@
 #include "check/read_region_files.h"
 
-#include "check/kit_shapes.h"
 #include "gas/gas_numbers.h"
+#include "kit/kit_table.h"
 #include "text/ascii.h"
 
 #include <algorithm>
@@ -271,7 +271,7 @@ void ReadMeshIndex(GasReader& gas, const FactFile& file, RegionFacts& region) {
     index.Line = block->Line;
     ForEachValue(gas, [&](const GasValue& value) {
         if (const auto mesh = HexOf(value.Name, value.Line, file, "the mesh"))
-            index.Entries.push_back({*mesh, FindKitShape(value.Text), value.Line});
+            index.Entries.push_back({*mesh, FindKitPiece(value.Text), value.Line});
     });
 }
 

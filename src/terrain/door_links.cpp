@@ -4,13 +4,6 @@
 
 namespace {
 
-const KitDoor* DoorByNumber(const TerrainPiece& piece, int number) {
-    for (const KitDoor& door : KitOf(piece).Doors)
-        if (door.Number == number)
-            return &door;
-    return nullptr;
-}
-
 DoorEnd FacingEdge(const TerrainPlan& plan, const DoorEdge& edge) {
     const auto far = Step(edge.I, edge.J, edge.Side);
     if (!plan.Inside(far[0], far[1]))
@@ -50,18 +43,9 @@ bool MayMeet(const TerrainPlan& plan, const TerrainPiece& a, const KitDoor& da,
                          (da.Role == DoorRole::Right && db.Role == DoorRole::Left);
     if (lateral)
         return a.Rise == b.Rise && a.Level == b.Level;
-    if (da.Role == DoorRole::Flank && db.Role == DoorRole::Flank) {
-        // The transition pieces' 8 m sides meet the ramp's: left 5 to the
-        // ramp's 2, the ramp's 4 to right 2.
-        const auto pair = [](const TerrainPiece& p, const KitDoor& d, const TerrainPiece& q,
-                             const KitDoor& e) {
-            return (p.Kind == PieceKind::RampLeft && d.Number == 5 && q.Kind == PieceKind::Ramp &&
-                    e.Number == 2) ||
-                   (p.Kind == PieceKind::RampRight && d.Number == 2 && q.Kind == PieceKind::Ramp &&
-                    e.Number == 4);
-        };
-        return pair(a, da, b, db) || pair(b, db, a, da);
-    }
+    // A ramp's 8 m sides meet the transition pieces' the kit pairs them with.
+    if (da.Role == DoorRole::Flank && db.Role == DoorRole::Flank)
+        return IsPartner(da, KitOf(b), db);
     return false;
 }
 
@@ -83,21 +67,7 @@ bool FloorsAround(const TerrainPlan& plan, const TerrainPiece& floor) {
 } // namespace
 
 DoorEnd FacingDoor(const TerrainPlan& plan, std::int32_t piece, const KitDoor& door) {
-    const TerrainPiece& p = plan.Pieces[static_cast<std::size_t>(piece)];
-    if (door.Cell == 0 && !door.Long) {
-        // Most doors: one edge of the piece's first cell.
-        const int side = Turned(p, door.Side);
-        const auto far = Step(p.I, p.J, side);
-        if (!plan.Inside(far[0], far[1]))
-            return {};
-        const std::int32_t q = plan.PieceAt[plan.Cell(far[0], far[1])];
-        const TerrainPiece& facing = plan.Pieces[static_cast<std::size_t>(q)];
-        if (facing.Kind == PieceKind::Floor)
-            return {q, (side + 2) % 4 + 1};
-        const int farDoor = DoorOnEdge(facing, far[0], far[1], (side + 2) % 4);
-        return farDoor == 0 ? DoorEnd{} : DoorEnd{q, farDoor};
-    }
-    return FacingEdge(plan, EdgeOf(p, door));
+    return FacingEdge(plan, EdgeOf(plan.Pieces[static_cast<std::size_t>(piece)], door));
 }
 
 std::vector<std::string> DoorGraphProblems(const TerrainPlan& plan,
@@ -112,7 +82,7 @@ std::vector<std::string> DoorGraphProblems(const TerrainPlan& plan,
             continue;
         for (const KitDoor& door : KitOf(p).Doors) {
             const DoorEnd far = FacingDoor(plan, piece, door);
-            if (door.Long) {
+            if (door.Edges == 2) {
                 const DoorEnd second = FacingEdge(plan, EdgeOf(p, door, true));
                 if (second.Piece != far.Piece || second.Door != far.Door)
                     problems.push_back(Name(plan, piece, door.Number) +
@@ -124,7 +94,7 @@ std::vector<std::string> DoorGraphProblems(const TerrainPlan& plan,
                 continue;
             }
             const TerrainPiece& q = plan.Pieces[static_cast<std::size_t>(far.Piece)];
-            const KitDoor* back = DoorByNumber(q, far.Door);
+            const KitDoor* back = KitOf(q).Door(far.Door);
             const DoorEnd mirror = FacingDoor(plan, far.Piece, *back);
             if (mirror.Piece != piece || mirror.Door != door.Number)
                 problems.push_back(Name(plan, piece, door.Number) + " leads to " +

@@ -1,13 +1,10 @@
 #include "writer/node_list.h"
 
+#include "kit/kit_table.h"
 #include "platform/file_system.h"
-#include "terrain/kit.h"
 #include "writer/gas_file.h"
 #include "writer/map_files.h"
 #include "writer/value_text.h"
-
-#include <algorithm>
-#include <array>
 
 namespace {
 
@@ -30,18 +27,10 @@ char* PutNodeHead(char* p, const TGuid& guid) {
     return Put(p, ";\r\n\t\t\tx mesh_guid = 0x");
 }
 
-// The local ids of the kit's floors, read from the kit's own table.
+// Whether the mesh of that local id is one of the kit's floors.
 bool IsKitFloor(std::uint16_t meshId) {
-    static const std::array<std::uint16_t, 4> floors = [] {
-        std::array<std::uint16_t, 4> ids{};
-        for (std::uint8_t v = 0; v < ids.size(); ++v) {
-            TerrainPiece floor;
-            floor.Variant = v;
-            ids[v] = KitOf(floor).LocalId;
-        }
-        return ids;
-    }();
-    return std::find(floors.begin(), floors.end(), meshId) != floors.end();
+    const KitPiece* piece = FindKitPieceById(meshId);
+    return piece && piece->Class == PieceClass::Floor;
 }
 
 // One line "f <key> = <level>;" of the node list's header.

@@ -1,7 +1,7 @@
 #include "check/kit_checks.h"
 #include "check/kit_rules.h"
-#include "check/kit_shapes.h"
 #include "check/map_check.h"
+#include "kit/kit_table.h"
 #include "terrain/kit.h"
 
 #include "check_text.h"
@@ -22,17 +22,7 @@
 
 namespace {
 
-// A door of the table: its role, the side of the unturned piece and the
-// cells whose edge it covers, in the outline's sense.
-struct DoorRow {
-    const char* Mesh;
-    int Door;
-    LinkRole Role;
-    int Side;
-    std::vector<std::array<int, 2>> Cells;
-};
-
-std::vector<std::array<int, 2>> CellsOf(const ShapeDoor& door) {
+std::vector<std::array<int, 2>> CellsOf(const KitDoor& door) {
     std::vector<std::array<int, 2>> cells;
     for (int e = 0; e < door.Edges; ++e)
         cells.push_back({door.Cells[static_cast<std::size_t>(e)][0],
@@ -40,69 +30,12 @@ std::vector<std::array<int, 2>> CellsOf(const ShapeDoor& door) {
     return cells;
 }
 
-TEST(KitShapes, DoorsLieWhereTheFactsPutThem) {
-    using R = LinkRole;
-    const std::vector<DoorRow> rows{
-        // 1 x 2 pieces, unturned on cells (0, 0) and (0, 1).
-        {"t_xxx_rmp_thin", 1, R::Bottom, 0, {{0, 0}}},
-        {"t_xxx_rmp_thin", 2, R::Flank, 1, {{0, 0}, {0, 1}}},
-        {"t_xxx_rmp_thin", 3, R::Top, 2, {{0, 1}}},
-        {"t_xxx_rmp_thin", 4, R::Flank, 3, {{0, 1}, {0, 0}}},
-        {"t_xxx_rmp_tx-wal-04-thin-l", 2, R::Bottom, 1, {{0, 0}}},
-        {"t_xxx_rmp_tx-wal-04-thin-l", 3, R::Left, 1, {{0, 1}}},
-        {"t_xxx_rmp_tx-wal-04-thin-l", 4, R::Top, 2, {{0, 1}}},
-        {"t_xxx_rmp_tx-wal-04-thin-l", 5, R::Flank, 3, {{0, 1}, {0, 0}}},
-        {"t_xxx_rmp_tx-wal-04-thin-r", 2, R::Flank, 1, {{0, 0}, {0, 1}}},
-        {"t_xxx_rmp_tx-wal-04-thin-r", 4, R::Right, 3, {{0, 1}}},
-        {"t_xxx_rmp_tx-wal-04-thin-r", 5, R::Bottom, 3, {{0, 0}}},
-        // 2 x 1 pieces: bottoms (or a floor's doors) 1, 2 on one long side.
-        {"t_xxx_wal_08-thck", 2, R::Bottom, 0, {{1, 0}}},
-        {"t_xxx_wal_08-thck", 3, R::Left, 1, {{1, 0}}},
-        {"t_xxx_wal_08-thck", 4, R::Top, 2, {{1, 0}}},
-        {"t_xxx_wal_08-thck", 6, R::Right, 3, {{0, 0}}},
-        {"t_xxx_flr_04x08-v0", 5, R::Floor, 2, {{0, 0}}},
-        // 2 x 2: two doors a side.
-        {"t_xxx_flr_08x08-v2", 4, R::Floor, 1, {{1, 1}}},
-        {"t_xxx_flr_08x08-v2", 7, R::Floor, 3, {{0, 1}}},
-        {"T_XXX_CNR_12-CCAV", 1, R::Left, 0, {{0, 0}}}, // names in any case
-        {"t_xxx_cnr_04-cnvx", 4, R::Bottom, 3, {{0, 0}}},
-    };
-    for (const DoorRow& row : rows) {
-        SCOPED_TRACE(std::string(row.Mesh) + " door " + std::to_string(row.Door));
-        const KitShape* shape = FindKitShape(row.Mesh);
-        ASSERT_NE(shape, nullptr);
-        const ShapeDoor* door = shape->Door(row.Door);
-        ASSERT_NE(door, nullptr);
-        EXPECT_EQ(door->Role, row.Role);
-        EXPECT_EQ(door->Side, row.Side);
-        EXPECT_EQ(CellsOf(*door), row.Cells);
-    }
-    EXPECT_EQ(FindKitShape("t_grs02_grs01-04x04-a"), nullptr);
-    EXPECT_EQ(FindKitShape("t_xxx_wal_32-thin"), nullptr);
-    EXPECT_EQ(FindKitShape("t_xxx_wal_04-thin")->Door(5), nullptr);
-}
-
-std::string_view EngineRoleName(DoorRole role) {
-    switch (role) {
-    case DoorRole::Floor:
-        return "floor";
-    case DoorRole::Bottom:
-        return "bottom";
-    case DoorRole::Top:
-        return "top";
-    case DoorRole::Left:
-        return "left";
-    case DoorRole::Right:
-        return "right";
-    case DoorRole::Flank:
-        return "side";
-    }
-    return "";
-}
-
-// The relief engine's kit and the check's must agree on every piece the
-// engine writes: one set of facts, two readers.
-TEST(KitShapes, AgreeWithTheReliefEnginesKit) {
+// The relief engine plans its pieces by kind and rise, and the check knows
+// them by the mesh name the engine writes into the node mesh index and
+// replays their heights by the rise of that name: every piece the engine
+// writes must be one the check knows, under the local id the engine gives it,
+// as high as the engine planned it.
+TEST(KitPieces, TheCheckKnowsEveryPieceTheEngineWrites) {
     std::vector<TerrainPiece> pieces;
     for (std::uint8_t variant = 0; variant < 4; ++variant)
         pieces.push_back({0, 0, PieceKind::Floor, 0, 0, variant, 0});
@@ -111,22 +44,14 @@ TEST(KitShapes, AgreeWithTheReliefEnginesKit) {
             pieces.push_back({0, 0, kind, 0, static_cast<std::uint8_t>(rise), 0, 0});
     for (const PieceKind kind : {PieceKind::Ramp, PieceKind::RampLeft, PieceKind::RampRight})
         pieces.push_back({0, 0, kind, 0, 4, 0, 0});
+    std::set<std::string_view> meshes;
     for (const TerrainPiece& piece : pieces) {
-        const KitPiece& engine = KitOf(piece);
-        SCOPED_TRACE(std::string(engine.Mesh));
-        const KitShape* shape = FindKitShape(engine.Mesh);
-        ASSERT_NE(shape, nullptr);
-        EXPECT_EQ(shape->Rise, piece.Kind == PieceKind::Floor ? 0 : piece.Rise);
-        ASSERT_EQ(shape->Doors.size(), engine.Doors.size());
-        for (const KitDoor& door : engine.Doors) {
-            const ShapeDoor& ours = *shape->Door(door.Number);
-            EXPECT_EQ(RoleName(ours.Role), EngineRoleName(door.Role)) << int(door.Number);
-            EXPECT_EQ(ours.Side, door.Side) << int(door.Number);
-            EXPECT_EQ(ours.Edges, door.Long ? 2 : 1) << int(door.Number);
-            if (!door.Long) {
-                EXPECT_EQ(ours.Cells[0][1], door.Cell) << int(door.Number);
-            }
-        }
+        const KitPiece& written = KitOf(piece);
+        SCOPED_TRACE(std::string(written.Mesh));
+        EXPECT_TRUE(meshes.insert(written.Mesh).second) << "two kinds of piece, one mesh";
+        EXPECT_EQ(FindKitPiece(written.Mesh), &written);
+        EXPECT_EQ(FindKitPieceById(written.LocalId), &written);
+        EXPECT_EQ(written.Rise, piece.Kind == PieceKind::Floor ? 0 : piece.Rise);
     }
 }
 
@@ -154,7 +79,7 @@ Links LinkFacingDoors(const std::vector<Piece>& pieces) {
     std::map<std::tuple<int, int, int>, DoorKey> edges; // cell and side
     for (int p = 0; p < static_cast<int>(pieces.size()); ++p) {
         const Piece& piece = pieces[static_cast<std::size_t>(p)];
-        for (const ShapeDoor& door : FindKitShape(piece.Mesh)->Doors)
+        for (const KitDoor& door : FindKitPiece(piece.Mesh)->Doors)
             for (const auto& cell : CellsOf(door)) {
                 const auto at = Turned(cell[0], cell[1], piece.Turn);
                 edges[{piece.I + at[0], piece.J + at[1], (door.Side + piece.Turn) % 4}] = {
@@ -180,7 +105,7 @@ Links LinkFacingDoors(const std::vector<Piece>& pieces) {
 void FillWithFloors(std::vector<Piece>& pieces, int width, int height) {
     std::set<std::pair<int, int>> covered;
     for (const Piece& piece : pieces) {
-        const KitShape& shape = *FindKitShape(piece.Mesh);
+        const KitPiece& shape = *FindKitPiece(piece.Mesh);
         for (int i = 0; i < shape.Width; ++i)
             for (int j = 0; j < shape.Depth; ++j) {
                 const auto at = Turned(i, j, piece.Turn);
@@ -375,8 +300,8 @@ TEST(KitRules, RampSidesMeetSidesOfTheirProfile) {
         {"a transition piece's side on a floor", left, 5, "t_xxx_flr_04x04-v0", 1, false},
     };
     for (const auto& c : cases) {
-        const KitShape* near = FindKitShape(c.Near);
-        const KitShape* far = FindKitShape(c.Far);
+        const KitPiece* near = FindKitPiece(c.Near);
+        const KitPiece* far = FindKitPiece(c.Far);
         ASSERT_TRUE(near && far) << c.Why;
         ASSERT_TRUE(near->Door(c.NearDoor) && far->Door(c.FarDoor)) << c.Why;
         EXPECT_EQ(LinkFault(*near, *near->Door(c.NearDoor), *far, *far->Door(c.FarDoor)).empty(),
@@ -598,7 +523,7 @@ TEST(KitCheck, StitchedLinksKeepTheDoorRoles) {
             region.NodesRead = true;
             region.Nodes.push_back({id, 3, 0, 0, 0x00100A00u + id, 4});
             region.MeshIndex = {
-                true, region.NodeFile + 1, 1, {{0x00100A00u + id, FindKitShape(mesh), 3}}};
+                true, region.NodeFile + 1, 1, {{0x00100A00u + id, FindKitPiece(mesh), 3}}};
         }
         map.StitchFile = 4;
         map.Stitches = {{1, 1, row.NearDoor, 2, row.FarDoor, 7, 3},
