@@ -42,8 +42,8 @@ enum class EngineUse : std::uint8_t {
     OuterCorner, // a cliff's corner pointing away from its plateau, by its rise
     InnerCorner, // one pointing into its plateau, by its rise
     Ramp,
-    RampLeft, // the transition piece beside the ramp's left side...
-    RampRight // ...and the one beside its right side
+    RampLeft, // the transition piece along the ramp's side 1...
+    RampRight // ...and the one along its side 3
 };
 inline constexpr std::size_t EngineUses = 8; // values of EngineUse
 
