@@ -136,17 +136,16 @@ void CountPlan(const MapPlan& plan, const TRegionList& regions, GenerateSummary&
 
 // Plans the map and builds its nodes from the plan. Returns the world's
 // stitched borders.
-std::vector<TBorder> GenerateWorld(TMap& map, const MapRequest& request,
-                                   GenerateServices& services, GenerateSummary& summary) {
+std::vector<TBorder> GenerateWorld(TMap& map, const MapRequest& request, GenerateServices& services,
+                                   GenerateSummary& summary) {
     // What an earlier run generated goes first, so that its memory is there
     // for this one.
     DropGenerated(map.Regions);
     try {
         const MapPlan plan = PlanMap(request, services.Random);
         NodeGuids guids(services.Guids);
-        std::vector<TBorder> borders =
-            BuildNodes(map.Regions, map.WorldColumns, plan, request.Types, guids,
-                       services.StopRequested);
+        std::vector<TBorder> borders = BuildNodes(map.Regions, map.WorldColumns, plan,
+                                                  request.Types, guids, services.StopRequested);
         CountPlan(plan, map.Regions, summary);
         return borders;
     } catch (const std::bad_alloc&) {
@@ -181,8 +180,8 @@ void WriteStaged(const StagedMap& staged, const MapPlace& place, MapTexts texts,
 
 // Puts the map written in place of the map folder, unless the run was
 // stopped while it was written.
-void PutInPlace(StagedMap& staged, const std::vector<TreeEntry>& tree,
-                GenerateServices& services, GenerateSummary& summary) {
+void PutInPlace(StagedMap& staged, const std::vector<TreeEntry>& tree, GenerateServices& services,
+                GenerateSummary& summary) {
     if (services.StopRequested())
         throw WriteFailure(StoppedReason);
     Placement placed = staged.PutInPlace(tree, services.Time.LocalTimeStamp());
@@ -197,8 +196,12 @@ void PutInPlace(StagedMap& staged, const std::vector<TreeEntry>& tree,
 GenerateSummary RunGenerate(TMap& map, const GenerateInputs& inputs, GenerateServices& services) {
     const std::int64_t start = services.Time.MonotonicMilliseconds();
     TRegionList& regions = map.Regions;
-    const MapRequest request{regions,       map.WorldColumns, inputs.Types,
-                             inputs.Layout, inputs.Relief,    services.StopRequested};
+    const MapRequest request{.Regions = regions,
+                             .Columns = map.WorldColumns,
+                             .Types = inputs.Types,
+                             .Layout = inputs.Layout,
+                             .Relief = inputs.Relief,
+                             .Stop = services.StopRequested};
     CheckInputs(regions, inputs, request);
     GenerateSummary summary;
     const Destination destination = CheckDestination(regions, inputs, services, summary);

@@ -44,8 +44,8 @@ struct MapRequest {
     const TRegionList& Regions;
     int Columns = 1; // regions across the world
     ThemeTypes Types{};
-    LayoutSettings Layout; // the same for every region
-    ReliefSettings Relief; // the world's, drawn across all its regions; flat unless set
+    LayoutSettings Layout{};      // the same for every region
+    ReliefSettings Relief{};      // the world's, drawn across all its regions; flat unless set
     std::function<bool()> Stop{}; // asked now and then; never stops unless given
 };
 

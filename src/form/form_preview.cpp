@@ -36,8 +36,12 @@ MapRequest RequestOf(const TMainForm& form, const TRegionList& sized) {
     ThemeTypes types;
     for (const RegionTheme theme : AllThemes)
         types[static_cast<std::size_t>(theme)] = form.TypesOf(theme);
-    return {sized, form.CurrentMap->WorldColumns, types, form.Layout, form.Relief,
-            form.StopRequested()};
+    return {.Regions = sized,
+            .Columns = form.CurrentMap->WorldColumns,
+            .Types = types,
+            .Layout = form.Layout,
+            .Relief = form.Relief,
+            .Stop = form.StopRequested()};
 }
 
 } // namespace
