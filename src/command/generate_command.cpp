@@ -180,8 +180,8 @@ void WriteStaged(const StagedMap& staged, const MapPlace& place, MapTexts texts,
 
 // Puts the map written in place of the map folder, unless the run was
 // stopped while it was written.
-void PutInPlace(StagedMap& staged, const std::vector<TreeEntry>& tree, GenerateServices& services,
-                GenerateSummary& summary) {
+void PutMapInPlace(StagedMap& staged, const std::vector<TreeEntry>& tree,
+                   GenerateServices& services, GenerateSummary& summary) {
     if (services.StopRequested())
         throw WriteFailure(StoppedReason);
     Placement placed = staged.PutInPlace(tree, services.Time.LocalTimeStamp());
@@ -196,6 +196,7 @@ void PutInPlace(StagedMap& staged, const std::vector<TreeEntry>& tree, GenerateS
 GenerateSummary RunGenerate(TMap& map, const GenerateInputs& inputs, GenerateServices& services) {
     const std::int64_t start = services.Time.MonotonicMilliseconds();
     TRegionList& regions = map.Regions;
+    // The request reads the regions as CheckInputs sizes them.
     const MapRequest request{.Regions = regions,
                              .Columns = map.WorldColumns,
                              .Types = inputs.Types,
@@ -210,7 +211,7 @@ GenerateSummary RunGenerate(TMap& map, const GenerateInputs& inputs, GenerateSer
     StoppableFiles files(services.Files, services.StopRequested);
     StagedMap staged(destination.Place, files, services.StopRequested);
     WriteStaged(staged, destination.Place, inputs.Texts, regions, borders, files);
-    PutInPlace(staged, destination.Tree, services, summary);
+    PutMapInPlace(staged, destination.Tree, services, summary);
 
     summary.Regions = regions.Count();
     for (int r = 0; r < regions.Count(); ++r)
