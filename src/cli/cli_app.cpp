@@ -217,11 +217,11 @@ void PrintPreview(std::ostream& out, const FormPreview& picture, const TRegionLi
         for (int r = 0; r < regions.Count(); ++r)
             themes.emplace_back(regions.GetRegion(r).Name, regions.GetRegion(r).Theme);
         PrintLines(out, ThemesSummaryText(themes));
-        out << "Objects: " << picture.Objects << '\n';
-        if (picture.NotPlaced > 0)
-            out << "Objects not placed for lack of room: " << picture.NotPlaced << '\n';
-        if (!picture.Relief.Flat())
-            PrintLines(out, ReliefSummaryText(ReliefFiguresOf(picture.Relief)));
+        out << "Objects: " << picture.Plan.Objects << '\n';
+        if (picture.Plan.NotPlaced > 0)
+            out << "Objects not placed for lack of room: " << picture.Plan.NotPlaced << '\n';
+        if (!picture.Plan.Terrain.Flat())
+            PrintLines(out, ReliefSummaryText(ReliefFiguresOf(picture.Plan.Terrain)));
         out << "Seed: " << seed << '\n';
     }
     out << "Preview: " << TerminalText(path) << '\n';

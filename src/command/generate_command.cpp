@@ -2,6 +2,7 @@
 
 #include "command/map_place.h"
 #include "command/map_swap.h"
+#include "command/plan_map.h"
 #include "command/request_size.h"
 #include "command/stoppable_files.h"
 #include "map/generate.h"
@@ -18,8 +19,8 @@
 #include "writer/write_log.h"
 #include "writer/write_queue.h"
 
-#include <algorithm>
 #include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -41,62 +42,54 @@ void WriteTree(const MapTexts& texts, const TRegionList& regions,
     }
 }
 
-// What the region is generated from: its own theme's type lists. Fails,
-// naming the region, when its theme is none or its lists were not given.
-GenerateSources SourcesFor(const TRegion& region, const GenerateInputs& inputs,
-                           GenerateServices& services, NodeGuids& guids) {
-    const auto theme = static_cast<std::size_t>(region.Theme);
-    if (theme >= inputs.Types.size())
-        throw std::invalid_argument("Region '" + region.Name + "' has no theme");
-    const ThemeTypeLists& lists = inputs.Types[theme];
-    if (!lists.Rocks || !lists.Trees || !lists.Foliage)
-        throw std::invalid_argument("No type lists were given for the " +
-                                    std::string(ThemeName(region.Theme)) + " theme of region '" +
-                                    region.Name + "'");
-    GenerateSources sources{services.Random, guids,          *lists.Rocks,
-                            *lists.Trees,    *lists.Foliage, inputs.Layout};
-    sources.Stop = services.StopRequested;
-    return sources;
-}
-
-// Plans the world's relief and generates every region on it, adding the
-// nodes, objects and relief figures to the summary. The relief is drawn
-// once for the whole world, before any region, so hills run across
-// borders; a flat map draws nothing for it, unless a themed region puts the
-// world on the generic kit. Returns the world's stitched borders.
-std::vector<TBorder> GenerateWorld(TRegionList& regions, int columns, const GenerateInputs& inputs,
-                                   GenerateServices& services, NodeGuids& guids,
-                                   GenerateSummary& summary) {
-    const TerrainPlan plan = PlanTerrain({columns, regions.Count(), regions.GetRegion(0).Width,
-                                          regions.GetRegion(0).Height, WorldUsesKit(regions)},
-                                         inputs.Relief, services.Random, services.StopRequested);
-    // The regions are one landscape: one forest field across their borders,
-    // one clearing round the map's start.
-    Landscape landscape{NodeCentre(plan.StartI, plan.StartJ)};
+// Every region gets the size typed in, stored as it is read.
+void SizeRegions(TRegionList& regions, const GenerateInputs& inputs) {
     for (int r = 0; r < regions.Count(); ++r) {
         TRegion& region = regions.GetRegion(r);
-        GenerateSources sources = SourcesFor(region, inputs, services, guids);
-        RegionGround ground;
-        if (!plan.Flat())
-            ground = GroundOf(plan, r);
-        ground.Origin = RegionOrigin(r, columns, region.Width, region.Height);
-        ground.World = &landscape;
-        sources.Ground = &ground;
-        summary.NotPlaced += Generate(region, sources);
-        summary.Nodes += std::int64_t{region.Height} * region.Width;
-        summary.Objects += static_cast<std::int64_t>(region.Objects.size());
+        region.Height = ParseWholeNumber(inputs.HeightText);
+        region.Width = ParseWholeNumber(inputs.WidthText);
     }
-    if (!plan.HasPieces())
-        return WorldBorders(regions, columns);
-    ThrowIfStopped(services.StopRequested);
-    BuildReliefNodes(plan, regions);
-    summary.Nodes = static_cast<std::int64_t>(plan.Pieces.size());
-    if (!plan.Flat())
-        summary.Relief = ReliefFiguresOf(plan);
-    return ReliefBorders(plan, regions);
 }
 
-// Gives back what a run that failed had generated.
+// Everything the inputs can fail on, checked before anything is planned, so
+// a bad size or an empty type list costs nothing.
+void CheckInputs(TRegionList& regions, const GenerateInputs& inputs, const MapRequest& request) {
+    SizeRegions(regions, inputs);
+    CheckMapRequest(request);
+    CheckGasTexts(inputs.Texts, regions);
+    CheckRegionFolderNames(regions);
+}
+
+// Where the map goes, and every folder and file the run makes there.
+struct Destination {
+    MapPlace Place;
+    std::vector<TreeEntry> Tree;
+};
+
+// Looks at the map folder, the paths the map will take in it and the room
+// the run needs, before anything is planned.
+Destination CheckDestination(const TRegionList& regions, const GenerateInputs& inputs,
+                             GenerateServices& services, GenerateSummary& summary) {
+    const bool pieces = HasRelief(inputs.Relief) || WorldUsesKit(regions);
+    const RequestSize size = EstimateRequest(regions, pieces);
+    const std::string& folder = inputs.Texts.MapFolder;
+    if (folder.empty()) {
+        // Memory too small for the map says so first, as it does for any folder.
+        CheckRequestFits(size, std::string(), services.Files);
+        throw std::runtime_error("Unable to create directory");
+    }
+    Destination destination{FindMapPlace(folder, services.Files), MapTree(regions)};
+    // An earlier run ended between the two steps of replacing this map
+    // left it without its folder: that comes first.
+    summary.Recovered = RecoverMap(destination.Place, services.Files, services.StopRequested);
+    if (!summary.Recovered.empty())
+        destination.Place = FindMapPlace(folder, services.Files);
+    CheckTreePaths(destination.Place, destination.Tree, services.Files);
+    CheckRequestFits(size, destination.Place.MapsFolder, services.Files);
+    return destination;
+}
+
+// Gives back what a run generated.
 void DropGenerated(TRegionList& regions) {
     for (int r = 0; r < regions.Count(); ++r) {
         TRegion& region = regions.GetRegion(r);
@@ -106,59 +99,68 @@ void DropGenerated(TRegionList& regions) {
     }
 }
 
-} // namespace
-
-GenerateSummary RunGenerate(TMap& map, const GenerateInputs& inputs, GenerateServices& services) {
-    const std::int64_t start = services.Time.MonotonicMilliseconds();
-    NodeGuids guids(services.Guids);
-    TRegionList& regions = map.Regions;
-    const int columns = map.WorldColumns;
-    CheckWorldSize(columns, (regions.Count() + columns - 1) / std::max(columns, 1));
-    CheckReliefSettings(inputs.Relief);
-
-    // Every region gets the same size. All are checked before the first is
-    // generated, so a bad size or an empty type list costs nothing.
+// Builds every region's nodes and objects from its layout, drawing the
+// nodes' GUIDs region by region, and on a plan with pieces the pieces' nodes
+// over the grids. Returns the world's stitched borders.
+std::vector<TBorder> BuildNodes(TRegionList& regions, int columns, const MapPlan& plan,
+                                const ThemeTypes& types, NodeGuids& guids,
+                                const std::function<bool()>& stop) {
     for (int r = 0; r < regions.Count(); ++r) {
         TRegion& region = regions.GetRegion(r);
-        region.Height = ParseWholeNumber(inputs.HeightText);
-        region.Width = ParseWholeNumber(inputs.WidthText);
-        CheckCanGenerate(region, SourcesFor(region, inputs, services, guids));
+        const ThemeTypeLists& lists = ListsOf(types, region);
+        BuildRegion(region, plan.Layouts[static_cast<std::size_t>(r)],
+                    {guids, *lists.Rocks, *lists.Trees, *lists.Foliage, stop});
     }
-    CheckGasTexts(inputs.Texts, regions);
-    CheckRegionFolderNames(regions);
-    const bool hasFolder = !inputs.Texts.MapFolder.empty();
-    const bool pieces = HasRelief(inputs.Relief) || WorldUsesKit(regions);
-    const std::vector<TreeEntry> tree = MapTree(regions);
-    MapPlace place;
-    GenerateSummary summary;
-    if (hasFolder) {
-        place = FindMapPlace(inputs.Texts.MapFolder, services.Files);
-        // An earlier run ended between the two steps of replacing this map
-        // left it without its folder: that comes first.
-        summary.Recovered = RecoverMap(place, services.Files, services.StopRequested);
-        if (!summary.Recovered.empty())
-            place = FindMapPlace(inputs.Texts.MapFolder, services.Files);
-        CheckTreePaths(place, tree, services.Files);
-        CheckRequestFits(EstimateRequest(regions, pieces), place.MapsFolder, services.Files);
-    } else {
-        CheckRequestFits(EstimateRequest(regions, pieces), std::string(), services.Files);
-    }
+    if (!plan.Terrain.HasPieces())
+        return WorldBorders(regions, columns);
+    ThrowIfStopped(stop);
+    BuildReliefNodes(plan.Terrain, regions);
+    return ReliefBorders(plan.Terrain, regions);
+}
 
-    std::vector<TBorder> borders;
+// The plan's figures: its nodes (a grid node, or with pieces a piece, each),
+// objects and relief.
+void CountPlan(const MapPlan& plan, const TRegionList& regions, GenerateSummary& summary) {
+    summary.Objects = plan.Objects;
+    summary.NotPlaced = plan.NotPlaced;
+    if (plan.Terrain.HasPieces()) {
+        summary.Nodes = static_cast<std::int64_t>(plan.Terrain.Pieces.size());
+    } else {
+        for (int r = 0; r < regions.Count(); ++r)
+            summary.Nodes += std::int64_t{regions.GetRegion(r).Height} * regions.GetRegion(r).Width;
+    }
+    if (!plan.Terrain.Flat())
+        summary.Relief = ReliefFiguresOf(plan.Terrain);
+}
+
+// Plans the map and builds its nodes from the plan. Returns the world's
+// stitched borders.
+std::vector<TBorder> GenerateWorld(TMap& map, const MapRequest& request, GenerateServices& services,
+                                   GenerateSummary& summary) {
+    // What an earlier run generated goes first, so that its memory is there
+    // for this one.
+    DropGenerated(map.Regions);
     try {
-        borders = GenerateWorld(regions, columns, inputs, services, guids, summary);
+        const MapPlan plan = PlanMap(request, services.Random);
+        NodeGuids guids(services.Guids);
+        std::vector<TBorder> borders = BuildNodes(map.Regions, map.WorldColumns, plan,
+                                                  request.Types, guids, services.StopRequested);
+        CountPlan(plan, map.Regions, summary);
+        return borders;
     } catch (const std::bad_alloc&) {
         // However far it got, the message is the one a region too large for
         // the memory gives, and the memory goes back at once.
-        DropGenerated(regions);
-        throw std::runtime_error(NoMemoryText(regions.GetRegion(0)));
+        DropGenerated(map.Regions);
+        throw std::runtime_error(NoMemoryText(map.Regions.GetRegion(0)));
     }
-    if (!hasFolder)
-        throw std::runtime_error("Unable to create directory");
+}
 
-    StoppableFiles files(services.Files, services.StopRequested);
-    StagedMap staged(place, files, services.StopRequested);
-    MapTexts texts = inputs.Texts;
+// Writes the whole tree into the run's build folder. Fails, naming the
+// first file that could not be written where the user will look for it,
+// with WriteFailure.
+void WriteStaged(const StagedMap& staged, const MapPlace& place, MapTexts texts,
+                 const TRegionList& regions, const std::vector<TBorder>& borders,
+                 FileSystem& files) {
     texts.MapFolder = staged.Folder();
     WriteLog log;
     {
@@ -173,6 +175,12 @@ GenerateSummary RunGenerate(TMap& map, const GenerateInputs& inputs, GenerateSer
         log.FirstPath = AsPlaced(log.FirstPath, staged.Folder(), place.MapFolder);
         throw WriteFailure(log.Message());
     }
+}
+
+// Puts the map written in place of the map folder, unless the run was
+// stopped while it was written.
+void PutMapInPlace(StagedMap& staged, const std::vector<TreeEntry>& tree,
+                   GenerateServices& services, GenerateSummary& summary) {
     if (services.StopRequested())
         throw WriteFailure(StoppedReason);
     Placement placed = staged.PutInPlace(tree, services.Time.LocalTimeStamp());
@@ -180,6 +188,29 @@ GenerateSummary RunGenerate(TMap& map, const GenerateInputs& inputs, GenerateSer
     summary.RemovedBackups = std::move(placed.RemovedBackups);
     if (!placed.Recovered.empty())
         summary.Recovered = std::move(placed.Recovered);
+}
+
+} // namespace
+
+GenerateSummary RunGenerate(TMap& map, const GenerateInputs& inputs, GenerateServices& services) {
+    const std::int64_t start = services.Time.MonotonicMilliseconds();
+    TRegionList& regions = map.Regions;
+    // The request reads the regions as CheckInputs sizes them.
+    const MapRequest request{.Regions = regions,
+                             .Columns = map.WorldColumns,
+                             .Types = inputs.Types,
+                             .Layout = inputs.Layout,
+                             .Relief = inputs.Relief,
+                             .Stop = services.StopRequested};
+    CheckInputs(regions, inputs, request);
+    GenerateSummary summary;
+    const Destination destination = CheckDestination(regions, inputs, services, summary);
+    const std::vector<TBorder> borders = GenerateWorld(map, request, services, summary);
+
+    StoppableFiles files(services.Files, services.StopRequested);
+    StagedMap staged(destination.Place, files, services.StopRequested);
+    WriteStaged(staged, destination.Place, inputs.Texts, regions, borders, files);
+    PutMapInPlace(staged, destination.Tree, services, summary);
 
     summary.Regions = regions.Count();
     for (int r = 0; r < regions.Count(); ++r)

@@ -1,38 +1,24 @@
 #include "form/form_preview.h"
 
 #include "form/main_form.h"
-#include "map/layout.h"
 #include "map/whole_number.h"
 #include "preview/render_preview.h"
-#include "terrain/terrain_plan.h"
 
-#include <functional>
 #include <new>
-#include <span>
 #include <stdexcept>
-#include <vector>
 
 namespace {
 
-// What a region is laid out from: its own theme's type lists.
-LayoutSources SourcesFor(const TMainForm& form, RegionTheme theme, RandomSource& random) {
-    const ThemeTypeLists lists = form.TypesOf(theme);
-    LayoutSources sources{random, *lists.Rocks, *lists.Trees, *lists.Foliage, form.Layout};
-    sources.Stop = form.StopRequested();
-    return sources;
-}
-
-// The regions at the size typed in, each checked before the first is laid
-// out, as Generate checks them.
-std::vector<TRegion> SizedRegions(const TMainForm& form, RandomSource& random) {
+// The regions at the size typed in: copies of the form's, whose own sizes
+// change only when Generate runs.
+TRegionList SizedRegions(const TMainForm& form) {
     const TRegionList& regions = form.CurrentMap->Regions;
     const std::int32_t height = ParseWholeNumber(form.edtRegionHeight.Text());
     const std::int32_t width = ParseWholeNumber(form.edtRegionWidth.Text());
-    std::vector<TRegion> sized;
-    sized.reserve(static_cast<std::size_t>(regions.Count()));
+    TRegionList sized;
     for (int r = 0; r < regions.Count(); ++r) {
         const TRegion& region = regions.GetRegion(r);
-        TRegion& copy = sized.emplace_back();
+        TRegion& copy = sized.Add();
         copy.Name = region.Name;
         copy.RockCoverage = region.RockCoverage;
         copy.TreeCoverage = region.TreeCoverage;
@@ -40,41 +26,22 @@ std::vector<TRegion> SizedRegions(const TMainForm& form, RandomSource& random) {
         copy.Theme = region.Theme;
         copy.Height = height;
         copy.Width = width;
-        CheckCanLayOut(copy, SourcesFor(form, copy.Theme, random));
     }
     return sized;
 }
 
-FormPreview Draw(const TMainForm& form, std::span<const TRegion> sized, RandomSource& random,
-                 int maxSide) {
-    const int columns = form.CurrentMap->WorldColumns;
-    const std::int32_t width = sized.front().Width;
-    const std::int32_t height = sized.front().Height;
-    const std::function<bool()>& stop = form.StopRequested();
-    FormPreview preview;
-    // The relief is planned from the random state before any region is
-    // laid out, as Generate plans it.
-    preview.Relief = PlanTerrain({columns, static_cast<std::int32_t>(sized.size()), width, height,
-                                  WorldUsesKit(form.CurrentMap->Regions)},
-                                 form.Relief, random, stop);
-    std::vector<RegionLayout> world;
-    world.reserve(sized.size());
-    // One landscape, as Generate lays the regions out.
-    Landscape landscape{NodeCentre(preview.Relief.StartI, preview.Relief.StartJ)};
-    RegionGround ground;
-    for (std::size_t r = 0; r < sized.size(); ++r) {
-        LayoutSources sources = SourcesFor(form, sized[r].Theme, random);
-        if (!preview.Relief.Flat())
-            ground = GroundOf(preview.Relief, static_cast<int>(r));
-        ground.Origin = RegionOrigin(static_cast<int>(r), columns, width, height);
-        ground.World = &landscape;
-        sources.Ground = &ground;
-        world.push_back(LayOut(sized[r], sources));
-        preview.Objects += static_cast<std::int64_t>(world.back().Objects.size());
-        preview.NotPlaced += world.back().NotPlaced;
-    }
-    preview.Image = RenderPreview(world, preview.Relief, maxSide, stop);
-    return preview;
+// What Generate would plan the map from, the sized regions in place of the
+// form's.
+MapRequest RequestOf(const TMainForm& form, const TRegionList& sized) {
+    ThemeTypes types;
+    for (const RegionTheme theme : AllThemes)
+        types[static_cast<std::size_t>(theme)] = form.TypesOf(theme);
+    return {.Regions = sized,
+            .Columns = form.CurrentMap->WorldColumns,
+            .Types = types,
+            .Layout = form.Layout,
+            .Relief = form.Relief,
+            .Stop = form.StopRequested()};
 }
 
 } // namespace
@@ -84,11 +51,15 @@ FormPreview DrawFormPreview(const TMainForm& form, int maxSide) {
 }
 
 FormPreview DrawFormPreview(const TMainForm& form, std::uint32_t seed, int maxSide) {
+    const TRegionList sized = SizedRegions(form);
     RandomSource random(seed);
-    std::vector<TRegion> sized = SizedRegions(form, random);
     try {
-        return Draw(form, sized, random, maxSide);
+        FormPreview preview;
+        preview.Plan = PlanMap(RequestOf(form, sized), random);
+        preview.Image = RenderPreview(preview.Plan.Layouts, preview.Plan.Terrain, maxSide,
+                                      form.StopRequested());
+        return preview;
     } catch (const std::bad_alloc&) {
-        throw std::runtime_error(NoMemoryText(sized.front()));
+        throw std::runtime_error(NoMemoryText(sized.GetRegion(0)));
     }
 }

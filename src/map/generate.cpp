@@ -45,7 +45,7 @@ private:
 
 // The laid objects on their nodes. Nothing changes the type lists meanwhile,
 // so each row's template is looked up once.
-void PlaceObjects(TRegion& region, const RegionLayout& layout, const GenerateSources& sources,
+void PlaceObjects(TRegion& region, const RegionLayout& layout, const BuildSources& sources,
                   const GridGuids& guids) {
     // By ObjectKind: rocks, trees, foliage.
     const TypeList* lists[] = {&sources.Rocks, &sources.Trees, &sources.Foliage};
@@ -115,7 +115,7 @@ void BuildLinkedGrid(TRegion& region, const GridGuids& guids, const std::functio
 
 // Every selected row must name a type of the region's theme: a name of
 // another theme's catalogs would leave an object without a template.
-void CheckTypesOfTheme(const TRegion& region, const GenerateSources& sources) {
+void CheckTypesOfTheme(const TRegion& region, const LayoutSources& sources) {
     const TypeList* lists[] = {&sources.Rocks, &sources.Trees, &sources.Foliage};
     const TCatalog* catalogs[] = {&RockTypes(region.Theme), &TreeTypes(region.Theme),
                                   &FoliageTypes(region.Theme)};
@@ -132,32 +132,25 @@ void CheckTypesOfTheme(const TRegion& region, const GenerateSources& sources) {
 LayoutSources ForLayout(const GenerateSources& sources) {
     LayoutSources layout{sources.Random, sources.Rocks, sources.Trees, sources.Foliage,
                          sources.Layout};
+    layout.Ground = sources.Ground;
     layout.Stop = sources.Stop;
     return layout;
 }
 
 } // namespace
 
-void CheckCanGenerate(const TRegion& region, const GenerateSources& sources) {
-    CheckCanLayOut(region, ForLayout(sources));
+void CheckCanGenerate(const TRegion& region, const LayoutSources& sources) {
+    CheckCanLayOut(region, sources);
     CheckTypesOfTheme(region, sources);
 }
 
-std::int64_t Generate(TRegion& region, GenerateSources& sources) {
+void BuildRegion(TRegion& region, const RegionLayout& layout, const BuildSources& sources) {
     region.Objects.clear();
     region.Nodes.Clear();
-
-    // Everything is checked before anything is made, so a failure never
-    // leaves a half-built region behind.
-    LayoutSources layoutSources = ForLayout(sources);
-    layoutSources.Ground = sources.Ground;
-    CheckCanLayOut(region, layoutSources);
-    CheckTypesOfTheme(region, sources);
 
     // The GUIDs are drawn first, in file order; the nodes themselves are
     // built, linked, once the objects stand on them.
     const GridGuids guids(region, sources.Guids, sources.Stop);
-    const RegionLayout layout = LayOut(region, layoutSources);
     try {
         PlaceObjects(region, layout, sources, guids);
     } catch (const std::bad_alloc&) {
@@ -168,5 +161,19 @@ std::int64_t Generate(TRegion& region, GenerateSources& sources) {
                                  region.Name + "'");
     }
     BuildLinkedGrid(region, guids, sources.Stop);
+}
+
+std::int64_t Generate(TRegion& region, GenerateSources& sources) {
+    region.Objects.clear();
+    region.Nodes.Clear();
+    region.Relief.reset();
+
+    // Everything is checked before anything is made, so a failure never
+    // leaves a half-built region behind.
+    LayoutSources layoutSources = ForLayout(sources);
+    CheckCanGenerate(region, layoutSources);
+    const RegionLayout layout = LayOut(region, layoutSources);
+    BuildRegion(region, layout,
+                {sources.Guids, sources.Rocks, sources.Trees, sources.Foliage, sources.Stop});
     return layout.NotPlaced;
 }

@@ -4,6 +4,7 @@
 #include "system_reasons.h"
 
 #include <cstdlib>
+#include <functional>
 
 namespace fs = std::filesystem;
 
@@ -230,6 +231,53 @@ TEST_F(GenerateCommandTest, EmptyMapFolderIsRefused) {
     inputs.Texts.MapFolder = "";
     EXPECT_EQ(Failure(), "Unable to create directory");
     EXPECT_TRUE(NothingWritten());
+}
+
+// A map folder the map cannot go to is refused before the map is planned: a
+// world with relief and a natural layout, which would draw from both sources,
+// draws from neither, and the regions stay without nodes.
+TEST_F(GenerateCommandTest, AFolderTheMapCannotGoToFailsBeforeAnythingIsDrawn) {
+    class TallyGuids final : public GuidSource {
+    public:
+        TGuid NewGuid() override { return TGuid{++Drawn}; }
+        std::uint32_t Drawn = 0;
+    } tally;
+    GenerateServices watched{random, tally, clock, fileSystem};
+    MakeWorld(2, 1, "16", "16");
+    inputs.Relief = {60, 2, 1, 4};
+    inputs.Layout = {70, 2, 8, 20};
+    const std::string tooLong(300, 'r');
+    const struct {
+        const char* Why;
+        std::function<void()> Prepare;
+        std::string Message;
+    } cases[] = {
+        {"no folder given", [&] { inputs.Texts.MapFolder = ""; }, "Unable to create directory"},
+        {"a file", [&] { WriteFile(folder, "a file"); },
+         "The map folder " + folder + " is a file: give a folder for the map."},
+        {"a folder of other things",
+         [&] {
+             fs::create_directories(folder);
+             WriteFile(fs::path(folder) / "essay.txt", "mine");
+         },
+         "The folder " + folder +
+             " is not empty and holds no map: Terrasow writes a map only into an empty folder, a "
+             "new one or one that holds a map. Choose another folder."},
+        {"a region's folder too long for the system", [&] { Region(1).Name = tooLong; },
+         "Unable to write " + JoinPath(folder, "regions/" + tooLong) + ": " + NameTooLongReason +
+             ". Choose a shorter map folder, map name or region name."},
+    };
+    for (const auto& c : cases) {
+        inputs.Texts.MapFolder = folder;
+        Region(1).Name = "region_2";
+        fs::remove_all(folder);
+        c.Prepare();
+        const std::uint32_t state = random.State;
+        EXPECT_EQ(FailureOf([&] { RunGenerate(map, inputs, watched); }), c.Message) << c.Why;
+        EXPECT_EQ(random.State, state) << c.Why;
+        EXPECT_EQ(tally.Drawn, 0u) << c.Why;
+        EXPECT_TRUE(Region(0).Nodes.Empty()) << c.Why;
+    }
 }
 
 TEST_F(GenerateCommandTest, RelativeMapFolderStartsAtTheCurrentFolder) {

@@ -519,6 +519,95 @@ TEST_F(MainFormTest, PreviewFollowsEveryChangeThatShapesTheMap) {
     EXPECT_EQ(Host.Calls, Calls{}) << "no text the preview cannot read reaches the error box";
 }
 
+// What Generate builds is what the preview planned: each object of each
+// region where the preview lays it, of the type it picks, on its node; with
+// pieces, each piece's node over the grid node of its first cell; and the
+// summary's figures. Each step changes what the plan is drawn from.
+TEST_F(MainFormTest, GenerateBuildsTheMapThePreviewPlans) {
+    Start();
+    WriteIntoTemporaryFolder();
+    const struct {
+        const char* Why;
+        std::function<void()> Change;
+        bool Hills;
+    } steps[] = {
+        {"a Classic region scattered as maps always were", [] {}, false},
+        {"a flat world on the kit for its themed region",
+         [&] {
+             Controls.edtRegionWidth.SetText("12");
+             Controls.edtRegionHeight.SetText("12");
+             Controls.edtWorldColumns.SetText("2");
+             Controls.lstRegions.SelectRow(1);
+             Controls.cbRegionTheme.SelectRow(ThemeRow(RegionTheme::Snow));
+         },
+         false},
+        {"two rows of regions with relief and a natural layout",
+         [&] {
+             Controls.edtWorldRows.SetText("2");
+             Controls.edtRelief.SetText("60");
+             Controls.edtLevels.SetText("2");
+             Controls.edtClumping.SetText("70");
+             Controls.edtSpacing.SetText("2");
+             Controls.edtClearing.SetText("8");
+             Controls.edtSizeVariation.SetText("20");
+         },
+         true},
+    };
+    for (const auto& step : steps) {
+        step.Change();
+        const FormPreview preview = DrawFormPreview(*Form, 64);
+        Host.Calls.clear();
+        Controls.btnGenerate.Click();
+        ASSERT_EQ(Host.Calls.size(), 3u) << step.Why << ": " << Host.Calls.back();
+        const std::string& summary = Host.Calls[2];
+        EXPECT_NE(summary.find("\rObjects: " + std::to_string(preview.Plan.Objects) + "\r"),
+                  std::string::npos)
+            << step.Why << ": " << summary;
+
+        const TRegionList& regions = Form->CurrentMap->Regions;
+        const TerrainPlan& terrain = preview.Plan.Terrain;
+        EXPECT_EQ(terrain.Plateaus > 0, step.Hills) << step.Why;
+        ASSERT_EQ(preview.Plan.Layouts.size(), static_cast<std::size_t>(regions.Count()));
+        std::size_t piece = 0;
+        for (int r = 0; r < regions.Count(); ++r) {
+            const TRegion& region = regions.GetRegion(r);
+            const RegionLayout& layout = preview.Plan.Layouts[static_cast<std::size_t>(r)];
+            const ThemeTypeLists lists = Form->TypesOf(region.Theme);
+            const TypeList* byKind[] = {lists.Rocks, lists.Trees, lists.Foliage};
+            const TCatalog* catalogs[] = {&RockTypes(region.Theme), &TreeTypes(region.Theme),
+                                          &FoliageTypes(region.Theme)};
+            ASSERT_EQ(region.Objects.size(), layout.Objects.size()) << step.Why << ", " << r;
+            for (std::size_t k = 0; k < layout.Objects.size(); ++k) {
+                const LaidObject& laid = layout.Objects[k];
+                const TNodeObject& object = region.Objects[k];
+                const auto kind = static_cast<std::size_t>(laid.Kind);
+                EXPECT_EQ(object.TemplateName,
+                          catalogs[kind]->TemplateFor(byKind[kind]->RowText(laid.Row)));
+                EXPECT_EQ(object.NodeGuidText, NodeGuidText(region.Nodes(laid.I, laid.J)))
+                    << step.Why << ", region " << r + 1 << ", object " << k;
+                EXPECT_EQ(object.X, laid.X);
+                EXPECT_EQ(object.Z, laid.Z);
+                EXPECT_EQ(object.Orientation, laid.Orientation);
+                EXPECT_EQ(object.Scale, laid.Scale);
+            }
+            ASSERT_EQ(region.Relief.has_value(), terrain.HasPieces()) << step.Why;
+            if (!region.Relief)
+                continue;
+            // The plan lists the pieces region by region; a region's grid
+            // starts at its column and row times its size in world cells.
+            const std::int32_t left = (r % terrain.Shape.Columns) * region.Width;
+            const std::int32_t top = (r / terrain.Shape.Columns) * region.Height;
+            for (const TPieceNode& node : region.Relief->Nodes) {
+                ASSERT_LT(piece, terrain.Pieces.size()) << step.Why;
+                const TerrainPiece& p = terrain.Pieces[piece++];
+                EXPECT_EQ(node.Guid, region.Nodes(p.I - left, p.J - top).Guid)
+                    << step.Why << ", region " << r + 1;
+            }
+        }
+        EXPECT_EQ(piece, terrain.Pieces.size()) << step.Why;
+    }
+}
+
 // Generate starts from the seed shown and leaves the next one there, so the
 // preview shows each next map and two runs give two maps.
 TEST_F(MainFormTest, GenerateUsesTheSeedShownAndShowsTheNext) {

@@ -138,6 +138,39 @@ TEST_F(GenerateTest, ObjectsStandWhereTheLayoutPutsThem) {
     }
 }
 
+// A layout made beforehand is built as it stands, with nothing drawn from
+// the random source: the nodes take their GUIDs in file order, each object
+// its node and its row's template, and what the region held goes.
+TEST_F(GenerateTest, BuildRegionBuildsTheLayoutGiven) {
+    Sized(3, 2);
+    region.Relief.emplace();
+    region.Objects.emplace_back();
+    RegionLayout layout;
+    layout.Width = 3;
+    layout.Height = 2;
+    layout.Objects = {{ObjectKind::Tree, 2, 2, 1, 0.5, -0.25, 0.75, 1.2},
+                      {ObjectKind::Rock, 0, 0, 0, 0, 0, 0, 1}};
+    const std::uint32_t state = random.State;
+    BuildRegion(region, layout, {guids, rocks, trees, foliage});
+
+    EXPECT_EQ(random.State, state);
+    EXPECT_FALSE(region.Relief.has_value());
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 2; ++j)
+            EXPECT_EQ(region.Nodes(i, j).Guid.Data1, static_cast<std::uint32_t>(0x100 + i * 2 + j))
+                << i << "," << j;
+    ASSERT_EQ(region.Objects.size(), 2u);
+    const TNodeObject& tree = region.Objects[0];
+    EXPECT_EQ(tree.TemplateName, TreeTypes().TemplateFor(trees.RowText(2)));
+    EXPECT_EQ(tree.NodeGuidText, NodeGuidText(region.Nodes(2, 1)));
+    EXPECT_EQ(tree.X, 0.5);
+    EXPECT_EQ(tree.Z, -0.25);
+    EXPECT_EQ(tree.Orientation, 0.75);
+    EXPECT_EQ(tree.Scale, 1.2);
+    EXPECT_EQ(region.Objects[1].TemplateName, RockTypes().TemplateFor(rocks.RowText(0)));
+    EXPECT_EQ(region.Objects[1].NodeGuidText, NodeGuidText(region.Nodes(0, 0)));
+}
+
 TEST_F(GenerateTest, DoorsOfAThreeByTwoGrid) {
     Sized(3, 2);
     Generate(region, sources);
