@@ -166,7 +166,6 @@ void BuildRegion(TRegion& region, const RegionLayout& layout, const BuildSources
 std::int64_t Generate(TRegion& region, GenerateSources& sources) {
     region.Objects.clear();
     region.Nodes.Clear();
-    region.Relief.reset();
 
     // Everything is checked before anything is made, so a failure never
     // leaves a half-built region behind.

@@ -568,7 +568,7 @@ TEST_F(MainFormTest, GenerateBuildsTheMapThePreviewPlans) {
         const TerrainPlan& terrain = preview.Plan.Terrain;
         EXPECT_EQ(terrain.Plateaus > 0, step.Hills) << step.Why;
         ASSERT_EQ(preview.Plan.Layouts.size(), static_cast<std::size_t>(regions.Count()));
-        std::size_t piece = 0;
+        std::size_t first = 0; // the region's first piece in the plan
         for (int r = 0; r < regions.Count(); ++r) {
             const TRegion& region = regions.GetRegion(r);
             const RegionLayout& layout = preview.Plan.Layouts[static_cast<std::size_t>(r)];
@@ -576,6 +576,18 @@ TEST_F(MainFormTest, GenerateBuildsTheMapThePreviewPlans) {
             const TypeList* byKind[] = {lists.Rocks, lists.Trees, lists.Foliage};
             const TCatalog* catalogs[] = {&RockTypes(region.Theme), &TreeTypes(region.Theme),
                                           &FoliageTypes(region.Theme)};
+            ASSERT_EQ(region.Nodes.IsGrid(), !terrain.HasPieces()) << step.Why;
+            // The plan lists the pieces region by region; a region's grid
+            // starts at its column and row times its size in world cells.
+            const std::int32_t left = (r % terrain.Shape.Columns) * region.Width;
+            const std::int32_t top = (r / terrain.Shape.Columns) * region.Height;
+            const auto nodeAt = [&](std::int32_t i, std::int32_t j) -> const TNode& {
+                if (region.Nodes.IsGrid())
+                    return region.Nodes(i, j);
+                const auto piece = static_cast<std::size_t>(
+                    terrain.PieceAt[terrain.Cell(left + i, top + j)]);
+                return region.Nodes.All()[piece - first];
+            };
             ASSERT_EQ(region.Objects.size(), layout.Objects.size()) << step.Why << ", " << r;
             for (std::size_t k = 0; k < layout.Objects.size(); ++k) {
                 const LaidObject& laid = layout.Objects[k];
@@ -583,28 +595,17 @@ TEST_F(MainFormTest, GenerateBuildsTheMapThePreviewPlans) {
                 const auto kind = static_cast<std::size_t>(laid.Kind);
                 EXPECT_EQ(object.TemplateName,
                           catalogs[kind]->TemplateFor(byKind[kind]->RowText(laid.Row)));
-                EXPECT_EQ(object.NodeGuidText, NodeGuidText(region.Nodes(laid.I, laid.J)))
+                EXPECT_EQ(object.NodeGuidText, NodeGuidText(nodeAt(laid.I, laid.J)))
                     << step.Why << ", region " << r + 1 << ", object " << k;
                 EXPECT_EQ(object.X, laid.X);
                 EXPECT_EQ(object.Z, laid.Z);
                 EXPECT_EQ(object.Orientation, laid.Orientation);
                 EXPECT_EQ(object.Scale, laid.Scale);
             }
-            ASSERT_EQ(region.Relief.has_value(), terrain.HasPieces()) << step.Why;
-            if (!region.Relief)
-                continue;
-            // The plan lists the pieces region by region; a region's grid
-            // starts at its column and row times its size in world cells.
-            const std::int32_t left = (r % terrain.Shape.Columns) * region.Width;
-            const std::int32_t top = (r / terrain.Shape.Columns) * region.Height;
-            for (const TPieceNode& node : region.Relief->Nodes) {
-                ASSERT_LT(piece, terrain.Pieces.size()) << step.Why;
-                const TerrainPiece& p = terrain.Pieces[piece++];
-                EXPECT_EQ(node.Guid, region.Nodes(p.I - left, p.J - top).Guid)
-                    << step.Why << ", region " << r + 1;
-            }
+            if (!region.Nodes.IsGrid())
+                first += region.Nodes.All().size();
         }
-        EXPECT_EQ(piece, terrain.Pieces.size()) << step.Why;
+        EXPECT_EQ(first, terrain.Pieces.size()) << step.Why;
     }
 }
 

@@ -143,7 +143,7 @@ TEST_F(GenerateTest, ObjectsStandWhereTheLayoutPutsThem) {
 // its node and its row's template, and what the region held goes.
 TEST_F(GenerateTest, BuildRegionBuildsTheLayoutGiven) {
     Sized(3, 2);
-    region.Relief.emplace();
+    region.Nodes.Assign(std::vector<TNode>(5)); // pieces of an earlier run
     region.Objects.emplace_back();
     RegionLayout layout;
     layout.Width = 3;
@@ -154,7 +154,7 @@ TEST_F(GenerateTest, BuildRegionBuildsTheLayoutGiven) {
     BuildRegion(region, layout, {guids, rocks, trees, foliage});
 
     EXPECT_EQ(random.State, state);
-    EXPECT_FALSE(region.Relief.has_value());
+    EXPECT_TRUE(region.Nodes.IsGrid());
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 2; ++j)
             EXPECT_EQ(region.Nodes(i, j).Guid.Data1, static_cast<std::uint32_t>(0x100 + i * 2 + j))
