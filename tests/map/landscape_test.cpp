@@ -3,7 +3,7 @@
 #include "map/layout.h"
 
 #include "grid_distance.h"
-#include "layout_hash.h"
+#include "layout_text.h"
 
 #include <gtest/gtest.h>
 
@@ -148,7 +148,7 @@ TEST_F(LandscapeTest, ALoneRegionKeepsItsLayout) {
         inWorld.World = &land;
         LayoutSources sources{random, rocks, trees, foliage, c.Settings, &inWorld};
         const RegionLayout layout = LayOut(region, sources);
-        EXPECT_EQ(LayoutHash(layout), LayoutHash(before)) << c.Reason;
+        EXPECT_TRUE(SameLines(LayoutLines(before), LayoutLines(layout))) << c.Reason;
         EXPECT_EQ(layout.NotPlaced, before.NotPlaced) << c.Reason;
         EXPECT_EQ(random.State, after) << c.Reason;
         EXPECT_EQ(land.FieldSeed.has_value(), IsNatural(c.Settings)) << c.Reason;

@@ -2,7 +2,7 @@
 
 #include "failure_of.h"
 #include "grid_distance.h"
-#include "layout_hash.h"
+#include "layout_text.h"
 #include "map/catalog.h"
 #include "map/density_field.h"
 
@@ -262,7 +262,8 @@ TEST_F(LayoutTest, SizeFactorsSpanTheVariationInHundredths) {
 }
 
 // Layouts must come out the same on every system: the values were taken on
-// Linux, and the Windows build must meet them under Wine.
+// Linux, and the Windows build must meet them under Wine. Every object is
+// pinned, a line each, in data/layout_40x30.txt.
 TEST_F(LayoutTest, SameSeedGivesTheSameLayoutEverywhere) {
     Size(40, 30, 150, 2500, 500);
     random.State = 123456789;
@@ -270,7 +271,7 @@ TEST_F(LayoutTest, SameSeedGivesTheSameLayoutEverywhere) {
     EXPECT_EQ(layout.Objects.size(), 1464u);
     EXPECT_EQ(layout.NotPlaced, 1686) << "more trees than the forests hold 2.5 m apart";
     EXPECT_EQ(random.State, 503213688u);
-    EXPECT_EQ(LayoutHash(layout), 10359214265738716258u);
+    EXPECT_TRUE(MatchesDataFile(LayoutLines(layout), "layout_40x30.txt"));
 }
 
 TEST_F(LayoutTest, SettingsOutOfRangeFailBeforeAnyDraw) {

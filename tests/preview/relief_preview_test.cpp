@@ -2,6 +2,7 @@
 #include "terrain/terrain_plan.h"
 
 #include "empty_layout.h"
+#include "expected_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -105,12 +106,9 @@ TEST(ReliefPreview, DrawsLevelsCliffsCornersAndRampsWhereThePlanPutsThem) {
     for (const auto& c : cases)
         EXPECT_EQ(PixelAt(image, c.Along, c.Across), c.Colour) << c.Reason;
 
-    // Every system draws the same picture: the value was taken on Linux,
-    // and the Windows build must meet it under Wine.
-    std::uint64_t hash = 0xCBF29CE484222325u;
-    for (const std::uint8_t b : image.Bytes)
-        hash = (hash ^ b) * 0x100000001B3u;
-    EXPECT_EQ(hash, 8332480598892230301u);
+    // Every system draws the same picture, pixel for pixel: it was drawn on
+    // Linux, and the Windows build must meet it under Wine.
+    EXPECT_TRUE(MatchesPicture(image, "relief_8x8.png"));
 }
 
 // Two regions of 4 x 4 cells side by side, snow and desert: each terrace

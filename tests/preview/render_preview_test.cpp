@@ -3,12 +3,12 @@
 #include "map/catalog.h"
 
 #include "empty_layout.h"
+#include "expected_picture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <vector>
 
 namespace {
@@ -200,15 +200,6 @@ TEST(RenderPreview, ScaleBarIsARoundNumberOfMetres) {
     }
 }
 
-std::uint64_t Fnv1a(const std::vector<std::uint8_t>& bytes) {
-    std::uint64_t hash = 0xCBF29CE484222325u;
-    for (const std::uint8_t b : bytes)
-        hash = (hash ^ b) * 0x100000001B3u;
-    return hash;
-}
-
-// Every system draws the same picture from the same seed: the value was
-// taken on Linux, and the Windows build must meet it under Wine.
 // Three regions of 4 x 2 nodes in two columns: the last row is short, the
 // borders are drawn where the regions meet, and each region's objects stand
 // in their own region.
@@ -243,6 +234,8 @@ TEST(RenderPreview, AWorldHasOneClearingRoundTheStart) {
     EXPECT_NE(PixelAt(image, 32 + 18, 18 - 6, 8), PreviewColours::Clearing) << "the second region";
 }
 
+// Every system draws the same picture from the same seed, pixel for pixel:
+// it was drawn on Linux, and the Windows build must meet it under Wine.
 TEST(RenderPreview, SamePixelsOnEverySystem) {
     TRegion region;
     region.Width = 24;
@@ -256,7 +249,7 @@ TEST(RenderPreview, SamePixelsOnEverySystem) {
     const TypeSelection foliage(FoliageTypes().DisplayNames());
     LayoutSources sources{random, rocks, trees, foliage, {70, 3, 12, 40}};
     const PreviewImage image = RenderPreview(LayOut(region, sources));
-    EXPECT_EQ(Fnv1a(image.Bytes), 10495338314522095287u);
+    EXPECT_TRUE(MatchesPicture(image, "layout_24x20.png"));
 }
 
 } // namespace
