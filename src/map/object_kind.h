@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <tuple>
 
 class DensityField;
 class TCatalog;
@@ -32,8 +33,9 @@ struct ObjectKindRow {
     // The share of the layout's spacing its objects keep from others
     // (map/layout_settings.h): a trunk needs all of it.
     double SpacingShare;
-    // Its own density at a spot of the world, 0 to 1: how strongly it keeps
-    // to its places when the clumping is full (map/density_field.h).
+    // Its own density at a spot of the world, 0 to 1, made of the density
+    // field's parts: where it grows when the clumping is full
+    // (map/density_field.h).
     double (*Density)(const DensityField& field, GridPoint point);
     // The file of a region's objects folder that holds its objects.
     std::string_view ObjectsFile;
@@ -49,12 +51,12 @@ const ObjectKindRow& KindRow(ObjectKind kind);
 // TreeCoverage and FoliageCoverage. These give the kind's member of either.
 template <class Record> auto& ForKind(Record& record, ObjectKind kind) {
     const std::array members{&record.Rocks, &record.Trees, &record.Foliage};
-    static_assert(std::tuple_size_v<decltype(members)> == ObjectKindCount);
+    static_assert(std::tuple_size_v<decltype(members)> == ObjectKindCount, "a member per kind");
     return *members[static_cast<std::size_t>(kind)];
 }
 
 template <class Region> auto& CoverageOf(Region& region, ObjectKind kind) {
     const std::array members{&region.RockCoverage, &region.TreeCoverage, &region.FoliageCoverage};
-    static_assert(std::tuple_size_v<decltype(members)> == ObjectKindCount);
+    static_assert(std::tuple_size_v<decltype(members)> == ObjectKindCount, "a member per kind");
     return *members[static_cast<std::size_t>(kind)];
 }
