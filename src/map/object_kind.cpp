@@ -5,9 +5,9 @@
 
 namespace {
 
-// Where each kind grows, over the fields of map/density_field.h. A kind
-// keeps somewhat to its places even where they are not, so that at full
-// clumping there is still the odd lone object.
+// Where each kind grows, over the fields of map/density_field.h. Each keeps
+// a little density away from its places, so that at full clumping there is
+// still the odd lone object there.
 
 // Trees: 1 inside a forest, 0.005 in a meadow.
 double InForests(const DensityField& field, GridPoint point) {
