@@ -2,7 +2,7 @@
 
 #include "form/main_form.h"
 #include "map/catalog.h"
-#include "map/layout.h"
+#include "map/object_kind.h"
 #include "map/type_list.h"
 #include "text/ascii.h"
 
@@ -19,22 +19,21 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-// One kind of a theme's types: its catalog, its option and how messages name it.
+// One kind of a theme's types: its catalog and how messages name it.
 struct CatalogInfo {
     std::string Kind; // "rock", or with the theme named "Snow rock"
     ObjectKind Object;
     const TCatalog& Catalog;
-    std::optional<std::string> TypeLists::*List;
 };
 
-// The theme's three kinds. Messages and headings name the theme when
-// nameTheme is set, as they do once any region is not Classic.
+// The theme's kinds. Messages and headings name the theme when nameTheme is
+// set, as they do once any region is not Classic.
 std::vector<CatalogInfo> Catalogs(RegionTheme theme, bool nameTheme) {
     const std::string prefix = nameTheme ? std::string(ThemeName(theme)) + " " : "";
-    return {
-        {prefix + "rock", ObjectKind::Rock, RockTypes(theme), &TypeLists::Rocks},
-        {prefix + "tree", ObjectKind::Tree, TreeTypes(theme), &TypeLists::Trees},
-        {prefix + "foliage", ObjectKind::Foliage, FoliageTypes(theme), &TypeLists::Foliage}};
+    std::vector<CatalogInfo> catalogs;
+    for (const ObjectKindRow& kind : ObjectKinds())
+        catalogs.push_back({prefix + std::string(kind.Name), kind.Kind, kind.Types(theme)});
+    return catalogs;
 }
 
 // Each theme once, in the order first met.
@@ -125,11 +124,13 @@ void CheckTypeOptions(const TypeLists& lists, const std::vector<RegionTheme>& th
     const std::vector<RegionTheme> used = Distinct(themes);
     for (const RegionTheme theme : used)
         for (const CatalogInfo& info : Catalogs(theme, !OnlyClassic(used)))
-            SelectTypes(info, lists.*info.List);
+            SelectTypes(info, ForKind(lists, info.Object));
 }
 
 void SelectTypeOptions(const TypeLists& lists, TMainForm& form) {
-    if (!lists.Rocks && !lists.Trees && !lists.Foliage)
+    if (std::ranges::none_of(ObjectKinds(), [&](const ObjectKindRow& kind) {
+            return ForKind(lists, kind.Kind).has_value();
+        }))
         return;
     std::vector<RegionTheme> themes;
     const TRegionList& regions = form.CurrentMap->Regions;
@@ -138,7 +139,7 @@ void SelectTypeOptions(const TypeLists& lists, TMainForm& form) {
     const std::vector<RegionTheme> used = Distinct(themes);
     for (const RegionTheme theme : used)
         for (const CatalogInfo& info : Catalogs(theme, !OnlyClassic(used))) {
-            const std::optional<std::string>& list = lists.*info.List;
+            const std::optional<std::string>& list = ForKind(lists, info.Object);
             if (!list)
                 continue;
             // The form's rows are the catalog's, in the catalog's order.

@@ -13,7 +13,8 @@ class TMainForm;
 // The command line's themes and types: --theme, --list-types and the three
 // type lists, whose names must be types of every theme the regions have.
 
-// The type options as given; a list not given selects every type.
+// The type options as given, one for each kind (ForKind); a list not given
+// selects every type.
 struct TypeLists {
     std::optional<std::string> Rocks;   // --rock-types
     std::optional<std::string> Trees;   // --tree-types

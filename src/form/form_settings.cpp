@@ -9,14 +9,6 @@
 
 namespace {
 
-constexpr ObjectKind Kinds[] = {ObjectKind::Rock, ObjectKind::Tree, ObjectKind::Foliage};
-
-const TypeList& ListOf(const ThemeTypeLists& lists, ObjectKind kind) {
-    return kind == ObjectKind::Rock   ? *lists.Rocks
-           : kind == ObjectKind::Tree ? *lists.Trees
-                                      : *lists.Foliage;
-}
-
 std::vector<std::string> SelectedRows(const TypeList& list) {
     std::vector<std::string> names;
     for (int row = 0; row < list.RowCount(); ++row)
@@ -26,11 +18,12 @@ std::vector<std::string> SelectedRows(const TypeList& list) {
 }
 
 void SelectRows(TMainForm& form, RegionTheme theme, const ThemeTypeNames& names) {
-    for (const ObjectKind kind : Kinds) {
-        const TypeList& list = ListOf(form.TypesOf(theme), kind);
-        const std::vector<std::string>& selected = names.Of(kind);
+    const ThemeTypeLists lists = form.TypesOf(theme);
+    for (const ObjectKindRow& kind : ObjectKinds()) {
+        const TypeList& list = *ForKind(lists, kind.Kind);
+        const std::vector<std::string>& selected = ForKind(names, kind.Kind);
         for (int row = 0; row < list.RowCount(); ++row)
-            form.SetTypeSelected(theme, kind, row,
+            form.SetTypeSelected(theme, kind.Kind, row,
                                  std::ranges::find(selected, list.RowText(row)) != selected.end());
     }
 }
@@ -49,12 +42,14 @@ private:
 
 } // namespace
 
-std::vector<std::string>& ThemeTypeNames::Of(ObjectKind kind) {
-    return kind == ObjectKind::Rock ? Rocks : kind == ObjectKind::Tree ? Trees : Foliage;
-}
-
-const std::vector<std::string>& ThemeTypeNames::Of(ObjectKind kind) const {
-    return kind == ObjectKind::Rock ? Rocks : kind == ObjectKind::Tree ? Trees : Foliage;
+RegionSettings SettingsOf(const TRegion& region) {
+    RegionSettings settings;
+    settings.Name = region.Name;
+    settings.Description = region.Description;
+    settings.Theme = region.Theme;
+    for (const ObjectKindRow& kind : ObjectKinds())
+        CoverageOf(settings, kind.Kind) = CoverageOf(region, kind.Kind);
+    return settings;
 }
 
 FormSettings CollectSettings(const TMainForm& form) {
@@ -73,16 +68,13 @@ FormSettings CollectSettings(const TMainForm& form) {
     // What Generate reads: a coverage text that cannot be read never
     // reached its region.
     const TRegionList& regions = form.CurrentMap->Regions;
-    for (int r = 0; r < regions.Count(); ++r) {
-        const TRegion& region = regions.GetRegion(r);
-        settings.Regions.push_back({region.Name, region.Description, region.RockCoverage,
-                                    region.TreeCoverage, region.FoliageCoverage, region.Theme});
-    }
+    for (int r = 0; r < regions.Count(); ++r)
+        settings.Regions.push_back(SettingsOf(regions.GetRegion(r)));
 
     for (const RegionTheme theme : AllThemes) {
         const ThemeTypeLists lists = form.TypesOf(theme);
-        for (const ObjectKind kind : Kinds)
-            settings.TypesOf(theme).Of(kind) = SelectedRows(ListOf(lists, kind));
+        for (const ObjectKindRow& kind : ObjectKinds())
+            ForKind(settings.TypesOf(theme), kind.Kind) = SelectedRows(*ForKind(lists, kind.Kind));
     }
 
     settings.Seed = ParseSeed(form.edtSeed.Text());
@@ -121,9 +113,9 @@ void ApplySettings(TMainForm& form, const FormSettings& settings) {
             // The theme first: choosing one types its coverages, which the
             // region's own then replace.
             form.cbRegionTheme.SelectRow(ThemeRow(typed.Theme));
-            form.edtRockCoverage.SetText(std::to_string(typed.RockCoverage));
-            form.edtTreeCoverage.SetText(std::to_string(typed.TreeCoverage));
-            form.edtFoliageCoverage.SetText(std::to_string(typed.FoliageCoverage));
+            for (const ObjectKindRow& kind : ObjectKinds())
+                form.PageOf(kind.Kind).Coverage.SetText(
+                    std::to_string(CoverageOf(typed, kind.Kind)));
         }
         form.lstRegions.SelectRow(0);
         form.edtRegionWidth.SetText(std::to_string(settings.RegionWidth));

@@ -2,6 +2,8 @@
 
 #include "map/layout.h"
 #include "map/layout_settings.h"
+#include "map/object_kind.h"
+#include "map/region.h"
 #include "map/theme.h"
 #include "terrain/relief_settings.h"
 
@@ -16,7 +18,7 @@ class TMainForm;
 struct RegionSettings {
     std::string Name;
     std::string Description; // lines joined by CR LF
-    std::int32_t RockCoverage = 0;
+    std::int32_t RockCoverage = 0; // each kind's (CoverageOf)
     std::int32_t TreeCoverage = 0;
     std::int32_t FoliageCoverage = 0;
     RegionTheme Theme = RegionTheme::Classic;
@@ -24,16 +26,15 @@ struct RegionSettings {
     bool operator==(const RegionSettings&) const = default;
 };
 
+// The region's settings that the region panel shows.
+RegionSettings SettingsOf(const TRegion& region);
+
 // One theme's type selections: the selected rows' display names, in the
-// lists' order.
+// lists' order, of each kind (ForKind).
 struct ThemeTypeNames {
     std::vector<std::string> Rocks;
     std::vector<std::string> Trees;
     std::vector<std::string> Foliage;
-
-    // The names of one kind.
-    std::vector<std::string>& Of(ObjectKind kind);
-    const std::vector<std::string>& Of(ObjectKind kind) const;
 
     bool operator==(const ThemeTypeNames&) const = default;
 };

@@ -186,13 +186,11 @@ void TMainForm::ResetForm() {
     // Every theme's lists fully selected, Classic's shown, before the first
     // region's row shows its theme.
     for (const RegionTheme theme : AllThemes)
-        Kept[IndexOf(theme)] = {AllOf(RockTypes(theme)), AllOf(TreeTypes(theme)),
-                                AllOf(FoliageTypes(theme))};
+        for (const ObjectKindRow& kind : ObjectKinds())
+            ForKind(Kept[IndexOf(theme)], kind.Kind) = AllOf(kind.Types(theme));
     Shown = RegionTheme::Classic;
-    const KeptTypes& classic = Kept[IndexOf(Shown)];
-    ShowSelection(lbRockTypes, classic.Rocks);
-    ShowSelection(lbTreeTypes, classic.Trees);
-    ShowSelection(lbFoliageTypes, classic.Foliage);
+    for (const ObjectKindRow& kind : ObjectKinds())
+        ShowSelection(PageOf(kind.Kind).Types, ForKind(Kept[IndexOf(Shown)], kind.Kind));
     cbRegionTheme.SetRows(ThemeRows());
 
     ShowRegionRows(0);
@@ -362,9 +360,8 @@ void TMainForm::lstRegionsChange() {
     edtRegionHeight.SetText(std::to_string(region->Height));
     edtRegionWidth.SetText(std::to_string(region->Width));
     edtRegionDescription.SetText(region->Description);
-    edtRockCoverage.SetText(std::to_string(region->RockCoverage));
-    edtTreeCoverage.SetText(std::to_string(region->TreeCoverage));
-    edtFoliageCoverage.SetText(std::to_string(region->FoliageCoverage));
+    for (const ObjectKindRow& kind : ObjectKinds())
+        PageOf(kind.Kind).Coverage.SetText(std::to_string(CoverageOf(*region, kind.Kind)));
     // The region's own theme: the drop-down's handler stores nothing.
     cbRegionTheme.SelectRow(ThemeRow(region->Theme));
     ShowTypesOf(region->Theme);
@@ -398,44 +395,39 @@ void TMainForm::TypeThemeCoverages(RegionTheme theme) {
         return;
     const ThemeCoverages coverages = CoveragesFor(theme, width, height);
     const PreviewPause pause(PreviewHeld);
-    edtRockCoverage.SetText(std::to_string(coverages.Rocks));
-    edtTreeCoverage.SetText(std::to_string(coverages.Trees));
-    edtFoliageCoverage.SetText(std::to_string(coverages.Foliage));
+    for (const ObjectKindRow& kind : ObjectKinds())
+        PageOf(kind.Kind).Coverage.SetText(std::to_string(ForKind(coverages, kind.Kind)));
 }
 
 void TMainForm::ShowTypesOf(RegionTheme theme) {
     if (theme == Shown)
         return;
-    Kept[IndexOf(Shown)] = {SelectionOf(lbRockTypes), SelectionOf(lbTreeTypes),
-                            SelectionOf(lbFoliageTypes)};
-    const KeptTypes& next = Kept[IndexOf(theme)];
-    ShowSelection(lbRockTypes, next.Rocks);
-    ShowSelection(lbTreeTypes, next.Trees);
-    ShowSelection(lbFoliageTypes, next.Foliage);
+    for (const ObjectKindRow& kind : ObjectKinds())
+        ForKind(Kept[IndexOf(Shown)], kind.Kind) = SelectionOf(PageOf(kind.Kind).Types);
+    for (const ObjectKindRow& kind : ObjectKinds())
+        ShowSelection(PageOf(kind.Kind).Types, ForKind(Kept[IndexOf(theme)], kind.Kind));
     Shown = theme;
 }
 
 ThemeTypeLists TMainForm::TypesOf(RegionTheme theme) const {
-    if (theme == Shown)
-        return {&lbRockTypes, &lbTreeTypes, &lbFoliageTypes};
-    const KeptTypes& kept = Kept[IndexOf(theme)];
-    return {&kept.Rocks, &kept.Trees, &kept.Foliage};
+    ThemeTypeLists lists;
+    for (const ObjectKindRow& kind : ObjectKinds()) {
+        const TypeList& shown = PageOf(kind.Kind).Types;
+        ForKind(lists, kind.Kind) =
+            theme == Shown ? &shown : &ForKind(Kept[IndexOf(theme)], kind.Kind);
+    }
+    return lists;
 }
 
 void TMainForm::SetTypeSelected(RegionTheme theme, ObjectKind kind, int row, bool selected) {
     if (theme == Shown) {
-        ListBoxControl& list = kind == ObjectKind::Rock   ? lbRockTypes
-                               : kind == ObjectKind::Tree ? lbTreeTypes
-                                                          : lbFoliageTypes;
+        ListBoxControl& list = PageOf(kind).Types;
         if (row < 0 || row >= list.RowCount())
             throw std::out_of_range("No type row " + std::to_string(row));
         list.SetSelected(row, selected);
         return;
     }
-    KeptTypes& kept = Kept[IndexOf(theme)];
-    TypeSelection& list = kind == ObjectKind::Rock   ? kept.Rocks
-                          : kind == ObjectKind::Tree ? kept.Trees
-                                                     : kept.Foliage;
+    TypeSelection& list = ForKind(Kept[IndexOf(theme)], kind);
     list.Selected.at(static_cast<std::size_t>(row)) = selected;
 }
 
@@ -490,24 +482,35 @@ void TMainForm::edtRegionDescriptionChange() {
     lstRegions.SetCell(lstRegions.SelectedRow(), 1, region->Description);
 }
 
-void TMainForm::StoreCoverage(const EditControl& edit, std::int32_t TRegion::*field) {
+TMainForm::KindPage TMainForm::PageOf(ObjectKind kind) const {
+    const struct {
+        KindPage Rocks;
+        KindPage Trees;
+        KindPage Foliage;
+    } pages{{edtRockCoverage, lbRockTypes},
+            {edtTreeCoverage, lbTreeTypes},
+            {edtFoliageCoverage, lbFoliageTypes}};
+    return ForKind(pages, kind);
+}
+
+void TMainForm::StoreCoverage(ObjectKind kind) {
     TRegion* region = SelectedRegion();
     if (!region)
         return;
-    region->*field = ParseWholeNumber(edit.Text());
+    CoverageOf(*region, kind) = ParseWholeNumber(PageOf(kind).Coverage.Text());
     RefreshPreview();
 }
 
 void TMainForm::edtRockCoverageChange() {
-    StoreCoverage(edtRockCoverage, &TRegion::RockCoverage);
+    StoreCoverage(ObjectKind::Rock);
 }
 
 void TMainForm::edtTreeCoverageChange() {
-    StoreCoverage(edtTreeCoverage, &TRegion::TreeCoverage);
+    StoreCoverage(ObjectKind::Tree);
 }
 
 void TMainForm::edtFoliageCoverageChange() {
-    StoreCoverage(edtFoliageCoverage, &TRegion::FoliageCoverage);
+    StoreCoverage(ObjectKind::Foliage);
 }
 
 void TMainForm::btnRocksSelectAllClick() {

@@ -5,6 +5,7 @@
 #include "map/layout.h"
 #include "map/layout_settings.h"
 #include "map/map.h"
+#include "map/object_kind.h"
 #include "map/random_source.h"
 #include "terrain/relief_settings.h"
 
@@ -142,7 +143,13 @@ private:
     std::vector<Binding> Bindings();
     std::string OutputPath() const;
     TRegion* SelectedRegion();
-    void StoreCoverage(const EditControl& edit, std::int32_t TRegion::*field);
+    // The controls of a kind's page.
+    struct KindPage {
+        EditControl& Coverage;
+        ListBoxControl& Types;
+    };
+    KindPage PageOf(ObjectKind kind) const;
+    void StoreCoverage(ObjectKind kind);
     void ShowRegionRows(int selected);
     // Puts the theme's selections into the three lists, keeping those of the
     // theme they showed.
@@ -158,7 +165,7 @@ private:
     ReliefSettings TypedRelief() const;
     bool PreviewHeld = false; // while a reset refills every control
 
-    // One theme's selections while the lists show another.
+    // One theme's selections of each kind (ForKind) while the lists show another.
     struct KeptTypes {
         TypeSelection Rocks;
         TypeSelection Trees;

@@ -35,9 +35,10 @@ const TCatalog& RockTypes();
 const TCatalog& TreeTypes();
 const TCatalog& FoliageTypes();
 
-// A theme's catalogs: Classic's above, or for any other theme the templates
-// the editor's maps of that theme use most, in that order (map/theme.h),
-// each under the kind its name says (rock, tree, or a plant of the ground).
+// A theme's catalogs, each kind's as its row names it (map/object_kind.h):
+// Classic's above, or for any other theme the templates the editor's maps of
+// that theme use most, in that order (map/theme.h), each under the kind its
+// name says (rock, tree, or a plant of the ground).
 // Grass, Forest and Dry grass maps name no rock of their own; they lie on
 // Classic's grass rocks.
 const TCatalog& RockTypes(RegionTheme theme);

@@ -1,5 +1,7 @@
 #include "map/density_field.h"
 
+#include "map/object_kind.h"
+
 #include <algorithm>
 
 namespace {
@@ -14,15 +16,15 @@ double SmoothStep(double low, double high, double x) {
 // Where the noise crosses into forest, and how wide the edge is. The sum of
 // the octaves gathers around one half: about 30 % of the ground lies above
 // 0.61, the middle of the forests' edge, and about 10 % of it above 0.71,
-// the middle of the rocks'.
+// the middle of the stony patches'.
 constexpr double ForestFrom = 0.58;
 constexpr double ForestTo = 0.64;
 // The strip along a forest's edge where foliage grows best: this far either
 // side of the middle of the edge, a little wider than the edge itself.
 constexpr double EdgeMiddle = (ForestFrom + ForestTo) / 2;
 constexpr double EdgeReach = 0.07;
-constexpr double RocksFrom = 0.68;
-constexpr double RocksTo = 0.74;
+constexpr double PatchesFrom = 0.68;
+constexpr double PatchesTo = 0.74;
 
 } // namespace
 
@@ -32,7 +34,7 @@ constexpr double RocksTo = 0.74;
 DensityField::DensityField(std::uint32_t seed, int clumping)
     : Clumping(1 - (1 - clumping / 100.0) * (1 - clumping / 100.0) * (1 - clumping / 100.0)),
       Forest(seed, {{64, 1}, {32, 0.5}, {16, 0.25}}),
-      Rocks(seed ^ 0x5A5A5A5Au, {{16, 1}, {8, 0.5}}) {}
+      Patches(seed ^ 0x5A5A5A5Au, {{16, 1}, {8, 0.5}}) {}
 
 double DensityField::ForestAt(GridPoint point) const {
     return SmoothStep(ForestFrom, ForestTo, Forest.At(point));
@@ -43,22 +45,12 @@ double DensityField::EdgeAt(GridPoint point) const {
     return std::max(0.0, 1 - (off < 0 ? -off : off) / EdgeReach);
 }
 
+double DensityField::PatchAt(GridPoint point) const {
+    return SmoothStep(PatchesFrom, PatchesTo, Patches.At(point));
+}
+
 double DensityField::At(ObjectKind kind, GridPoint point) const {
-    double own = 1;
-    switch (kind) {
-    case ObjectKind::Tree:
-        own = 0.005 + 0.995 * ForestAt(point);
-        break;
-    case ObjectKind::Foliage: {
-        const double edge = EdgeAt(point);
-        own = 0.1 + 0.9 * edge + 0.4 * (1 - ForestAt(point)) * (1 - edge);
-        break;
-    }
-    case ObjectKind::Rock:
-        own = 0.02 + 0.98 * SmoothStep(RocksFrom, RocksTo, Rocks.At(point));
-        break;
-    }
-    return (1 - Clumping) + Clumping * own;
+    return (1 - Clumping) + Clumping * KindRow(kind).Density(*this, point);
 }
 
 double DensityField::PeakOver(ObjectKind kind, GridPoint origin, std::int32_t width,

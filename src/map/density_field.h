@@ -8,14 +8,12 @@
 // How well each spot of a region or a world suits each kind of object, as
 // the clumping asks. Points are in the world's metres (a lone region's are
 // its own), so the regions of a world share one field. A forest field of three octaves, 64, 32 and
-// 16 metres (16, 8 and 4 nodes), marks where forests grow, some 30 % of the ground; a rock field of
-// 16 and 8 metres marks small patches, some 10 % of it, where rocks lie.
+// 16 metres (16, 8 and 4 nodes), marks where forests grow, some 30 % of the ground; a field of
+// 16 and 8 metres marks small stony patches, some 10 % of it.
 //
 // At clumping c (t = 1 - (1 - c / 100)^3) a spot's density is
-// (1 - t) + t * d, where d is the kind's own density there:
-// - trees: 1 inside a forest, 0.005 in a meadow (a lone tree now and then);
-// - foliage: 1 along a forest's edge, 0.5 in a meadow, 0.1 under the trees;
-// - rocks: 1 in a rock patch, 0.02 elsewhere.
+// (1 - t) + t * d, where d is the kind's own density there, which its row
+// makes of the fields below (ObjectKindRow::Density, map/object_kind.h).
 // So at 0 every spot is alike, and at 100 the kinds keep to their places.
 class DensityField {
 public:
@@ -38,9 +36,11 @@ public:
     // How near the spot is to the middle of a forest's edge: 1 there, 0 in
     // the open meadow and deep in the forest.
     double EdgeAt(GridPoint point) const;
+    // The patch field's share at the spot: 1 on stony ground, 0 off it.
+    double PatchAt(GridPoint point) const;
 
 private:
     double Clumping; // t above, 0 to 1
     ValueNoise Forest;
-    ValueNoise Rocks;
+    ValueNoise Patches;
 };

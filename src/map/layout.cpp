@@ -19,18 +19,6 @@ std::int32_t NodeCount(const TRegion& region) {
     return static_cast<std::int32_t>(nodes);
 }
 
-const char* KindName(ObjectKind kind) {
-    switch (kind) {
-    case ObjectKind::Rock:
-        return "rock";
-    case ObjectKind::Tree:
-        return "tree";
-    case ObjectKind::Foliage:
-        return "foliage";
-    }
-    return "";
-}
-
 bool AnySelected(const TypeList& list) {
     for (int row = 0; row < list.RowCount(); ++row)
         if (list.IsSelected(row))
@@ -40,11 +28,12 @@ bool AnySelected(const TypeList& list) {
 
 LayoutPasses Passes(const TRegion& region, const LayoutSources& sources) {
     const std::int32_t nodes = NodeCount(region);
-    return {{
-        {ObjectKind::Rock, sources.Rocks, ObjectCount(region.RockCoverage, nodes)},
-        {ObjectKind::Tree, sources.Trees, ObjectCount(region.TreeCoverage, nodes)},
-        {ObjectKind::Foliage, sources.Foliage, ObjectCount(region.FoliageCoverage, nodes)},
-    }};
+    LayoutPasses passes;
+    for (const ObjectKindRow& row : ObjectKinds())
+        passes[static_cast<std::size_t>(row.Kind)] = {
+            row.Kind, &ForKind(sources, row.Kind),
+            ObjectCount(CoverageOf(region, row.Kind), nodes)};
+    return passes;
 }
 
 std::int64_t Total(const LayoutPasses& passes) {
@@ -56,9 +45,9 @@ std::int64_t Total(const LayoutPasses& passes) {
 
 void CheckSelections(const LayoutPasses& passes) {
     for (const LayoutPass& pass : passes)
-        if (pass.Count > 0 && !AnySelected(pass.List))
-            throw std::invalid_argument(std::string("Select at least one ") + KindName(pass.Kind) +
-                                        " type.");
+        if (pass.Count > 0 && !AnySelected(*pass.List))
+            throw std::invalid_argument("Select at least one " +
+                                        std::string(KindRow(pass.Kind).Name) + " type.");
 }
 
 // Past the limit, identifiers would need a sixth digit and leave the region's
@@ -73,7 +62,7 @@ void CheckObjectTotal(const TRegion& region, const LayoutPasses& passes) {
         throw std::length_error("A region can hold at most " + std::to_string(MaxRegionObjects) +
                                 " objects, and the coverages of region '" + region.Name +
                                 "' add up to " + std::to_string(total) + ": lower the " +
-                                KindName(largest->Kind) + " coverage.");
+                                std::string(KindRow(largest->Kind).Name) + " coverage.");
 }
 
 LayoutPasses CheckedPasses(const TRegion& region, const LayoutSources& sources) {
@@ -99,7 +88,7 @@ void Scatter(RegionLayout& layout, const LayoutPasses& passes, RandomSource& ran
             object.X = random.NextReal();
             object.Z = random.NextReal();
             object.Orientation = random.NextReal();
-            object.Row = PickRow(pass.List, random);
+            object.Row = PickRow(*pass.List, random);
             object.I = static_cast<std::int32_t>(random.NextBelow(width));
             object.J = static_cast<std::int32_t>(random.NextBelow(height));
             // With relief only floors take objects: a node under a cliff or

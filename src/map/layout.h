@@ -1,6 +1,7 @@
 #pragma once
 
 #include "map/layout_settings.h"
+#include "map/object_kind.h"
 #include "map/random_source.h"
 #include "map/region.h"
 #include "map/stop_request.h"
@@ -32,8 +33,6 @@ struct GridPoint {
     double Across = 0;
 };
 
-enum class ObjectKind : std::uint8_t { Rock, Tree, Foliage };
-
 struct LaidObject {
     ObjectKind Kind = ObjectKind::Rock;
     int Row = 0;            // the type's row in its kind's list
@@ -50,7 +49,7 @@ struct RegionLayout {
     std::int32_t Height = 0;
     RegionTheme Theme = RegionTheme::Classic; // the region's, for the preview's colours
     LayoutSettings Settings;
-    std::vector<LaidObject> Objects; // rocks, then trees, then foliage
+    std::vector<LaidObject> Objects; // kind by kind, in the order of ObjectKind
     // Objects that found no free spot within their tries: the spacing and
     // the clearing left no room for them. In the plain scatter, only objects
     // whose every try fell on a cliff or a ramp.
@@ -109,20 +108,21 @@ struct RegionGround {
 
 // What laying out a region draws on besides the region itself.
 struct LayoutSources {
-    RandomSource& Random;    // the program's one sequence; carries over between calls
-    const TypeList& Rocks;   // rows are RockTypes display names
-    const TypeList& Trees;   // rows are TreeTypes display names
-    const TypeList& Foliage; // rows are FoliageTypes display names
+    RandomSource& Random; // the program's one sequence; carries over between calls
+    // Each kind's list (ForKind): rows are its Types display names.
+    const TypeList& Rocks;
+    const TypeList& Trees;
+    const TypeList& Foliage;
     LayoutSettings Settings;
     // Every node is floor and the region a landscape of its own unless given.
     const RegionGround* Ground = nullptr;
     std::function<bool()> Stop{}; // asked now and then; never stops unless given
 };
 
-// Lays out RockCoverage rocks, TreeCoverage trees and FoliageCoverage
-// foliage objects (see ObjectCount) of the selected types on the region's
-// Width x Height nodes, as the settings ask. Reads only the region's size
-// and coverages. The same region, selections, settings and random state
+// Lays out each kind's coverage of objects (CoverageOf, ObjectCount) of the
+// selected types on the region's Width x Height nodes, as the settings ask,
+// a pass for each kind in the order of ObjectKind. Reads only the region's
+// size and coverages. The same region, selections, settings and random state
 // give the same layout on every system.
 //
 // Without any setting, each object takes three real draws (X, Z and

@@ -9,11 +9,11 @@
 
 // One kind's objects: how many, of which types.
 struct LayoutPass {
-    ObjectKind Kind;
-    const TypeList& List;
-    std::int32_t Count; // 0 or less places nothing
+    ObjectKind Kind = ObjectKind::Rock;
+    const TypeList* List = nullptr;
+    std::int32_t Count = 0; // 0 or less places nothing
 };
-using LayoutPasses = std::array<LayoutPass, 3>; // rocks, trees, foliage
+using LayoutPasses = std::array<LayoutPass, ObjectKindCount>; // in the order of ObjectKind
 
 // A row drawn with the same chance for every selected row: draws below the
 // row count until one is selected. The list must have a selected row.

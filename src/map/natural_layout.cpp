@@ -2,23 +2,18 @@
 #include "map/layout_pass.h"
 #include "map/spacing_grid.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
 
-// The distance each kind keeps, from the spacing asked for trees: a trunk
-// needs all of it; rocks are smaller, and foliage smaller still, so they may
-// sit closer together (and closer to a tree) without passing through it.
-double ReachOf(ObjectKind kind, double spacing) {
-    switch (kind) {
-    case ObjectKind::Tree:
-        return spacing;
-    case ObjectKind::Rock:
-        return spacing / 2;
-    case ObjectKind::Foliage:
-        return spacing / 4;
-    }
-    return spacing;
+// The distance any object keeps at most, which the spacing grid's cells
+// must span.
+double LargestReach(double spacing) {
+    double share = 0;
+    for (const ObjectKindRow& row : ObjectKinds())
+        share = std::max(share, row.SpacingShare);
+    return spacing * share;
 }
 
 // From -2 to 1.999 metres, in whole millimetres, so that positions read
@@ -58,13 +53,13 @@ public:
           Origin(sources.Ground ? sources.Ground->Origin : GridPoint{}), Start(layout.Start),
           Layout(layout) {
         if (Settings.Spacing > 0)
-            Placed.emplace(layout.Width, layout.Height, Settings.Spacing,
+            Placed.emplace(layout.Width, layout.Height, LargestReach(Settings.Spacing),
                            layout.Objects.capacity());
     }
 
     void BeginPass(ObjectKind kind) {
         Kind = kind;
-        Reach = ReachOf(kind, Settings.Spacing);
+        Reach = Settings.Spacing * KindRow(kind).SpacingShare;
         // Against the region's own peak, so that a region with little forest
         // still fills quickly, its trees where the forest field is highest.
         Peak = Settings.Clumping > 0
@@ -149,7 +144,7 @@ void LayOutNaturally(RegionLayout& layout, const LayoutPasses& passes,
             if (result != Ground::Try::FreeAtBest && result != Ground::Try::Free)
                 continue;
             object.Orientation = random.NextReal();
-            object.Row = PickRow(pass.List, random);
+            object.Row = PickRow(*pass.List, random);
             if (layout.Settings.SizeVariation > 0)
                 object.Scale = DrawScale(layout.Settings.SizeVariation, random);
             layout.Objects.push_back(object);

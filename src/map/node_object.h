@@ -1,8 +1,11 @@
 #pragma once
 
+#include "map/object_kind.h"
+
 #include <string>
 
-// A rock, tree or piece of foliage placed on a terrain node.
+// An object of one of the kinds, a rock, a tree or a piece of foliage,
+// placed on a terrain node.
 struct TNodeObject {
     std::string TemplateName; // the game's object template, e.g. "rock_grs_01"
     std::string NodeGuidText; // the node it stands on
@@ -13,4 +16,5 @@ struct TNodeObject {
     // v, a multiple of 2^-32 with 0 <= v < 1: a turn of 2π·v about the vertical axis
     double Orientation = 0;
     double Scale = 1; // its size as a multiple of its template's
+    ObjectKind Kind = ObjectKind::Rock; // which objects file holds it
 };

@@ -19,7 +19,8 @@ struct TRegion {
     std::string Description = "This is my region.";
     std::int32_t Height = 32;
     std::int32_t Width = 32;
-    std::int32_t RockCoverage = 60; // how many rocks Generate places
+    // How many objects of each kind (CoverageOf) Generate places.
+    std::int32_t RockCoverage = 60;
     std::int32_t TreeCoverage = 40;
     std::int32_t FoliageCoverage = 70;
     // The ground, plants and light; Classic is the map as it has always been.

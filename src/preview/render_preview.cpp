@@ -7,6 +7,7 @@
 #include "terrain/terrain_plan.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -60,25 +61,37 @@ struct Origin {
     double Across = 0;
 };
 
+// How each kind is drawn, the lowest layer first: what stands taller covers
+// what it stands over.
+struct KindLayer {
+    ObjectKind Kind;
+    double Radius;
+    Rgba ThemePalette::*Colour;
+};
+constexpr KindLayer KindLayers[] = {
+    {ObjectKind::Foliage, FoliageRadius, &ThemePalette::Foliage},
+    {ObjectKind::Rock, RockRadius, &ThemePalette::Rock},
+    {ObjectKind::Tree, TreeRadius, &ThemePalette::Tree},
+};
+static_assert(
+    [] {
+        std::array<int, ObjectKindCount> layers{};
+        for (const KindLayer& layer : KindLayers)
+            ++layers[static_cast<std::size_t>(layer.Kind)];
+        return std::ranges::all_of(layers, [](int count) { return count == 1; });
+    }(),
+    "every kind is drawn, on one layer");
+
 void DrawObjects(Canvas& canvas, const RegionLayout& layout, Origin origin, double scale) {
     const ThemePalette& palette = PaletteOf(layout.Theme);
-    const struct {
-        ObjectKind Kind;
-        double Radius;
-        Rgba Colour;
-    } layers[] = {
-        {ObjectKind::Foliage, FoliageRadius, palette.Foliage},
-        {ObjectKind::Rock, RockRadius, palette.Rock},
-        {ObjectKind::Tree, TreeRadius, palette.Tree},
-    };
-    for (const auto& layer : layers) {
+    for (const KindLayer& layer : KindLayers) {
         for (const LaidObject& object : layout.Objects) {
             if (object.Kind != layer.Kind)
                 continue;
             const GridPoint point = PointOf(object);
             canvas.Disc((origin.Along + point.Along) * scale,
                         (origin.Across + point.Across) * scale,
-                        std::max(1.0, layer.Radius * object.Scale * scale), layer.Colour);
+                        std::max(1.0, layer.Radius * object.Scale * scale), palette.*layer.Colour);
         }
     }
 }

@@ -19,21 +19,9 @@ const std::string& ThemeKey(RegionTheme theme) {
     return keys[static_cast<std::size_t>(theme)];
 }
 
-std::string_view KindKey(ObjectKind kind) {
-    switch (kind) {
-    case ObjectKind::Rock:
-        return "rocks";
-    case ObjectKind::Tree:
-        return "trees";
-    case ObjectKind::Foliage:
-        return "foliage";
-    }
-    return "";
-}
-
 std::string TypesKey(RegionTheme theme, ObjectKind kind) {
     const std::string table = theme == RegionTheme::Classic ? "types" : "types." + ThemeKey(theme);
-    return table + "." + std::string(KindKey(kind));
+    return table + "." + std::string(KindRow(kind).Key);
 }
 
 std::string RegionTable(std::size_t index) {

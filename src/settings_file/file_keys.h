@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map/layout.h"
+#include "map/object_kind.h"
 #include "map/theme.h"
 #include "settings_file/settings_text.h"
 
@@ -17,12 +17,8 @@
 // life, as the readers' fields hold their keys as views.
 const std::string& ThemeKey(RegionTheme theme);
 
-// A kind's key in a type table and in a [[region]] table: "rocks", "trees",
-// "foliage".
-std::string_view KindKey(ObjectKind kind);
-
-// One theme's list of a kind: "types.rocks" for Classic, "types.snow.trees"
-// for another theme.
+// One theme's list of a kind, under the kind's key (ObjectKindRow::Key):
+// "types.rocks" for Classic, "types.snow.trees" for another theme.
 std::string TypesKey(RegionTheme theme, ObjectKind kind);
 
 // The index'th [[region]] table (counted from 0), "region[2]", and a key of

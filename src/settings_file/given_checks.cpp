@@ -2,6 +2,7 @@
 
 #include "map/catalog.h"
 #include "map/layout.h"
+#include "map/object_kind.h"
 #include "map/random_source.h"
 #include "map/region_list.h"
 #include "map/type_list.h"
@@ -10,7 +11,6 @@
 #include "writer/map_tree.h"
 
 #include <algorithm>
-#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -18,8 +18,6 @@
 #include <vector>
 
 namespace {
-
-constexpr ObjectKind Kinds[] = {ObjectKind::Rock, ObjectKind::Tree, ObjectKind::Foliage};
 
 // Names a fault at the first of the keys that make it that the file gave.
 class Blame {
@@ -108,36 +106,35 @@ void CheckNames(const FormSettings& s, const Blame& blame) {
     }
 }
 
-// One theme's three lists as the form's would hold them.
+// A theme's list of each kind as the form's would hold them.
+struct KindLists {
+    TypeSelection Rocks;
+    TypeSelection Trees;
+    TypeSelection Foliage;
+};
+
 struct ThemeLists {
-    std::array<TypeSelection, 3> Selected;
-    std::array<TypeSelection, 3> All; // every row selected
+    KindLists Selected;
+    KindLists All; // every row selected
 
     LayoutSources Sources(RandomSource& random, bool all) const {
-        const std::array<TypeSelection, 3>& lists = all ? All : Selected;
-        return {random, lists[0], lists[1], lists[2], LayoutSettings()};
+        const KindLists& lists = all ? All : Selected;
+        return {random, lists.Rocks, lists.Trees, lists.Foliage, LayoutSettings()};
     }
 };
 
 ThemeLists ListsOf(const FormSettings& s, RegionTheme theme) {
     ThemeLists lists;
-    const TCatalog* catalogs[] = {&RockTypes(theme), &TreeTypes(theme), &FoliageTypes(theme)};
-    for (std::size_t k = 0; k < 3; ++k) {
-        const std::vector<std::string> rows = catalogs[k]->DisplayNames();
-        const std::vector<std::string>& names = s.TypesOf(theme).Of(Kinds[k]);
-        lists.All[k] = TypeSelection(rows);
-        lists.Selected[k] = TypeSelection(rows, false);
+    for (const ObjectKindRow& kind : ObjectKinds()) {
+        const std::vector<std::string> rows = kind.Types(theme).DisplayNames();
+        const std::vector<std::string>& names = ForKind(s.TypesOf(theme), kind.Kind);
+        TypeSelection& selected = ForKind(lists.Selected, kind.Kind);
+        ForKind(lists.All, kind.Kind) = TypeSelection(rows);
+        selected = TypeSelection(rows, false);
         for (std::size_t row = 0; row < rows.size(); ++row)
-            lists.Selected[k].Selected[row] = std::ranges::find(names, rows[row]) != names.end();
+            selected.Selected[row] = std::ranges::find(names, rows[row]) != names.end();
     }
     return lists;
-}
-
-// A kind's coverage, of a region or of its settings, which name it alike.
-template <class Region> auto& Coverage(Region& region, ObjectKind kind) {
-    return kind == ObjectKind::Rock   ? region.RockCoverage
-           : kind == ObjectKind::Tree ? region.TreeCoverage
-                                      : region.FoliageCoverage;
 }
 
 // A kind to place with no type selected, then more objects than a region
@@ -152,8 +149,8 @@ void CheckLayouts(const FormSettings& s, const Blame& blame) {
     TRegion region;
     region.Width = s.RegionWidth;
     region.Height = s.RegionHeight;
-    for (const ObjectKind kind : Kinds)
-        Coverage(region, kind) = 0;
+    for (const ObjectKindRow& kind : ObjectKinds())
+        CoverageOf(region, kind.Kind) = 0;
     // With nothing to place, what fails is the size: too large a region, or
     // one the form holds that no region can have, which leaves nothing to
     // check further.
@@ -170,30 +167,31 @@ void CheckLayouts(const FormSettings& s, const Blame& blame) {
         const ThemeLists& theme = lists[static_cast<std::size_t>(settings.Theme)];
         region.Name = settings.Name;
         region.Theme = settings.Theme;
-        for (const ObjectKind kind : Kinds)
-            Coverage(region, kind) = Coverage(settings, kind);
-        for (const ObjectKind kind : Kinds) {
+        for (const ObjectKindRow& kind : ObjectKinds())
+            CoverageOf(region, kind.Kind) = CoverageOf(settings, kind.Kind);
+        for (const ObjectKindRow& kind : ObjectKinds()) {
             TRegion alone = region;
-            for (const ObjectKind other : Kinds)
-                if (other != kind)
-                    Coverage(alone, other) = 0;
+            for (const ObjectKindRow& other : ObjectKinds())
+                if (other.Kind != kind.Kind)
+                    CoverageOf(alone, other.Kind) = 0;
             if (const auto failure = FailureOf<std::invalid_argument>(
                     [&] { CheckCanLayOut(alone, theme.Sources(random, false)); }))
-                blame.At({TypesKey(settings.Theme, kind), RegionKey(r, KindKey(kind)),
+                blame.At({TypesKey(settings.Theme, kind.Kind), RegionKey(r, kind.Key),
                           RegionKey(r, "theme")},
                          *failure + " Region '" + settings.Name + "' (" +
                              std::string(ThemeName(settings.Theme)) + ") has " +
-                             std::string(KindKey(kind)) + " to place.");
+                             std::string(kind.Key) + " to place.");
         }
         if (const auto failure = FailureOf<std::length_error>(
                 [&] { CheckCanLayOut(region, theme.Sources(random, true)); })) {
             // The largest coverage first: the one the message asks to lower.
-            std::vector<ObjectKind> kinds(std::begin(Kinds), std::end(Kinds));
-            std::ranges::stable_sort(kinds, std::greater<>(),
-                                     [&](ObjectKind kind) { return Coverage(settings, kind); });
+            std::vector<ObjectKindRow> kinds(ObjectKinds().begin(), ObjectKinds().end());
+            std::ranges::stable_sort(kinds, std::greater<>(), [&](const ObjectKindRow& kind) {
+                return CoverageOf(settings, kind.Kind);
+            });
             std::vector<std::string> keys;
-            for (const ObjectKind kind : kinds)
-                keys.push_back(RegionKey(r, KindKey(kind)));
+            for (const ObjectKindRow& kind : kinds)
+                keys.push_back(RegionKey(r, kind.Key));
             keys.insert(keys.end(), sizeKeys.begin(), sizeKeys.end());
             blame.At(keys, *failure);
         }

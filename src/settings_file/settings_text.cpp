@@ -161,13 +161,9 @@ std::vector<std::string> TypeNames(const Reader& reader, const toml::node& node,
 
 // A region the world gains: as the window adds it.
 RegionSettings NewRegion(std::size_t index) {
-    const TRegion region;
-    return {"region_" + std::to_string(index + 1),
-            region.Description,
-            region.RockCoverage,
-            region.TreeCoverage,
-            region.FoliageCoverage,
-            region.Theme};
+    TRegion region;
+    region.Name = "region_" + std::to_string(index + 1);
+    return SettingsOf(region);
 }
 
 RegionSettings RegionOver(const FormSettings& base, std::size_t index) {
@@ -208,22 +204,20 @@ std::vector<Field> WorldFields(const Reader& reader, FormSettings& s, const toml
             {"region_height", size(&FormSettings::RegionHeight)}};
 }
 
-// One theme's three lists: for Classic the keys of [types] itself, for the
-// others those of its table [types.<theme>].
+// One theme's list of each kind: for Classic the keys of [types] itself, for
+// the others those of its table [types.<theme>].
 std::vector<Field> ThemeTypeFields(const Reader& reader, RegionTheme theme, ThemeTypeNames& names) {
     const std::string prefix =
         theme == RegionTheme::Classic ? "" : std::string(ThemeName(theme)) + " ";
-    const auto types = [&reader, &names, prefix](ObjectKind kind, const TCatalog& catalog,
-                                                 const char* kind_name) {
-        return [&reader, &names, kind, &catalog,
-                kind_text = prefix + kind_name](const toml::node& value, const std::string& key) {
-            names.Of(kind) = TypeNames(reader, value, key, catalog, kind_text);
-        };
-    };
-    return {
-        {KindKey(ObjectKind::Rock), types(ObjectKind::Rock, RockTypes(theme), "rock")},
-        {KindKey(ObjectKind::Tree), types(ObjectKind::Tree, TreeTypes(theme), "tree")},
-        {KindKey(ObjectKind::Foliage), types(ObjectKind::Foliage, FoliageTypes(theme), "foliage")}};
+    std::vector<Field> fields;
+    for (const ObjectKindRow& row : ObjectKinds())
+        fields.push_back(
+            {row.Key, [&reader, &names, &row, theme, kind_text = prefix + std::string(row.Name)](
+                          const toml::node& value, const std::string& key) {
+                 ForKind(names, row.Kind) =
+                     TypeNames(reader, value, key, row.Types(theme), kind_text);
+             }});
+    return fields;
 }
 
 // Classic's lists, as every file before themes held them, and a table for
@@ -285,29 +279,28 @@ std::vector<Field> ReliefFields(const Reader& reader, ReliefSettings& relief) {
 }
 
 std::vector<Field> RegionFields(const Reader& reader, RegionSettings& region) {
-    const auto coverage = [&](std::int32_t RegionSettings::*field) {
-        return [&reader, &region, field](const toml::node& value, const std::string& key) {
-            region.*field = static_cast<std::int32_t>(Whole(reader, value, key, 0, MaxInt32));
-        };
-    };
-    return {{"name", [&](const toml::node& value,
-                         const std::string& key) { region.Name = Text(reader, value, key); }},
-            {"description",
-             [&](const toml::node& value, const std::string& key) {
-                 region.Description = MemoText(reader, value, key);
-             }},
-            {"theme",
-             [&](const toml::node& value, const std::string& key) {
-                 const std::string name = Text(reader, value, key);
-                 try {
-                     region.Theme = ParseTheme(name);
-                 } catch (const std::invalid_argument& failure) {
-                     reader.Fail(value, key, failure.what());
-                 }
-             }},
-            {KindKey(ObjectKind::Rock), coverage(&RegionSettings::RockCoverage)},
-            {KindKey(ObjectKind::Tree), coverage(&RegionSettings::TreeCoverage)},
-            {KindKey(ObjectKind::Foliage), coverage(&RegionSettings::FoliageCoverage)}};
+    std::vector<Field> fields = {
+        {"name", [&](const toml::node& value,
+                     const std::string& key) { region.Name = Text(reader, value, key); }},
+        {"description",
+         [&](const toml::node& value, const std::string& key) {
+             region.Description = MemoText(reader, value, key);
+         }},
+        {"theme", [&](const toml::node& value, const std::string& key) {
+             const std::string name = Text(reader, value, key);
+             try {
+                 region.Theme = ParseTheme(name);
+             } catch (const std::invalid_argument& failure) {
+                 reader.Fail(value, key, failure.what());
+             }
+         }}};
+    for (const ObjectKindRow& row : ObjectKinds())
+        fields.push_back({row.Key, [&reader, &region, kind = row.Kind](const toml::node& value,
+                                                                       const std::string& key) {
+                              CoverageOf(region, kind) =
+                                  static_cast<std::int32_t>(Whole(reader, value, key, 0, MaxInt32));
+                          }});
+    return fields;
 }
 
 // The [[region]] tables, over the base's regions; their lines for the check

@@ -1,5 +1,6 @@
 #include "settings_file/settings_text.h"
 
+#include "map/object_kind.h"
 #include "settings_file/file_keys.h"
 #include "text/utf8.h"
 #include "text/program_version.h"
@@ -91,10 +92,9 @@ std::string SettingsFileText(const FormSettings& s) {
             continue;
         text +=
             theme == RegionTheme::Classic ? "\n[types]\n" : "\n[types." + ThemeKey(theme) + "]\n";
-        const ThemeTypeNames& names = s.TypesOf(theme);
-        text += "rocks = " + NameList(names.Rocks) + "\n";
-        text += "trees = " + NameList(names.Trees) + "\n";
-        text += "foliage = " + NameList(names.Foliage) + "\n";
+        for (const ObjectKindRow& row : ObjectKinds())
+            text +=
+                std::string(row.Key) + " = " + NameList(ForKind(s.TypesOf(theme), row.Kind)) + "\n";
     }
 
     text += "\n[layout]\n";
@@ -118,9 +118,9 @@ std::string SettingsFileText(const FormSettings& s) {
         text += "description = " +
                 Quoted(WithLf(region.Description), "description of region " + number) + "\n";
         text += "theme = " + Quoted(ThemeName(region.Theme), "theme") + "\n";
-        text += "rocks = " + std::to_string(region.RockCoverage) + "\n";
-        text += "trees = " + std::to_string(region.TreeCoverage) + "\n";
-        text += "foliage = " + std::to_string(region.FoliageCoverage) + "\n";
+        for (const ObjectKindRow& row : ObjectKinds())
+            text +=
+                std::string(row.Key) + " = " + std::to_string(CoverageOf(region, row.Kind)) + "\n";
     }
     return text;
 }

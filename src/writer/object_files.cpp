@@ -6,6 +6,8 @@
 #include "writer/map_tree.h"
 #include "writer/value_text.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace {
@@ -15,13 +17,28 @@ std::uint32_t OrientationNumerator(const TNodeObject& object) {
     return static_cast<std::uint32_t>(object.Orientation * 4294967296.0);
 }
 
-void WriteObjects(const TRegion& region, int number, const std::string& path, WriteQueue& out) {
+// Which kinds' objects go to the file.
+using KindsInFile = std::array<bool, ObjectKindCount>;
+
+KindsInFile KindsIn(std::string_view name) {
+    KindsInFile kinds{};
+    for (const ObjectKindRow& row : ObjectKinds())
+        kinds[static_cast<std::size_t>(row.Kind)] = row.ObjectsFile == name;
+    return kinds;
+}
+
+// An object's identifier counts every object of the region, whichever file
+// holds it, as the region's content index does.
+void WriteObjects(const TRegion& region, int number, const KindsInFile& kinds,
+                  const std::string& path, WriteQueue& out) {
     GasFile f(path, out);
-    std::uint32_t index = 0;
-    for (const TNodeObject& object : region.Objects) {
+    for (std::uint32_t index = 0; index < region.Objects.size(); ++index) {
+        const TNodeObject& object = region.Objects[index];
+        if (!kinds[static_cast<std::size_t>(object.Kind)])
+            continue;
         char* p = f.Room(320 + object.TemplateName.size() + object.NodeGuidText.size());
         p = Put(Put(p, "[t:"), object.TemplateName);
-        p = PutObjectScid(Put(p, ",n:"), number, index++);
+        p = PutObjectScid(Put(p, ",n:"), number, index);
         p = Put(p, "]\r\n{\r\n");
         // The world editor writes a size only for an object it has resized.
         if (object.Scale != 1) {
@@ -49,8 +66,9 @@ void WriteObjectFiles(const TRegion& region, int number, const std::string& regi
     const std::string folder = JoinPath(regionFolder, "objects");
     for (const std::string_view name : ObjectFileNames) {
         const std::string path = JoinPath(folder, name);
-        if (name == "non_interactive.gas")
-            WriteObjects(region, number, path, out);
+        const KindsInFile kinds = KindsIn(name);
+        if (std::ranges::find(kinds, true) != kinds.end())
+            WriteObjects(region, number, kinds, path, out);
         else
             GasFile(path, out).Close(); // the editor expects every file, even empty
     }

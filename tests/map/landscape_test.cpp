@@ -107,10 +107,10 @@ TEST(DensityFieldPeak, SamplesTheRegionsOwnAreaOfTheWorld) {
     ASSERT_NE(peaks[0], peaks[1]) << "the places differ, so a peak taken elsewhere would show";
     ASSERT_NE(peaks[0], peaks[2]);
 
-    for (const ObjectKind kind : {ObjectKind::Rock, ObjectKind::Tree, ObjectKind::Foliage}) {
-        const double left = field.PeakOver(kind, {0, 0}, 6, 10);
-        const double right = field.PeakOver(kind, {24, 0}, 6, 10);
-        EXPECT_EQ(field.PeakOver(kind, {0, 0}, 12, 10), std::max(left, right));
+    for (const ObjectKindRow& kind : ObjectKinds()) {
+        const double left = field.PeakOver(kind.Kind, {0, 0}, 6, 10);
+        const double right = field.PeakOver(kind.Kind, {24, 0}, 6, 10);
+        EXPECT_EQ(field.PeakOver(kind.Kind, {0, 0}, 12, 10), std::max(left, right));
     }
 }
 

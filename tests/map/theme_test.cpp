@@ -1,4 +1,5 @@
 #include "map/catalog.h"
+#include "map/object_kind.h"
 #include "map/theme.h"
 #include "text/ascii.h"
 
@@ -94,20 +95,23 @@ TEST(CoveragesFor, GiveTheThemesDensityForTheRegionsSize) {
 }
 
 // The kind a template's name says it is.
-enum class Kind { Rock, Tree, Foliage };
-Kind KindOfTemplate(const std::string& name) {
+ObjectKind KindOfTemplate(const std::string& name) {
     if (name.starts_with("rock_") || name.starts_with("rocks_"))
-        return Kind::Rock;
+        return ObjectKind::Rock;
     if (name.starts_with("tree_"))
-        return Kind::Tree;
-    return Kind::Foliage;
+        return ObjectKind::Tree;
+    return ObjectKind::Foliage;
 }
 
+// The theme's catalog of each kind, as the kinds' rows give them.
 struct ThemeCatalogs {
-    const TCatalog* ByKind[3];
+    const TCatalog* ByKind[ObjectKindCount];
 };
 ThemeCatalogs CatalogsOf(RegionTheme theme) {
-    return {{&RockTypes(theme), &TreeTypes(theme), &FoliageTypes(theme)}};
+    ThemeCatalogs catalogs{};
+    for (const ObjectKindRow& kind : ObjectKinds())
+        catalogs.ByKind[static_cast<std::size_t>(kind.Kind)] = &kind.Types(theme);
+    return catalogs;
 }
 
 // Lookups by name find the first row, so a name twice in a catalog (in any
@@ -115,10 +119,9 @@ ThemeCatalogs CatalogsOf(RegionTheme theme) {
 // game cannot make; and a rock among the trees would be counted at the
 // trees' density.
 TEST(ThemeCatalogs, EveryRowIsFoundByItsNameAndIsOfItsKind) {
-    const Kind kinds[] = {Kind::Rock, Kind::Tree, Kind::Foliage};
     for (const RegionTheme theme : AllThemes) {
         const ThemeCatalogs catalogs = CatalogsOf(theme);
-        for (int kind = 0; kind < 3; ++kind) {
+        for (std::size_t kind = 0; kind < ObjectKindCount; ++kind) {
             const TCatalog& catalog = *catalogs.ByKind[kind];
             EXPECT_GT(catalog.Count(), 0) << ThemeName(theme) << " kind " << kind;
             for (int row = 0; row < catalog.Count(); ++row) {
@@ -126,7 +129,8 @@ TEST(ThemeCatalogs, EveryRowIsFoundByItsNameAndIsOfItsKind) {
                 const std::string templ = catalog.TemplateFor(name);
                 EXPECT_FALSE(name.empty()) << ThemeName(theme) << " row " << row;
                 EXPECT_FALSE(templ.empty()) << ThemeName(theme) << ": " << name;
-                EXPECT_EQ(KindOfTemplate(templ), kinds[kind]) << ThemeName(theme) << ": " << templ;
+                EXPECT_EQ(KindOfTemplate(templ), static_cast<ObjectKind>(kind))
+                    << ThemeName(theme) << ": " << templ;
                 for (int other = row + 1; other < catalog.Count(); ++other)
                     EXPECT_FALSE(SameTextIgnoringCase(name, catalog.DisplayName(other)))
                         << ThemeName(theme) << ": " << name << " twice";
@@ -176,8 +180,8 @@ TEST(ThemeCatalogs, HoldTheTemplatesTheEditorsMapsUse) {
         std::multiset<std::string> held;
         bool ownRocks = false;
         for (const std::string& templ : list.Templates)
-            ownRocks = ownRocks || KindOfTemplate(templ) == Kind::Rock;
-        for (int kind = 0; kind < 3; ++kind) {
+            ownRocks = ownRocks || KindOfTemplate(templ) == ObjectKind::Rock;
+        for (std::size_t kind = 0; kind < ObjectKindCount; ++kind) {
             if (kind == 0 && !ownRocks) {
                 EXPECT_EQ(catalogs.ByKind[0], &RockTypes()) << ThemeName(list.Theme);
                 continue;

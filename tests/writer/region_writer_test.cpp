@@ -1,12 +1,16 @@
 #include "faulty_file_system.h"
 #include "map/generate.h"
+#include "map/object_kind.h"
 #include "temp_folder.h"
 #include "writer/map_files.h"
+#include "writer/map_tree.h"
 #include "writer/node_list.h"
 #include "writer/object_files.h"
 #include "writer/region_files.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace fs = std::filesystem;
 
@@ -119,6 +123,13 @@ TEST_F(RegionWriterTest, NodeWithFourNeighboursListsFourDoors) {
     const std::string nodes = File("terrain_nodes/nodes.gas");
     EXPECT_NE(nodes.find(centre), std::string::npos);
     EXPECT_NE(nodes.find("\tx targetnode = 0x00000014;\r\n"), std::string::npos);
+}
+
+// A kind whose objects file is not one of the folder's would never be written.
+TEST(ObjectKindFiles, AreFilesOfTheObjectsFolder) {
+    for (const ObjectKindRow& kind : ObjectKinds())
+        EXPECT_NE(std::ranges::find(ObjectFileNames, kind.ObjectsFile), ObjectFileNames.end())
+            << kind.Name << ": " << kind.ObjectsFile;
 }
 
 // A failure in one file costs that file only: the others are written, and
