@@ -2,6 +2,7 @@
 
 #include "map/node.h"
 #include "map/node_object.h"
+#include "map/object_kind.h"
 #include "platform/memory_size.h"
 
 #include <algorithm>
@@ -45,9 +46,9 @@ RequestSize EstimateRequest(const TRegionList& regions, bool pieces) {
     for (int r = 0; r < regions.Count(); ++r) {
         const TRegion& region = regions.GetRegion(r);
         const std::uint64_t nodes = NotNegative(region.Width) * NotNegative(region.Height);
-        const std::uint64_t objects = NotNegative(region.RockCoverage) +
-                                      NotNegative(region.TreeCoverage) +
-                                      NotNegative(region.FoliageCoverage);
+        std::uint64_t objects = 0;
+        for (const ObjectKindRow& kind : ObjectKinds())
+            objects += NotNegative(CoverageOf(region, kind.Kind));
         size.DiskBytes +=
             DiskBytesPerRegion + nodes * DiskBytesPerNode + objects * DiskBytesPerObject;
         size.MemoryBytes += nodes * (MemoryBytesPerNode + (pieces ? MemoryBytesPerPiece : 0)) +

@@ -1,6 +1,7 @@
 #include "form/form_preview.h"
 
 #include "form/main_form.h"
+#include "map/object_kind.h"
 #include "map/whole_number.h"
 #include "preview/render_preview.h"
 
@@ -20,9 +21,8 @@ TRegionList SizedRegions(const TMainForm& form) {
         const TRegion& region = regions.GetRegion(r);
         TRegion& copy = sized.Add();
         copy.Name = region.Name;
-        copy.RockCoverage = region.RockCoverage;
-        copy.TreeCoverage = region.TreeCoverage;
-        copy.FoliageCoverage = region.FoliageCoverage;
+        for (const ObjectKindRow& kind : ObjectKinds())
+            CoverageOf(copy, kind.Kind) = CoverageOf(region, kind.Kind);
         copy.Theme = region.Theme;
         copy.Height = height;
         copy.Width = width;

@@ -2,6 +2,7 @@
 
 #include "map/catalog.h"
 #include "map/layout_pass.h"
+#include "map/object_kind.h"
 
 #include <array>
 #include <cstdint>
@@ -47,21 +48,21 @@ private:
 // so each row's template is looked up once.
 void PlaceObjects(TRegion& region, const RegionLayout& layout, const BuildSources& sources,
                   const GridGuids& guids) {
-    // By ObjectKind: rocks, trees, foliage.
-    const TypeList* lists[] = {&sources.Rocks, &sources.Trees, &sources.Foliage};
-    const TCatalog* catalogs[] = {&RockTypes(region.Theme), &TreeTypes(region.Theme),
-                                  &FoliageTypes(region.Theme)};
-    std::array<std::vector<std::optional<std::string>>, 3> templates;
-    for (std::size_t kind = 0; kind < templates.size(); ++kind)
-        templates[kind].resize(static_cast<std::size_t>(lists[kind]->RowCount()));
+    std::array<std::vector<std::optional<std::string>>, ObjectKindCount> templates;
+    for (const ObjectKindRow& row : ObjectKinds())
+        templates[static_cast<std::size_t>(row.Kind)].resize(
+            static_cast<std::size_t>(ForKind(sources, row.Kind).RowCount()));
 
     region.Objects.reserve(layout.Objects.size());
     for (const LaidObject& laid : layout.Objects) {
-        const auto kind = static_cast<std::size_t>(laid.Kind);
-        auto& cached = templates[kind][static_cast<std::size_t>(laid.Row)];
+        auto& cached =
+            templates[static_cast<std::size_t>(laid.Kind)][static_cast<std::size_t>(laid.Row)];
         if (!cached)
-            cached = catalogs[kind]->TemplateFor(lists[kind]->RowText(laid.Row));
+            cached = KindRow(laid.Kind)
+                         .Types(region.Theme)
+                         .TemplateFor(ForKind(sources, laid.Kind).RowText(laid.Row));
         TNodeObject& object = region.Objects.emplace_back();
+        object.Kind = laid.Kind;
         object.TemplateName = *cached;
         object.NodeGuidText = GuidText(guids(laid.I, laid.J));
         object.X = laid.X;
@@ -100,8 +101,9 @@ void BuildLinkedGrid(TRegion& region, const GridGuids& guids, const std::functio
         region.Nodes.Meshes = {ClassicGroundMesh};
         region.Nodes.TextureSets = {TextureSet(region.Theme)};
         // The centre node, the map's start position and the region's camera.
-        region.Nodes.Target = static_cast<std::size_t>(width / 2) * static_cast<std::size_t>(height) +
-                              static_cast<std::size_t>(height / 2);
+        region.Nodes.Target =
+            static_cast<std::size_t>(width / 2) * static_cast<std::size_t>(height) +
+            static_cast<std::size_t>(height / 2);
     } catch (const std::bad_alloc&) {
         region.Nodes.Clear();
         region.Objects.clear();
@@ -116,17 +118,15 @@ void BuildLinkedGrid(TRegion& region, const GridGuids& guids, const std::functio
 // Every selected row must name a type of the region's theme: a name of
 // another theme's catalogs would leave an object without a template.
 void CheckTypesOfTheme(const TRegion& region, const LayoutSources& sources) {
-    const TypeList* lists[] = {&sources.Rocks, &sources.Trees, &sources.Foliage};
-    const TCatalog* catalogs[] = {&RockTypes(region.Theme), &TreeTypes(region.Theme),
-                                  &FoliageTypes(region.Theme)};
-    const char* kinds[] = {"rock", "tree", "foliage"};
-    for (std::size_t kind = 0; kind < 3; ++kind)
-        for (int row = 0; row < lists[kind]->RowCount(); ++row)
-            if (lists[kind]->IsSelected(row) &&
-                catalogs[kind]->TemplateFor(lists[kind]->RowText(row)).empty())
+    for (const ObjectKindRow& kind : ObjectKinds()) {
+        const TypeList& list = ForKind(sources, kind.Kind);
+        for (int row = 0; row < list.RowCount(); ++row)
+            if (list.IsSelected(row) &&
+                kind.Types(region.Theme).TemplateFor(list.RowText(row)).empty())
                 throw std::invalid_argument(
                     "Region '" + region.Name + "' (" + std::string(ThemeName(region.Theme)) +
-                    ") has no " + kinds[kind] + " type '" + lists[kind]->RowText(row) + "'");
+                    ") has no " + std::string(kind.Name) + " type '" + list.RowText(row) + "'");
+    }
 }
 
 LayoutSources ForLayout(const GenerateSources& sources) {
