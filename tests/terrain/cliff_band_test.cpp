@@ -69,7 +69,7 @@ TEST(CliffBandTest, EachNeighbourhoodGetsThePieceThatClosesIt) {
          "a wall with a plateau behind its bottom"},
     };
     for (const auto& c : cases) {
-        const BandPiece piece = ClassifyBand(Drawn(c.Rows), 1, 1);
+        const BandPiece piece = ClassifyBand(Drawn(c.Rows), {1, 1});
         EXPECT_EQ(piece.Fits, c.Fits) << c.Why;
         if (piece.Fits && c.Fits) {
             EXPECT_EQ(piece.Kind, c.Kind) << c.Why;

@@ -126,6 +126,7 @@ TEST(TerrainPlanTest, EveryPlanFollowsTheKitsRulesAndEveryPlateauIsReached) {
         const TerrainPlan plan = PlanTerrain(c.Shape, c.Settings, random);
         SCOPED_TRACE(c.Why);
         ASSERT_FALSE(plan.Flat());
+        EXPECT_FALSE(plan.FellBackFlat) << "written flat as a last resort";
         EXPECT_EQ(DoorGraphProblems(plan), std::vector<std::string>{});
         ExpectChainsClose(plan);
 
