@@ -5,8 +5,12 @@
 
 namespace {
 
+// Bytes beyond the input's are those of a world of 32 x 32 cells with three
+// levels at relief 60: the fuzzer's first short inputs plan relief too.
+constexpr std::uint8_t DefaultInput[] = {59, 31, 31, 2, 0, 0, 0, 0, 0, 0, 0, 1};
+
 std::uint8_t ByteAt(std::span<const std::uint8_t> bytes, std::size_t k) {
-    return k < bytes.size() ? bytes[k] : std::uint8_t{0};
+    return k < bytes.size() ? bytes[k] : DefaultInput[k];
 }
 
 std::string CellText(std::int32_t i, std::int32_t j) {
@@ -143,15 +147,15 @@ void CoverFaults(const TerrainPlan& plan, std::vector<std::string>& faults) {
 
 PlanInput PlanInputOf(std::span<const std::uint8_t> bytes) {
     PlanInput input;
-    input.Shape.Columns = 1 + ByteAt(bytes, 0) % 4;
-    input.Shape.Regions = 1 + ByteAt(bytes, 1) % 8;
-    input.Shape.RegionWidth = 1 + ByteAt(bytes, 2) % 64;
-    input.Shape.RegionHeight = 1 + ByteAt(bytes, 3) % 64;
-    input.Settings.Relief = 1 + ByteAt(bytes, 4) % MaxRelief;
-    input.Settings.Levels = 1 + ByteAt(bytes, 5) % MaxLevels;
-    input.Settings.Ramps = 1 + ByteAt(bytes, 6) % MaxRamps;
-    input.Settings.CliffHeight = 4 * (1 + ByteAt(bytes, 7) % 3);
-    for (std::size_t k = 8; k < 12; ++k)
+    input.Settings.Relief = 1 + ByteAt(bytes, 0) % MaxRelief;
+    input.Shape.RegionWidth = 1 + ByteAt(bytes, 1) % 64;
+    input.Shape.RegionHeight = 1 + ByteAt(bytes, 2) % 64;
+    input.Settings.Levels = 1 + ByteAt(bytes, 3) % MaxLevels;
+    input.Settings.Ramps = 1 + ByteAt(bytes, 4) % MaxRamps;
+    input.Settings.CliffHeight = 4 * (1 + ByteAt(bytes, 5) % 3);
+    input.Shape.Columns = 1 + ByteAt(bytes, 6) % 4;
+    input.Shape.Regions = 1 + ByteAt(bytes, 7) % 8;
+    for (std::size_t k = 8; k < std::size(DefaultInput); ++k)
         input.Seed = input.Seed << 8 | ByteAt(bytes, k);
     return input;
 }

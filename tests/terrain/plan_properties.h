@@ -18,7 +18,8 @@ struct PlanInput {
 
 // A world small enough to plan in a moment (up to 4 columns, 8 regions and
 // regions of 64 x 64 cells), relief settings in range with some relief, and
-// a seed, from any bytes; missing bytes read as 0.
+// a seed, from the first 12 of any bytes; those missing are a default
+// world's.
 PlanInput PlanInputOf(std::span<const std::uint8_t> bytes);
 
 // One line for each way the plan falls short, empty for a sound one: it was
