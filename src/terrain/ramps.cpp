@@ -2,6 +2,8 @@
 
 #include "map/stop_request.h"
 
+#include <utility>
+
 namespace {
 
 // The cells a ramp at the band cell needs: of the five walls and the ground

@@ -43,9 +43,21 @@ bool LowerRamplessPlateaus(CellMap& map, const StageContext& context) {
             continue;
         context.Figures.Flattened += rampless;
         lowered = true;
+        const auto lowers = [&](std::size_t k) {
+            return labels[k] >= 0 && !climbed[static_cast<std::size_t>(labels[k])];
+        };
         for (std::size_t k = 0; k < labels.size(); ++k)
-            if (labels[k] >= 0 && !climbed[static_cast<std::size_t>(labels[k])])
+            if (lowers(k))
                 map.Cells[k].Level = static_cast<std::uint8_t>(level - 1);
+        // A ramp up onto a terrace on a lowered plateau goes with it.
+        const auto gone =
+            std::remove_if(map.Ramps.begin(), map.Ramps.end(), [&](const RampPlace& r) {
+                return lowers(map.Index(Step(r.At(), r.Uphill)));
+            });
+        if (gone != map.Ramps.end()) {
+            map.Ramps.erase(gone, map.Ramps.end());
+            ClaimRamps(map);
+        }
     }
     return lowered;
 }

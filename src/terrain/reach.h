@@ -8,8 +8,8 @@
 // floors a walk from there reaches (Walk).
 //
 // First every plateau of 4 m steps that no ramp climbs (the ramps stage found
-// no room for one) is lowered to the terrace below with all on it, lowest
-// terrace first, each counted in Flattened. Then the ground a walk from the
+// no room for one) is lowered to the terrace below with all on it, ramps
+// included, lowest terrace first, each counted in Flattened. Then the ground a walk from the
 // start misses is joined to the rest part by part, a part being floors of
 // one level a walk misses, joined edge to edge. The parts of one level are
 // joined at a time: the lowest level with a part that a ramp could join to

@@ -77,12 +77,12 @@ void RaiseTerraces(CellMap& map, const StageContext& context) {
             values.push_back(field.At({(i + 0.5) * 4, (j + 0.5) * 4}));
     }
     Ranking ranked(values, world);
+    const std::int64_t n = ranked.Size();
 
     CellMask room = Erode(OpenGround(map), map.TerraceMargin);
     for (int level = 1; level <= settings.Levels; ++level) {
         // The share of the land at or above this level, in parts of 100 * Levels.
         const std::int64_t parts = std::int64_t{settings.Relief} * (settings.Levels - level + 1);
-        const std::int64_t n = ranked.Size();
         const std::int64_t below = n - n * parts / (100 * std::int64_t{settings.Levels});
         CellMask terrace(world.Width, world.Height);
         if (below < n) {

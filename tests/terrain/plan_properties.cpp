@@ -3,6 +3,8 @@
 #include "terrain/door_links.h"
 #include "terrain/kit.h"
 
+#include <iterator>
+
 namespace {
 
 // Bytes beyond the input's are those of a world of 32 x 32 cells with three

@@ -131,4 +131,39 @@ TEST(ReachTest, CutOffGroundIsJoinedWhereItLies) {
     }
 }
 
+// A plateau with a terrace on it: with no room round it for a ramp (its
+// ground runs off the world's edge), it gets none, nor does the terrace on
+// it, and both come down, counted once; with room, each gets its ramp.
+TEST(ReachTest, APlateauWithNoRoomForARampComesDownWithAllOnIt) {
+    const struct {
+        std::int32_t Side;
+        std::vector<Block> Before;
+        std::size_t Ramps;
+        std::int32_t Flattened;
+        const char* Why;
+    } cases[] = {
+        {25, {{2, 2, 22, 22, 1}, {9, 9, 15, 15, 1}}, 0, 1, "no room round the plateau"},
+        {31, {{5, 5, 25, 25, 1}, {12, 12, 18, 18, 1}}, 2, 0, "room round both"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        const WorldShape shape{1, 1, c.Side, c.Side};
+        const ReliefSettings settings{60, 2, 1, 4};
+        RandomSource random(9);
+        PlanFigures figures;
+        const StageContext context{settings, random, 0, {}, figures};
+        const CellMask world(c.Side, c.Side, 1);
+        CellMap map = MapOf(shape, LevelsOf(world, c.Before), {}, context);
+        PlaceRamps(map, context);
+        EXPECT_EQ(map.Ramps.size(), c.Ramps);
+        ReachEveryFloor(map, context);
+        EXPECT_EQ(map.Ramps.size(), c.Ramps);
+        EXPECT_EQ(figures.Flattened, c.Flattened);
+        EXPECT_EQ(figures.Joined, 0);
+        EXPECT_TRUE(EveryFloorReached(map, settings));
+        const std::vector<Block> after = c.Flattened > 0 ? std::vector<Block>{} : c.Before;
+        EXPECT_EQ(LevelsOf(map), LevelsOf(world, after));
+    }
+}
+
 } // namespace
