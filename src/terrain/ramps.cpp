@@ -158,6 +158,8 @@ void PlaceRamps(CellMap& map, const StageContext& context) {
                     continue;
                 const int uphill = Turn(2, p.Turn);
                 const std::int32_t plateau = labels[map.Index(Step({i, j}, uphill))];
+                if (plateau < 0)
+                    continue; // a band cell no piece fits, which the planner never leaves
                 sites[static_cast<std::size_t>(plateau)].push_back(
                     {i, j, static_cast<std::uint8_t>(uphill), static_cast<std::uint8_t>(level)});
             }
