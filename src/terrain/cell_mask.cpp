@@ -13,15 +13,17 @@ namespace {
 // is kept for the rows beside it, three at a time, so the grid is written
 // once.
 template <bool All> CellMask Step3(const CellMask& in) {
-    const auto w = static_cast<std::size_t>(in.Width);
     const auto h = static_cast<std::size_t>(in.Height);
     CellMask both(in.Width, in.Height);
-    if (w == 0 || h == 0)
+    if (in.Width == 0 || h == 0)
         return both;
     std::vector<std::uint8_t> rows(3 * h);
-    const auto along = [&](std::size_t i) {
-        const std::uint8_t* row = in.Cells.data() + i * h;
-        std::uint8_t* out = rows.data() + (i % 3) * h;
+    const auto kept = [&](std::int32_t i) {
+        return rows.data() + static_cast<std::size_t>(i % 3) * h;
+    };
+    const auto along = [&](std::int32_t i) {
+        const std::uint8_t* row = &in.Cells[in.Index(i, 0)];
+        std::uint8_t* out = kept(i);
         if (h == 1) {
             out[0] = All ? 0 : row[0];
             return;
@@ -33,13 +35,13 @@ template <bool All> CellMask Step3(const CellMask& in) {
         out[h - 1] = All ? 0 : static_cast<std::uint8_t>(row[h - 2] | row[h - 1]);
     };
     along(0);
-    for (std::size_t i = 0; i < w; ++i) {
-        if (i + 1 < w)
+    for (std::int32_t i = 0; i < in.Width; ++i) {
+        if (i + 1 < in.Width)
             along(i + 1);
-        const std::uint8_t* before = i > 0 ? rows.data() + ((i - 1) % 3) * h : nullptr;
-        const std::uint8_t* here = rows.data() + (i % 3) * h;
-        const std::uint8_t* after = i + 1 < w ? rows.data() + ((i + 1) % 3) * h : nullptr;
-        std::uint8_t* out = both.Cells.data() + i * h;
+        const std::uint8_t* before = i > 0 ? kept(i - 1) : nullptr;
+        const std::uint8_t* here = kept(i);
+        const std::uint8_t* after = i + 1 < in.Width ? kept(i + 1) : nullptr;
+        std::uint8_t* out = &both.Cells[both.Index(i, 0)];
         if (All && (!before || !after))
             continue; // a cell on the grid's edge has a neighbour beyond it
         for (std::size_t j = 0; j < h; ++j) {
@@ -59,33 +61,30 @@ template <bool All> CellMask Step3(const CellMask& in) {
 // run by run along j, and `take`s each cell it reaches, after which `open`
 // must refuse it. Each cell is looked at a few times at most.
 template <class OpenCell, class TakeCell>
-void FloodRuns(std::int32_t width, std::int32_t height, std::vector<std::size_t>& stack,
-               OpenCell open, TakeCell take) {
-    const auto w = static_cast<std::size_t>(width);
-    const auto h = static_cast<std::size_t>(height);
+void FloodRuns(const CellMask& grid, std::vector<std::size_t>& stack, OpenCell open,
+               TakeCell take) {
     while (!stack.empty()) {
         const std::size_t seed = stack.back();
         stack.pop_back();
         if (!open(seed))
             continue;
-        const std::size_t i = seed / h;
-        const std::size_t base = i * h;
-        std::size_t j0 = seed - base;
-        std::size_t j1 = j0;
-        while (j0 > 0 && open(base + j0 - 1))
+        const Cell at = grid.CellOf(seed);
+        std::int32_t j0 = at.J;
+        std::int32_t j1 = at.J;
+        while (j0 > 0 && open(grid.Index(at.I, j0 - 1)))
             --j0;
-        while (j1 + 1 < h && open(base + j1 + 1))
+        while (j1 + 1 < grid.Height && open(grid.Index(at.I, j1 + 1)))
             ++j1;
-        for (std::size_t j = j0; j <= j1; ++j)
-            take(base + j);
-        for (const std::size_t next : {i - 1, i + 1}) {
-            if (next >= w) // i - 1 wraps round below 0
+        for (std::size_t k = grid.Index(at.I, j0); k <= grid.Index(at.I, j1); ++k)
+            take(k);
+        for (const std::int32_t next : {at.I - 1, at.I + 1}) {
+            if (next < 0 || next >= grid.Width)
                 continue;
             bool inRun = false;
-            for (std::size_t j = j0; j <= j1; ++j) {
-                const bool enter = open(next * h + j);
+            for (std::size_t k = grid.Index(next, j0); k <= grid.Index(next, j1); ++k) {
+                const bool enter = open(k);
                 if (enter && !inRun)
-                    stack.push_back(next * h + j);
+                    stack.push_back(k);
                 inRun = enter;
             }
         }
@@ -96,6 +95,19 @@ void FloodRuns(std::int32_t width, std::int32_t height, std::vector<std::size_t>
 
 bool CellMask::Empty() const {
     return std::none_of(Cells.begin(), Cells.end(), [](std::uint8_t c) { return c != 0; });
+}
+
+CellMask WorldCells(const WorldShape& shape) {
+    CellMask world(shape.Width(), shape.Height());
+    // A column's cells are in the world as far down as its last region:
+    // only the last row of regions may miss some.
+    for (std::int32_t i = 0; i < world.Width; ++i) {
+        const bool whole = shape.InWorld({i, world.Height - 1});
+        const std::int32_t down = world.Height - (whole ? 0 : shape.RegionHeight);
+        const auto start = world.Cells.begin() + static_cast<std::ptrdiff_t>(world.Index(i, 0));
+        std::fill(start, start + down, std::uint8_t{1});
+    }
+    return world;
 }
 
 CellMask Erode(const CellMask& mask, int r) {
@@ -140,14 +152,13 @@ std::int32_t Label(const CellMask& mask, std::vector<std::int32_t>& labels,
     std::vector<std::size_t> stack;
     std::int32_t count = 0;
     for (std::size_t k = 0; k < mask.Cells.size(); ++k) {
-        if (k % static_cast<std::size_t>(mask.Height) == 0)
+        if (mask.CellOf(k).J == 0)
             ThrowIfStopped(stop);
         if (!mask.Cells[k] || labels[k] >= 0)
             continue;
         stack.push_back(k);
         FloodRuns(
-            mask.Width, mask.Height, stack,
-            [&](std::size_t c) { return mask.Cells[c] != 0 && labels[c] < 0; },
+            mask, stack, [&](std::size_t c) { return mask.Cells[c] != 0 && labels[c] < 0; },
             [&](std::size_t c) { labels[c] = count; });
         ++count;
     }
@@ -159,13 +170,13 @@ std::int32_t CountPieces(const CellMask& mask, const std::function<bool()>& stop
     std::vector<std::size_t> stack;
     std::int32_t count = 0;
     for (std::size_t k = 0; k < left.size(); ++k) {
-        if (k % static_cast<std::size_t>(mask.Height) == 0)
+        if (mask.CellOf(k).J == 0)
             ThrowIfStopped(stop);
         if (!left[k])
             continue;
         stack.push_back(k);
         FloodRuns(
-            mask.Width, mask.Height, stack, [&](std::size_t c) { return left[c] != 0; },
+            mask, stack, [&](std::size_t c) { return left[c] != 0; },
             [&](std::size_t c) { left[c] = 0; });
         ++count;
     }
@@ -178,16 +189,13 @@ bool FillPockets(CellMask& mask, const CellMask& open, Beyond beyond) {
     CellMask ground = Dilate(mask, 1);
     for (std::uint8_t& c : ground.Cells)
         c ^= 1;
-    const auto w = static_cast<std::size_t>(mask.Width);
-    const auto h = static_cast<std::size_t>(mask.Height);
     std::vector<std::size_t> stack;
-    for (std::size_t j = 0; j < h; ++j)
-        stack.insert(stack.end(), {j, (w - 1) * h + j});
-    for (std::size_t i = 0; i < w; ++i)
-        stack.insert(stack.end(), {i * h, i * h + h - 1});
+    for (std::int32_t j = 0; j < mask.Height; ++j)
+        stack.insert(stack.end(), {mask.Index(0, j), mask.Index(mask.Width - 1, j)});
+    for (std::int32_t i = 0; i < mask.Width; ++i)
+        stack.insert(stack.end(), {mask.Index(i, 0), mask.Index(i, mask.Height - 1)});
     const auto isGround = [&](std::size_t c) { return ground.Cells[c] == 1; };
-    FloodRuns(mask.Width, mask.Height, stack, isGround,
-              [&](std::size_t c) { ground.Cells[c] = 2; });
+    FloodRuns(mask, stack, isGround, [&](std::size_t c) { ground.Cells[c] = 2; });
     // Each pocket in turn: filled with its surround when it lies within
     // open, else opened (or left); openings win over fillings.
     std::vector<std::size_t> filled;
@@ -198,7 +206,7 @@ bool FillPockets(CellMask& mask, const CellMask& open, Beyond beyond) {
             continue;
         pocket.clear();
         stack.push_back(k);
-        FloodRuns(mask.Width, mask.Height, stack, isGround, [&](std::size_t c) {
+        FloodRuns(mask, stack, isGround, [&](std::size_t c) {
             ground.Cells[c] = 2;
             pocket.push_back(c);
         });
@@ -212,12 +220,11 @@ bool FillPockets(CellMask& mask, const CellMask& open, Beyond beyond) {
         return false;
     const auto around = [&](const std::vector<std::size_t>& cells, int r, auto set) {
         for (const std::size_t c : cells) {
-            const auto i = static_cast<std::int32_t>(c / h);
-            const auto j = static_cast<std::int32_t>(c % h);
+            const Cell at = mask.CellOf(c);
             for (std::int32_t di = -r; di <= r; ++di)
                 for (std::int32_t dj = -r; dj <= r; ++dj)
-                    if (i + di >= 0 && j + dj >= 0 && i + di < mask.Width && j + dj < mask.Height)
-                        set(mask.Index(i + di, j + dj));
+                    if (mask.Inside({at.I + di, at.J + dj}))
+                        set(mask.Index(at.I + di, at.J + dj));
         }
     };
     around(filled, 1, [&](std::size_t c) { mask.Cells[c] |= open.Cells[c]; });

@@ -1,32 +1,26 @@
 #pragma once
 
+#include "terrain/geometry.h"
+
 #include <cstdint>
 #include <functional>
 #include <vector>
 
-// A set of cells of a Width x Height grid, one byte a cell, index
-// i * Height + j as in the node grid. Cells beyond the grid count as outside
-// the set.
-struct CellMask {
-    std::int32_t Width = 0;
-    std::int32_t Height = 0;
-    std::vector<std::uint8_t> Cells;
+// A set of cells of a Width x Height grid, one byte a cell (Grid). Cells
+// beyond the grid count as outside the set.
+struct CellMask : Grid<std::uint8_t> {
+    using Grid::Grid;
 
-    CellMask() = default;
-    CellMask(std::int32_t width, std::int32_t height, std::uint8_t value = 0)
-        : Width(width), Height(height),
-          Cells(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), value) {}
-
-    std::size_t Index(std::int32_t i, std::int32_t j) const {
-        return static_cast<std::size_t>(i) * static_cast<std::size_t>(Height) +
-               static_cast<std::size_t>(j);
-    }
-    bool Has(std::int32_t i, std::int32_t j) const {
-        return i >= 0 && j >= 0 && i < Width && j < Height && Cells[Index(i, j)] != 0;
-    }
-    void Set(std::int32_t i, std::int32_t j, bool value) { Cells[Index(i, j)] = value ? 1 : 0; }
+    bool Has(Cell c) const { return Inside(c) && (*this)[c] != 0; }
+    bool Has(std::int32_t i, std::int32_t j) const { return Has(Cell{i, j}); }
+    void Set(Cell c, bool value) { (*this)[c] = value ? 1 : 0; }
+    void Set(std::int32_t i, std::int32_t j, bool value) { Set(Cell{i, j}, value); }
     bool Empty() const;
 };
+
+// The cells of the world, those of some region (WorldShape::InWorld), in
+// the grid the world lies in.
+CellMask WorldCells(const WorldShape& shape);
 
 // The cells whose every cell within r steps both ways (a square of 2r + 1)
 // is in the set, and the cells within r steps of one in the set.

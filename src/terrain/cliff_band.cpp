@@ -7,51 +7,50 @@ namespace {
 // Whether the neighbour beyond side s, and the corner cell between sides s
 // and s + 1, lie in the terrace.
 struct Neighbours {
-    bool Edge[4];
-    bool Corner[4];
+    bool Edge[SideCount];
+    bool Corner[SideCount];
 };
 
-Neighbours NeighboursOf(const CellMask& terrace, std::int32_t i, std::int32_t j) {
+Neighbours NeighboursOf(const CellMask& terrace, Cell cell) {
     Neighbours n{};
-    for (int s = 0; s < 4; ++s) {
-        const auto e = Step(i, j, s);
-        n.Edge[s] = terrace.Has(e[0], e[1]);
-        const auto c = Step(e[0], e[1], (s + 1) % 4);
-        n.Corner[s] = terrace.Has(c[0], c[1]);
+    for (int s = 0; s < SideCount; ++s) {
+        const Cell edge = Step(cell, s);
+        n.Edge[s] = terrace.Has(edge);
+        n.Corner[s] = terrace.Has(Step(edge, Turn(s, 1)));
     }
     return n;
 }
 
 } // namespace
 
-BandPiece ClassifyBand(const CellMask& terrace, std::int32_t i, std::int32_t j) {
-    const Neighbours n = NeighboursOf(terrace, i, j);
+BandPiece ClassifyBand(const CellMask& terrace, Cell cell) {
+    const Neighbours n = NeighboursOf(terrace, cell);
     int edges = 0;
     int corners = 0;
-    for (int s = 0; s < 4; ++s) {
+    for (int s = 0; s < SideCount; ++s) {
         edges += n.Edge[s];
         corners += n.Corner[s];
     }
-    const auto at = [](int s) { return s % 4; };
+    const auto turn = [](int s) { return static_cast<std::uint8_t>(s); };
     if (edges == 1) {
-        for (int s = 0; s < 4; ++s)
-            if (n.Edge[s] && !n.Corner[at(s + 1)] && !n.Corner[at(s + 2)])
+        for (int s = 0; s < SideCount; ++s)
+            if (n.Edge[s] && !n.Corner[Turn(s, 1)] && !n.Corner[Turn(s, 2)])
                 // A wall's top is its unturned side 2.
-                return {PieceKind::Wall, static_cast<std::uint8_t>(at(s + 2)), true};
+                return {PieceKind::Wall, turn(Turn(s, 2)), true};
         return {};
     }
     if (edges == 2) {
-        for (int s = 0; s < 4; ++s)
-            if (n.Edge[s] && n.Edge[at(s + 1)] && n.Corner[s] && !n.Corner[at(s + 2)])
+        for (int s = 0; s < SideCount; ++s)
+            if (n.Edge[s] && n.Edge[Turn(s, 1)] && n.Corner[s] && !n.Corner[Turn(s, 2)])
                 // An inner corner's tops are its unturned sides 1 and 2.
-                return {PieceKind::InnerCorner, static_cast<std::uint8_t>(at(s + 3)), true};
+                return {PieceKind::InnerCorner, turn(Turn(s, 3)), true};
         return {};
     }
     if (edges == 0 && corners == 1) {
-        for (int s = 0; s < 4; ++s)
+        for (int s = 0; s < SideCount; ++s)
             if (n.Corner[s])
                 // An outer corner touches its plateau between unturned sides 1 and 2.
-                return {PieceKind::OuterCorner, static_cast<std::uint8_t>(at(s + 3)), true};
+                return {PieceKind::OuterCorner, turn(Turn(s, 3)), true};
     }
     return {};
 }
@@ -64,22 +63,21 @@ std::vector<std::size_t> Misfits(const CellMask& terrace, const CellMask& band) 
     std::vector<std::size_t> misfits;
     for (std::int32_t i = 0; i < band.Width; ++i)
         for (std::int32_t j = 0; j < band.Height; ++j) {
-            if (!band.Has(i, j))
+            const Cell cell{i, j};
+            if (!band.Has(cell))
                 continue;
-            const BandPiece piece = ClassifyBand(terrace, i, j);
+            const BandPiece piece = ClassifyBand(terrace, cell);
             bool fits = piece.Fits;
             if (fits && piece.Kind != PieceKind::InnerCorner) {
                 // Bottoms: a wall's unturned side 0, an outer corner's 0 and 3.
                 const int bottoms[2] = {0, 3};
                 const int count = piece.Kind == PieceKind::Wall ? 1 : 2;
-                for (int b = 0; b < count; ++b) {
-                    const auto below = Step(i, j, (bottoms[b] + piece.Turn) % 4);
-                    if (band.Has(below[0], below[1]))
+                for (int b = 0; b < count; ++b)
+                    if (band.Has(Step(cell, Turn(bottoms[b], piece.Turn))))
                         fits = false;
-                }
             }
             if (!fits)
-                misfits.push_back(band.Index(i, j));
+                misfits.push_back(band.Index(cell));
         }
     return misfits;
 }
@@ -88,12 +86,11 @@ namespace {
 
 // Takes the terrace's cells within one step of the cell away.
 void LowerAround(CellMask& terrace, std::size_t cell) {
-    const auto i = static_cast<std::int32_t>(cell / static_cast<std::size_t>(terrace.Height));
-    const auto j = static_cast<std::int32_t>(cell % static_cast<std::size_t>(terrace.Height));
+    const Cell at = terrace.CellOf(cell);
     for (std::int32_t di = -1; di <= 1; ++di)
         for (std::int32_t dj = -1; dj <= 1; ++dj)
-            if (terrace.Has(i + di, j + dj))
-                terrace.Set(i + di, j + dj, false);
+            if (terrace.Has(at.I + di, at.J + dj))
+                terrace.Set(at.I + di, at.J + dj, false);
 }
 
 // Takes away every plateau with a cell within one step of a misfit, in one
@@ -103,12 +100,11 @@ std::int32_t LowerPlateausAround(CellMask& terrace, const std::vector<std::size_
     std::vector<std::int32_t> labels;
     std::vector<std::uint8_t> gone(static_cast<std::size_t>(Label(terrace, labels, stop)), 0);
     for (const std::size_t cell : misfits) {
-        const auto i = static_cast<std::int32_t>(cell / static_cast<std::size_t>(terrace.Height));
-        const auto j = static_cast<std::int32_t>(cell % static_cast<std::size_t>(terrace.Height));
+        const Cell at = terrace.CellOf(cell);
         for (std::int32_t di = -1; di <= 1; ++di)
             for (std::int32_t dj = -1; dj <= 1; ++dj)
-                if (terrace.Has(i + di, j + dj))
-                    gone[static_cast<std::size_t>(labels[terrace.Index(i + di, j + dj)])] = 1;
+                if (terrace.Has(at.I + di, at.J + dj))
+                    gone[static_cast<std::size_t>(labels[terrace.Index(at.I + di, at.J + dj)])] = 1;
     }
     for (std::size_t k = 0; k < terrace.Cells.size(); ++k)
         if (labels[k] >= 0 && gone[static_cast<std::size_t>(labels[k])])

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "terrain/cell_mask.h"
-#include "terrain/terrain_plan.h"
+#include "terrain/pieces.h"
 
 #include <cstddef>
 #include <functional>
@@ -25,7 +25,7 @@ struct BandPiece {
     std::uint8_t Turn = 0;
     bool Fits = false;
 };
-BandPiece ClassifyBand(const CellMask& terrace, std::int32_t i, std::int32_t j);
+BandPiece ClassifyBand(const CellMask& terrace, Cell cell);
 
 // The terrace's band: cells outside it within one step of it, both ways.
 CellMask BandOf(const CellMask& terrace);

@@ -2,235 +2,193 @@
 
 #include "map/stop_request.h"
 
+#include <utility>
+
 namespace {
-
-// A cell's mark while ramps are placed: free, a ramp's, or one that must stay
-// as it is (a floor a ramp leads to or stands beside, or a wall that ends
-// one).
-enum Mark : std::uint8_t { Free, Taken, Kept };
-
-struct Site {
-    const std::vector<CellPiece>& Pieces;
-    const std::vector<std::uint8_t>& Levels;
-    const CellMask& World;
-    const WorldShape& Shape;
-    std::vector<std::uint8_t>& Marks;
-
-    bool Inside(std::array<std::int32_t, 2> c) const { return World.Has(c[0], c[1]); }
-    std::size_t At(std::array<std::int32_t, 2> c) const { return World.Index(c[0], c[1]); }
-    int RegionOf(std::array<std::int32_t, 2> c) const {
-        return (c[1] / Shape.RegionHeight) * Shape.Columns + c[0] / Shape.RegionWidth;
-    }
-    // A wall of the terrace's band whose top faces the side.
-    bool WallFacing(std::array<std::int32_t, 2> c, int uphill, int level) const {
-        if (!Inside(c))
-            return false;
-        const CellPiece& p = Pieces[At(c)];
-        return p.Kind == PieceKind::Wall && p.Band == level && (2 + p.Turn) % 4 == uphill;
-    }
-    bool FloorOf(std::array<std::int32_t, 2> c, int level) const {
-        return Inside(c) && Pieces[At(c)].Kind == PieceKind::Floor && Pieces[At(c)].Band == 0 &&
-               Levels[At(c)] == level;
-    }
-};
-
-std::array<std::int32_t, 2> Move(std::array<std::int32_t, 2> c, int side, int steps) {
-    for (int k = 0; k < steps; ++k)
-        c = Step(c[0], c[1], side);
-    return c;
-}
 
 // The cells a ramp at the band cell needs: of the five walls and the ground
 // cells below them, the middle three pairs are taken and the outer two kept;
 // the floors beyond their feet and above them are kept too.
 struct RampCells {
-    std::vector<std::array<std::int32_t, 2>> Ramp; // taken
-    std::vector<std::array<std::int32_t, 2>> Keep; // kept
+    std::vector<Cell> Ramp; // taken
+    std::vector<Cell> Keep; // kept
 };
 
-// The five walls along the band, from one end to the other.
-std::array<std::int32_t, 2> Along(const RampPlace& place, int t) {
-    const int along = (place.Uphill + 1) % 4;
-    const std::array<std::int32_t, 2> middle{place.I, place.J};
-    return t < 0 ? Move(middle, (along + 2) % 4, -t) : Move(middle, along, t);
+// The t-th of the five walls along the band, from -2 to 2.
+Cell Along(const RampPlace& place, int t) {
+    return Step(place.At(), Turn(place.Uphill, 1), t);
 }
 
 void RampCellsOf(const RampPlace& place, RampCells& cells) {
     cells.Ramp.clear();
     cells.Keep.clear();
-    const int downhill = (place.Uphill + 2) % 4;
+    const int downhill = Opposite(place.Uphill);
     for (int t = -2; t <= 2; ++t) {
-        const auto band = Along(place, t);
-        const auto ground = Step(band[0], band[1], downhill);
+        const Cell band = Along(place, t);
+        const Cell ground = Step(band, downhill);
         auto& pair = t == -2 || t == 2 ? cells.Keep : cells.Ramp;
         pair.push_back(band);
         pair.push_back(ground);
-        cells.Keep.push_back(Step(ground[0], ground[1], downhill));
-        cells.Keep.push_back(Step(band[0], band[1], place.Uphill));
+        cells.Keep.push_back(Step(ground, downhill));
+        cells.Keep.push_back(Step(band, place.Uphill));
     }
 }
 
-// Whether the pieces and levels have room for the ramp: five walls of the
-// terrace's band facing uphill, floors of the ground below two deep, the
-// terrace's floor above, and each piece's two cells in one region.
-bool Fits(const Site& site, const RampPlace& place) {
-    const int downhill = (place.Uphill + 2) % 4;
+// A wall of the terrace's band whose top faces the side.
+bool WallFacing(const CellMap& map, Cell c, int uphill, int level) {
+    if (!map.World.Has(c))
+        return false;
+    const PiecePart& p = map[c].Piece;
+    return p.Kind == PieceKind::Wall && p.Band == level && Turn(2, p.Turn) == uphill;
+}
+
+bool FloorOf(const CellMap& map, Cell c, int level) {
+    return map.IsFloor(c) && map[c].Level == level;
+}
+
+// Whether the map has room for the ramp: five walls of the terrace's band
+// facing uphill, floors of the ground below two deep, the terrace's floor
+// above, and each piece's two cells in one region.
+bool Fits(const CellMap& map, const RampPlace& place) {
+    const int downhill = Opposite(place.Uphill);
     for (int t = -2; t <= 2; ++t) {
-        const auto band = Along(place, t);
-        if (!site.WallFacing(band, place.Uphill, place.Level))
+        const Cell band = Along(place, t);
+        if (!WallFacing(map, band, place.Uphill, place.Level))
             return false;
-        const auto ground = Step(band[0], band[1], downhill);
-        const auto beyond = Step(ground[0], ground[1], downhill);
-        const auto above = Step(band[0], band[1], place.Uphill);
-        if (!site.FloorOf(ground, place.Level - 1) || !site.FloorOf(beyond, place.Level - 1) ||
-            !site.FloorOf(above, place.Level))
+        const Cell ground = Step(band, downhill);
+        if (!FloorOf(map, ground, place.Level - 1) ||
+            !FloorOf(map, Step(ground, downhill), place.Level - 1) ||
+            !FloorOf(map, Step(band, place.Uphill), place.Level))
             return false;
-        if (t != -2 && t != 2 && site.RegionOf(band) != site.RegionOf(ground))
+        if (t != -2 && t != 2 && map.Shape.RegionOf(band) != map.Shape.RegionOf(ground))
             return false;
     }
     return true;
 }
 
-// Whether the ramp's cells are clear of the marks: its own free, those it
-// keeps not another's.
-bool Clear(const Site& site, const RampCells& cells) {
-    for (const auto& c : cells.Ramp)
-        if (site.Marks[site.At(c)] != Free)
+// Whether the ramp's cells are clear of claims: its own unclaimed, those it
+// keeps not another ramp's.
+bool Clear(const CellMap& map, const RampCells& cells) {
+    for (const Cell c : cells.Ramp)
+        if (map[c].ClaimedBy != Claim::None)
             return false;
-    for (const auto& c : cells.Keep)
-        if (site.Marks[site.At(c)] == Taken)
+    for (const Cell c : cells.Keep)
+        if (map[c].ClaimedBy == Claim::Ramp)
             return false;
     return true;
 }
 
-void Mark(const Site& site, const RampCells& cells) {
-    for (const auto& c : cells.Ramp)
-        site.Marks[site.At(c)] = Taken;
-    for (const auto& c : cells.Keep)
-        site.Marks[site.At(c)] = Kept;
+void PutRamp(CellMap& map, const RampPlace& ramp) {
+    const int downhill = Opposite(ramp.Uphill);
+    // Unturned, uphill is side 2; the left transition lies beyond the
+    // ramp's side 1, the right one beyond its side 3.
+    const int turn = Turn(ramp.Uphill, 2);
+    const std::pair<Cell, PieceKind> parts[] = {
+        {Step(ramp.At(), Turn(1, turn)), PieceKind::RampLeft},
+        {ramp.At(), PieceKind::Ramp},
+        {Step(ramp.At(), Turn(3, turn)), PieceKind::RampRight},
+    };
+    for (const auto& [band, kind] : parts)
+        for (const bool upper : {false, true}) {
+            MapCell& cell = map[upper ? band : Step(band, downhill)];
+            cell.Surface = SurfaceKind::Ramp;
+            cell.Piece = {kind, static_cast<std::uint8_t>(turn), ramp.Level, upper};
+        }
 }
 
 } // namespace
 
-std::vector<std::uint8_t> RampMarks(const std::vector<RampPlace>& ramps, const CellMask& world) {
-    std::vector<std::uint8_t> marks(world.Cells.size(), Free);
-    RampCells cells;
-    for (const RampPlace& ramp : ramps) {
-        RampCellsOf(ramp, cells);
-        for (const auto& c : cells.Keep)
-            if (world.Has(c[0], c[1]) && marks[world.Index(c[0], c[1])] == Free)
-                marks[world.Index(c[0], c[1])] = Kept;
-        for (const auto& c : cells.Ramp)
-            marks[world.Index(c[0], c[1])] = Taken;
-    }
-    return marks;
-}
-
-bool ClaimRamp(const RampPlace& place, const std::vector<CellPiece>& pieces,
-               const std::vector<std::uint8_t>& levels, const CellMask& world,
-               const WorldShape& shape, std::vector<std::uint8_t>& marks) {
-    const Site site{pieces, levels, world, shape, marks};
-    if (!Fits(site, place))
+bool AddRamp(CellMap& map, const RampPlace& place) {
+    if (!Fits(map, place))
         return false;
     RampCells cells;
     RampCellsOf(place, cells);
-    if (!Clear(site, cells))
+    if (!Clear(map, cells))
         return false;
-    Mark(site, cells);
+    for (const Cell c : cells.Ramp)
+        map[c].ClaimedBy = Claim::Ramp;
+    for (const Cell c : cells.Keep)
+        map[c].ClaimedBy = Claim::RampKeeps;
+    PutRamp(map, place);
+    map.Ramps.push_back(place);
     return true;
 }
 
-bool HasRamps(const ReliefSettings& settings, int level) {
-    return level < settings.Levels || settings.CliffHeight == 4;
+void PutRamps(CellMap& map) {
+    for (const RampPlace& ramp : map.Ramps)
+        PutRamp(map, ramp);
 }
 
-std::vector<RampPlace> PlaceRamps(std::vector<std::uint8_t>& levels, const CellMask& world,
-                                  const WorldShape& shape, const ReliefSettings& settings,
-                                  RandomSource& random, std::int32_t& flattened,
-                                  std::vector<CellPiece>& pieces,
-                                  const std::function<bool()>& stop) {
-    std::vector<RampPlace> ramps;
-    std::vector<std::uint8_t> marks(levels.size(), Free);
-    pieces = CliffPieces(levels, world, settings.Levels, stop);
+void ClaimRamps(CellMap& map) {
+    for (MapCell& cell : map.Cells)
+        if (cell.ClaimedBy == Claim::Ramp || cell.ClaimedBy == Claim::RampKeeps)
+            cell.ClaimedBy = Claim::None;
+    RampCells cells;
+    for (const RampPlace& ramp : map.Ramps) {
+        RampCellsOf(ramp, cells);
+        for (const Cell c : cells.Keep)
+            if (map.World.Has(c) && map[c].ClaimedBy == Claim::None)
+                map[c].ClaimedBy = Claim::RampKeeps;
+        for (const Cell c : cells.Ramp)
+            map[c].ClaimedBy = Claim::Ramp;
+    }
+}
+
+void PlaceRamps(CellMap& map, const StageContext& context) {
+    const ReliefSettings& settings = context.Settings;
+    // The cells of the plateaus that got no ramp, with all on them.
+    CellMask rampless(map.Width, map.Height);
     for (int level = 1; level <= settings.Levels && HasRamps(settings, level); ++level) {
-        const CellMask terrace = AtOrAbove(levels, world.Width, world.Height, level);
+        const CellMask terrace = AtOrAbove(map, level);
         std::vector<std::int32_t> labels;
-        const std::int32_t plateaus = Label(terrace, labels, stop);
+        const std::int32_t plateaus = Label(terrace, labels, context.Stop);
+        const auto count = static_cast<std::size_t>(plateaus);
         // Each plateau's candidate sites, in cell order: walls of its band
-        // with their tops on it.
-        std::vector<std::vector<RampPlace>> sites(static_cast<std::size_t>(plateaus));
-        for (std::int32_t i = 0; i < world.Width; ++i) {
-            ThrowIfStopped(stop);
-            for (std::int32_t j = 0; j < world.Height; ++j) {
-                const CellPiece& p = pieces[world.Index(i, j)];
+        // with their tops on it; and whether it stands on one with no ramp.
+        std::vector<std::vector<RampPlace>> sites(count);
+        std::vector<std::uint8_t> onRampless(count, 0);
+        for (std::int32_t i = 0; i < map.Width; ++i) {
+            ThrowIfStopped(context.Stop);
+            for (std::int32_t j = 0; j < map.Height; ++j) {
+                const std::size_t k = map.Index(i, j);
+                if (labels[k] >= 0 && rampless.Cells[k])
+                    onRampless[static_cast<std::size_t>(labels[k])] = 1;
+                const PiecePart& p = map.Cells[k].Piece;
                 if (p.Kind != PieceKind::Wall || p.Band != level)
                     continue;
-                const int uphill = (2 + p.Turn) % 4;
-                const auto top = Step(i, j, uphill);
-                const std::int32_t plateau = labels[world.Index(top[0], top[1])];
+                const int uphill = Turn(2, p.Turn);
+                const std::int32_t plateau = labels[map.Index(Step({i, j}, uphill))];
+                if (plateau < 0)
+                    continue; // a band cell no piece fits, which the planner never leaves
                 sites[static_cast<std::size_t>(plateau)].push_back(
                     {i, j, static_cast<std::uint8_t>(uphill), static_cast<std::uint8_t>(level)});
             }
         }
-        // A plateau with no room for a ramp goes, with all on it, once every
-        // plateau of the level has had its turn, in one pass over the cells:
-        // plateaus of a level lie three cells apart at least, so lowering one
-        // changes nothing another's ramps stand on.
-        std::vector<std::uint8_t> lower(static_cast<std::size_t>(plateaus), 0);
-        for (std::int32_t plateau = 0; plateau < plateaus; ++plateau) {
+        std::vector<std::uint8_t> none(count, 0);
+        bool any = false;
+        for (std::size_t plateau = 0; plateau < count; ++plateau) {
             if (plateau % 1024 == 0)
-                ThrowIfStopped(stop);
-            auto& candidates = sites[static_cast<std::size_t>(plateau)];
+                ThrowIfStopped(context.Stop);
+            if (onRampless[plateau])
+                continue;
+            auto& candidates = sites[plateau];
             std::int32_t placed = 0;
             while (placed < settings.Ramps && !candidates.empty()) {
-                const auto pick = random.NextBelow(static_cast<std::uint32_t>(candidates.size()));
+                const auto pick =
+                    context.Random.NextBelow(static_cast<std::uint32_t>(candidates.size()));
                 const RampPlace place = candidates[pick];
                 candidates[pick] = candidates.back();
                 candidates.pop_back();
-                if (!ClaimRamp(place, pieces, levels, world, shape, marks))
-                    continue;
-                ramps.push_back(place);
-                ++placed;
+                if (AddRamp(map, place))
+                    ++placed;
             }
-            if (placed == 0)
-                lower[static_cast<std::size_t>(plateau)] = 1;
+            none[plateau] = placed == 0 ? 1 : 0;
+            any = any || placed == 0;
         }
-        bool lowered = false;
-        for (const std::uint8_t l : lower) {
-            flattened += l;
-            lowered = lowered || l != 0;
-        }
-        if (!lowered)
+        if (!any)
             continue;
-        for (std::size_t k = 0; k < levels.size(); ++k)
-            if (labels[k] >= 0 && lower[static_cast<std::size_t>(labels[k])])
-                levels[k] = static_cast<std::uint8_t>(level - 1);
-        pieces = CliffPieces(levels, world, settings.Levels, stop);
-    }
-    return ramps;
-}
-
-void PutRamps(std::vector<CellPiece>& pieces, const CellMask& world,
-              const std::vector<RampPlace>& ramps) {
-    for (const RampPlace& ramp : ramps) {
-        const int uphill = ramp.Uphill;
-        const int downhill = (uphill + 2) % 4;
-        // Unturned, uphill is side 2; the left transition lies beyond the
-        // ramp's side 1, the right one beyond its side 3.
-        const auto turn = static_cast<std::uint8_t>((uphill + 2) % 4);
-        const std::array<std::int32_t, 2> middle{ramp.I, ramp.J};
-        const std::array<std::pair<std::array<std::int32_t, 2>, PieceKind>, 3> parts{{
-            {Step(ramp.I, ramp.J, (1 + turn) % 4), PieceKind::RampLeft},
-            {middle, PieceKind::Ramp},
-            {Step(ramp.I, ramp.J, (3 + turn) % 4), PieceKind::RampRight},
-        }};
-        for (const auto& [band, kind] : parts) {
-            const auto ground = Step(band[0], band[1], downhill);
-            for (const bool upper : {false, true}) {
-                CellPiece& cell =
-                    pieces[world.Index(upper ? band[0] : ground[0], upper ? band[1] : ground[1])];
-                cell = {kind, turn, ramp.Level, upper, true};
-            }
-        }
+        for (std::size_t k = 0; k < labels.size(); ++k)
+            if (labels[k] >= 0 && none[static_cast<std::size_t>(labels[k])])
+                rampless.Cells[k] = 1;
     }
 }

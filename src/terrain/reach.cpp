@@ -1,12 +1,12 @@
 #include "terrain/reach.h"
 
 #include "map/stop_request.h"
+#include "terrain/bands.h"
+#include "terrain/ramps.h"
 #include "terrain/walk.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
-#include <utility>
 
 namespace {
 
@@ -14,36 +14,73 @@ namespace {
 // the first walk misses nothing and one pass is all.
 constexpr int MaxPasses = 16;
 
+// Whether the cell, by its index, is a floor a walk must reach: one of the
+// lowest ground or of a plateau of 4 m steps.
+bool MustReach(const CellMap& map, const ReliefSettings& settings, std::size_t k) {
+    const MapCell& cell = map.Cells[k];
+    return map.World.Cells[k] && cell.Surface == SurfaceKind::Floor &&
+           HasRamps(settings, cell.Level);
+}
+
+// Lowers every plateau of 4 m steps that no ramp climbs, with all on it, to
+// the terrace below, lowest terrace first; returns whether it lowered any.
+bool LowerRamplessPlateaus(CellMap& map, const StageContext& context) {
+    const ReliefSettings& settings = context.Settings;
+    bool lowered = false;
+    for (int level = 1; level <= settings.Levels && HasRamps(settings, level); ++level) {
+        std::vector<std::int32_t> labels;
+        const auto plateaus =
+            static_cast<std::size_t>(Label(AtOrAbove(map, level), labels, context.Stop));
+        std::vector<std::uint8_t> climbed(plateaus, 0);
+        for (const RampPlace& ramp : map.Ramps) {
+            const std::int32_t top = labels[map.Index(Step(ramp.At(), ramp.Uphill))];
+            if (ramp.Level == level && top >= 0)
+                climbed[static_cast<std::size_t>(top)] = 1;
+        }
+        const auto rampless =
+            static_cast<std::int32_t>(std::count(climbed.begin(), climbed.end(), 0));
+        if (rampless == 0)
+            continue;
+        context.Figures.Flattened += rampless;
+        lowered = true;
+        const auto lowers = [&](std::size_t k) {
+            return labels[k] >= 0 && !climbed[static_cast<std::size_t>(labels[k])];
+        };
+        for (std::size_t k = 0; k < labels.size(); ++k)
+            if (lowers(k))
+                map.Cells[k].Level = static_cast<std::uint8_t>(level - 1);
+        // A ramp up onto a terrace on a lowered plateau goes with it.
+        const auto gone =
+            std::remove_if(map.Ramps.begin(), map.Ramps.end(), [&](const RampPlace& r) {
+                return lowers(map.Index(Step(r.At(), r.Uphill)));
+            });
+        if (gone != map.Ramps.end()) {
+            map.Ramps.erase(gone, map.Ramps.end());
+            ClaimRamps(map);
+        }
+    }
+    return lowered;
+}
+
 // The parts a walk missed, numbered in cell order.
 struct Parts {
     std::vector<std::int32_t> Labels; // per cell, -1 for none
     std::vector<std::size_t> First;   // each part's first cell
-    int Lowest = -1;                  // the lowest level with a part; -1 for none
 };
 
-Parts MissedParts(const Reach& reach, const std::vector<std::uint8_t>& levels,
-                  const CellMask& world, const ReliefSettings& settings,
+Parts MissedParts(const CellMap& map, const ReliefSettings& settings,
                   const std::function<bool()>& stop) {
-    CellMask missed(world.Width, world.Height);
-    for (std::size_t k = 0; k < levels.size(); ++k) {
-        const CellPiece& p = reach.Pieces[k];
-        missed.Cells[k] = world.Cells[k] && p.Kind == PieceKind::Floor && p.Band == 0 &&
-                                  !reach.Reached.Cells[k] && HasRamps(settings, levels[k])
-                              ? 1
-                              : 0;
-    }
+    CellMask missed(map.Width, map.Height);
+    for (std::size_t k = 0; k < missed.Cells.size(); ++k)
+        missed.Cells[k] = !map.Reached.Cells[k] && MustReach(map, settings, k) ? 1 : 0;
     Parts parts;
     if (missed.Empty())
         return parts;
     parts.First.assign(static_cast<std::size_t>(Label(missed, parts.Labels, stop)), 0);
     std::int32_t next = 0;
-    for (std::size_t k = 0; k < levels.size(); ++k) {
-        if (parts.Labels[k] != next)
-            continue;
-        parts.First[static_cast<std::size_t>(next++)] = k;
-        if (parts.Lowest < 0 || levels[k] < parts.Lowest)
-            parts.Lowest = levels[k];
-    }
+    for (std::size_t k = 0; k < parts.Labels.size(); ++k)
+        if (parts.Labels[k] == next)
+            parts.First[static_cast<std::size_t>(next++)] = k;
     return parts;
 }
 
@@ -51,43 +88,57 @@ Parts MissedParts(const Reach& reach, const std::vector<std::uint8_t>& levels,
 // end that must be reached.
 struct JoiningRamp {
     RampPlace Place;
-    std::array<std::int32_t, 2> Inside;
-    std::array<std::int32_t, 2> Outside;
+    Cell Inside;
+    Cell Outside;
 };
 
-// Per part of the level, the walls a ramp could join it through: up onto it
-// from the ground below, or up from it onto the terrace above.
-std::vector<std::vector<JoiningRamp>> JoinsOf(const Parts& parts, const std::vector<CellPiece>& pieces,
-                                       const std::vector<std::uint8_t>& levels,
-                                       const CellMask& world, const ReliefSettings& settings,
-                                       const std::function<bool()>& stop) {
-    const int level = parts.Lowest;
+// Per part, the walls a ramp could join it through, in cell order: up onto
+// it from the ground below, or up from it onto the terrace above.
+std::vector<std::vector<JoiningRamp>> JoinsOf(const Parts& parts, const CellMap& map,
+                                              const ReliefSettings& settings,
+                                              const std::function<bool()>& stop) {
     std::vector<std::vector<JoiningRamp>> joins(parts.First.size());
-    for (std::int32_t i = 0; i < world.Width; ++i) {
+    for (std::int32_t i = 0; i < map.Width; ++i) {
         ThrowIfStopped(stop);
-        for (std::int32_t j = 0; j < world.Height; ++j) {
-            const CellPiece& p = pieces[world.Index(i, j)];
+        for (std::int32_t j = 0; j < map.Height; ++j) {
+            const Cell wall{i, j};
+            const PiecePart& p = map[wall].Piece;
             if (p.Kind != PieceKind::Wall)
                 continue;
-            const int uphill = (2 + p.Turn) % 4;
-            const auto above = Step(i, j, uphill);
-            const auto ground = Step(i, j, (uphill + 2) % 4);
-            const auto beyond = Step(ground[0], ground[1], (uphill + 2) % 4);
-            if (!world.Has(above[0], above[1]) || !world.Has(beyond[0], beyond[1]))
+            const int uphill = Turn(2, p.Turn);
+            const Cell above = Step(wall, uphill);
+            const Cell beyond = Step(wall, Opposite(uphill), 2);
+            if (!map.World.Has(above) || !map.World.Has(beyond))
                 continue;
-            const std::size_t top = world.Index(above[0], above[1]);
-            const std::size_t foot = world.Index(beyond[0], beyond[1]);
             const RampPlace place{i, j, static_cast<std::uint8_t>(uphill), p.Band};
-            if (p.Band == level && parts.Labels[top] >= 0 && levels[top] == level)
-                joins[static_cast<std::size_t>(parts.Labels[top])].push_back(
-                    {place, above, beyond});
-            if (p.Band == level + 1 && HasRamps(settings, level + 1) && parts.Labels[foot] >= 0 &&
-                levels[foot] == level)
-                joins[static_cast<std::size_t>(parts.Labels[foot])].push_back(
-                    {place, beyond, above});
+            const std::int32_t top = parts.Labels[map.Index(above)];
+            const std::int32_t foot = parts.Labels[map.Index(beyond)];
+            if (top >= 0 && map[above].Level == p.Band)
+                joins[static_cast<std::size_t>(top)].push_back({place, above, beyond});
+            if (foot >= 0 && HasRamps(settings, p.Band) && map[beyond].Level == p.Band - 1)
+                joins[static_cast<std::size_t>(foot)].push_back({place, beyond, above});
         }
     }
     return joins;
+}
+
+// The level whose parts are joined this pass: the lowest with a part that a
+// ramp could join to the floors walked, else the lowest with a part.
+int JoiningLevel(const Parts& parts, const std::vector<std::vector<JoiningRamp>>& joins,
+                 const CellMap& map) {
+    int lowest = -1;
+    int joinable = -1;
+    for (std::size_t part = 0; part < parts.First.size(); ++part) {
+        const int level = map.Cells[parts.First[part]].Level;
+        if (lowest < 0 || level < lowest)
+            lowest = level;
+        const bool reachable =
+            std::any_of(joins[part].begin(), joins[part].end(),
+                        [&](const JoiningRamp& join) { return map.Reached.Has(join.Outside); });
+        if (reachable && (joinable < 0 || level < joinable))
+            joinable = level;
+    }
+    return joinable >= 0 ? joinable : lowest;
 }
 
 // The plateaus of one level, and which of them are to be lowered.
@@ -96,11 +147,8 @@ struct Plateaus {
     std::vector<std::int32_t> Labels;
     std::vector<std::uint8_t> Lower;
 
-    Plateaus(const std::vector<std::uint8_t>& levels, const CellMask& world, int level)
-        : Level(level) {
-        Lower.assign(static_cast<std::size_t>(
-                         Label(AtOrAbove(levels, world.Width, world.Height, level), Labels)),
-                     0);
+    Plateaus(const CellMap& map, int level) : Level(level) {
+        Lower.assign(static_cast<std::size_t>(Label(AtOrAbove(map, level), Labels)), 0);
     }
     // Marks the plateau holding the cell, if one does; returns whether one does.
     bool Mark(std::size_t cell) {
@@ -120,18 +168,18 @@ struct Plateaus {
 // Marks what opens each part still cut off: the plateaus one level up with a
 // cell within two steps of it, or where there are none the plateau it lies
 // on (none on the lowest ground).
-void MarkOpenings(const Parts& parts, const std::vector<std::uint8_t>& open, const CellMask& world,
+void MarkOpenings(const Parts& parts, const std::vector<std::uint8_t>& open, const CellMap& map,
                   Plateaus* up, Plateaus* on, const std::function<bool()>& stop) {
     std::vector<std::uint8_t> opened(parts.First.size(), 0);
-    for (std::int32_t i = 0; up && i < world.Width; ++i) {
+    for (std::int32_t i = 0; up && i < map.Width; ++i) {
         ThrowIfStopped(stop);
-        for (std::int32_t j = 0; j < world.Height; ++j) {
-            const std::int32_t part = parts.Labels[world.Index(i, j)];
+        for (std::int32_t j = 0; j < map.Height; ++j) {
+            const std::int32_t part = parts.Labels[map.Index(i, j)];
             if (part < 0 || !open[static_cast<std::size_t>(part)])
                 continue;
             for (std::int32_t di = -2; di <= 2; ++di)
                 for (std::int32_t dj = -2; dj <= 2; ++dj)
-                    if (world.Has(i + di, j + dj) && up->Mark(world.Index(i + di, j + dj)))
+                    if (map.World.Has(i + di, j + dj) && up->Mark(map.Index(i + di, j + dj)))
                         opened[static_cast<std::size_t>(part)] = 1;
         }
     }
@@ -142,13 +190,10 @@ void MarkOpenings(const Parts& parts, const std::vector<std::uint8_t>& open, con
 
 // Lowers the marked plateaus by one terrace each, with all on them: a ramp
 // up onto one goes, a ramp on one comes down with it.
-void LowerMarked(std::vector<std::uint8_t>& levels, std::vector<RampPlace>& ramps,
-                 const CellMask& world, const std::vector<const Plateaus*>& marked) {
+void LowerMarked(CellMap& map, const std::vector<const Plateaus*>& marked) {
     std::size_t kept = 0;
-    for (std::size_t r = 0; r < ramps.size(); ++r) {
-        RampPlace ramp = ramps[r];
-        const auto top = Step(ramp.I, ramp.J, ramp.Uphill);
-        const std::size_t cell = world.Index(top[0], top[1]);
+    for (RampPlace ramp : map.Ramps) {
+        const std::size_t cell = map.Index(Step(ramp.At(), ramp.Uphill));
         bool gone = false;
         int drop = 0;
         for (const Plateaus* plateaus : marked) {
@@ -160,46 +205,43 @@ void LowerMarked(std::vector<std::uint8_t>& levels, std::vector<RampPlace>& ramp
         if (gone)
             continue;
         ramp.Level = static_cast<std::uint8_t>(ramp.Level - drop);
-        ramps[kept++] = ramp;
+        map.Ramps[kept++] = ramp;
     }
-    ramps.resize(kept);
-    for (std::size_t k = 0; k < levels.size(); ++k)
+    const bool dropped = kept < map.Ramps.size();
+    map.Ramps.resize(kept);
+    for (std::size_t k = 0; k < map.Cells.size(); ++k)
         for (const Plateaus* plateaus : marked)
             if (plateaus->Lowers(k))
-                --levels[k];
+                --map.Cells[k].Level;
+    if (dropped)
+        ClaimRamps(map);
 }
 
-// Joins the parts of the lowest level with a part; returns whether anything
-// changed.
-bool JoinLowest(Reach& reach, const Parts& parts, std::vector<std::uint8_t>& levels,
-                std::vector<RampPlace>& ramps, const CellMask& world, const WorldShape& shape,
-                const ReliefSettings& settings, RandomSource& random,
-                const std::function<bool()>& stop) {
-    std::vector<std::vector<JoiningRamp>> joins =
-        JoinsOf(parts, reach.Pieces, levels, world, settings, stop);
-    std::vector<std::uint8_t> marks = RampMarks(ramps, world);
+// Joins the parts of the joining level; returns whether anything changed.
+bool JoinParts(CellMap& map, const Parts& parts, const StageContext& context) {
+    const ReliefSettings& settings = context.Settings;
+    std::vector<std::vector<JoiningRamp>> joins = JoinsOf(parts, map, settings, context.Stop);
+    const int level = JoiningLevel(parts, joins, map);
     std::vector<std::uint8_t> open(parts.First.size(), 0);
-    const std::int32_t lowered = reach.Lowered;
     bool changed = false;
     for (std::size_t part = 0; part < parts.First.size(); ++part) {
         if (part % 1024 == 0)
-            ThrowIfStopped(stop);
-        if (levels[parts.First[part]] != parts.Lowest || reach.Reached.Cells[parts.First[part]])
+            ThrowIfStopped(context.Stop);
+        const std::size_t first = parts.First[part];
+        if (map.Cells[first].Level != level || map.Reached.Cells[first])
             continue;
         auto& candidates = joins[part];
         bool joined = false;
         while (!joined && !candidates.empty()) {
-            const auto pick = random.NextBelow(static_cast<std::uint32_t>(candidates.size()));
+            const auto pick =
+                context.Random.NextBelow(static_cast<std::uint32_t>(candidates.size()));
             const JoiningRamp join = candidates[pick];
             candidates[pick] = candidates.back();
             candidates.pop_back();
-            if (!reach.Reached.Has(join.Outside[0], join.Outside[1]) ||
-                !ClaimRamp(join.Place, reach.Pieces, levels, world, shape, marks))
+            if (!map.Reached.Has(join.Outside) || !AddRamp(map, join.Place))
                 continue;
-            ramps.push_back(join.Place);
-            PutRamps(reach.Pieces, world, {join.Place});
             // The ramp's own cells are no floors any more; the next pass walks afresh.
-            WalkFrom(reach.Pieces, levels, world, join.Inside, reach.Reached);
+            WalkFrom(map, join.Inside, map.Reached, context.Stop);
             joined = true;
         }
         changed = changed || joined;
@@ -207,46 +249,75 @@ bool JoinLowest(Reach& reach, const Parts& parts, std::vector<std::uint8_t>& lev
     }
     // A ramp joining one part may have joined another that came before it.
     for (std::size_t part = 0; part < parts.First.size(); ++part)
-        if (reach.Reached.Cells[parts.First[part]])
+        if (map.Reached.Cells[parts.First[part]])
             open[part] = 0;
     if (std::find(open.begin(), open.end(), 1) == open.end())
         return changed;
-    const int level = parts.Lowest;
     std::optional<Plateaus> up;
     std::optional<Plateaus> on;
     if (level < settings.Levels)
-        up.emplace(levels, world, level + 1);
+        up.emplace(map, level + 1);
     if (level > 0)
-        on.emplace(levels, world, level);
-    MarkOpenings(parts, open, world, up ? &*up : nullptr, on ? &*on : nullptr, stop);
+        on.emplace(map, level);
+    MarkOpenings(parts, open, map, up ? &*up : nullptr, on ? &*on : nullptr, context.Stop);
     std::vector<const Plateaus*> marked;
+    std::int32_t lowered = 0;
     for (const std::optional<Plateaus>* plateaus : {&up, &on})
         if (*plateaus) {
-            reach.Lowered += (*plateaus)->Count();
+            lowered += (*plateaus)->Count();
             marked.push_back(&**plateaus);
         }
-    LowerMarked(levels, ramps, world, marked);
-    return changed || reach.Lowered > lowered;
+    context.Figures.Joined += lowered;
+    LowerMarked(map, marked);
+    return changed || lowered > 0;
 }
 
 } // namespace
 
-Reach ReachEveryFloor(std::vector<std::uint8_t>& levels, std::vector<RampPlace>& ramps,
-                      std::vector<CellPiece> pieces, const CellMask& world, const WorldShape& shape,
-                      const ReliefSettings& settings, RandomSource& random,
-                      const std::function<bool()>& stop) {
-    Reach reach;
-    reach.Pieces = std::move(pieces);
+Cell ReachStart(const CellMap& map, const ReliefSettings& settings) {
+    return NearestToCentre(map.Shape, 0,
+                           [&](Cell c) { return MustReach(map, settings, map.Index(c)); });
+}
+
+bool EveryFloorReached(const CellMap& map, const ReliefSettings& settings) {
+    for (std::size_t k = 0; k < map.Cells.size(); ++k)
+        if (!map.Reached.Cells[k] && MustReach(map, settings, k))
+            return false;
+    return true;
+}
+
+void ReachEveryFloor(CellMap& map, const StageContext& context) {
+    const ReliefSettings& settings = context.Settings;
+    bool changed = LowerRamplessPlateaus(map, context);
+    Cell start = ReachStart(map, settings);
     for (int pass = 0;; ++pass) {
-        ThrowIfStopped(stop);
+        ThrowIfStopped(context.Stop);
+        if (changed) {
+            PutBands(map, context);
+            PutRamps(map);
+        }
+        // After a pass that joined ground, from the floor nearest the centre
+        // that the last walk reached: a ramp may stand on the start now.
         if (pass > 0)
-            reach.Pieces = CliffPieces(levels, world, settings.Levels, stop);
-        PutRamps(reach.Pieces, world, ramps);
-        reach.Reached = Walk(reach.Pieces, levels, world, stop);
-        const Parts parts = MissedParts(reach, levels, world, settings, stop);
-        reach.Whole = parts.Lowest < 0;
-        if (reach.Whole || pass + 1 == MaxPasses ||
-            !JoinLowest(reach, parts, levels, ramps, world, shape, settings, random, stop))
-            return reach;
+            start = NearestToCentre(map.Shape, 0,
+                                    [&](Cell c) { return map.Reached.Has(c) && map.IsFloor(c); });
+        map.Reached = Walk(map, start, context.Stop);
+        const Parts parts = MissedParts(map, settings, context.Stop);
+        if (parts.First.empty() || pass + 1 == MaxPasses)
+            return;
+        changed = JoinParts(map, parts, context);
+        if (!changed)
+            return;
     }
+}
+
+void FlattenAll(CellMap& map, const StageContext& context) {
+    context.Figures.Flattened += CountPieces(AtOrAbove(map, 1), context.Stop);
+    context.Figures.FellBackFlat = true;
+    for (MapCell& cell : map.Cells)
+        cell.Level = 0;
+    map.Ramps.clear();
+    ClaimRamps(map);
+    PutBands(map, context);
+    map.Reached = Walk(map, ReachStart(map, context.Settings), context.Stop);
 }

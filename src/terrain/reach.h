@@ -1,42 +1,40 @@
 #pragma once
 
-#include "map/random_source.h"
-#include "terrain/cell_mask.h"
-#include "terrain/ramps.h"
-#include "terrain/relief_settings.h"
-#include "terrain/terraces.h"
+#include "terrain/stage.h"
 
-#include <cstdint>
-#include <functional>
-#include <vector>
-
-// Every floor of the lowest ground and of each plateau of 4 m steps reached
-// on foot from the world's first cell (Walk): the ground a walk misses is
-// joined to the rest part by part, and nothing else is touched.
-
-struct Reach {
-    std::vector<CellPiece> Pieces; // the cliffs and ramps of the levels as they end
-    CellMask Reached;              // the floors a walk reaches over them
-    std::int32_t Lowered = 0;      // plateaus lowered to join cut-off ground
-    bool Whole = false;            // whether every floor that must be reached is
-};
-
-// A part is floors of one level a walk misses, joined edge to edge (a mesa's
-// floors need no walk). The parts of the lowest level that has any are
-// joined first: each gets a ramp from a reached floor one level below or up
-// to one a level above, at a place drawn from the random source among those
-// with room (ClaimRamp, clear of the ramps placed); a part with room for none
-// is opened instead: the plateaus one level up with a cell within two steps
-// of it (the cliffs that close in a pocket, the terrace that cuts a floor in
-// two) are lowered, or where there are none the plateau the part lies on.
-// A plateau is lowered by one terrace with all on it, its ramps too; the
-// ramps up onto it go. Then a fresh walk looks again, up to a bounded number
-// of times: Whole tells whether the last one missed nothing.
+// The reach stage, the one stage that lowers ground: every floor of the
+// lowest ground and of each plateau of 4 m steps (a mesa's floors need no
+// walk) reached on foot from the start's cell, and the map's Reached the
+// floors a walk from there reaches (Walk).
 //
-// `pieces` are the levels' cliff pieces without the ramps (CliffPieces); the
-// ramps must come from PlaceRamps or this. Asks `stop` now and then and
-// fails as ThrowIfStopped does (map/stop_request.h).
-Reach ReachEveryFloor(std::vector<std::uint8_t>& levels, std::vector<RampPlace>& ramps,
-                      std::vector<CellPiece> pieces, const CellMask& world, const WorldShape& shape,
-                      const ReliefSettings& settings, RandomSource& random,
-                      const std::function<bool()>& stop = {});
+// First every plateau of 4 m steps that no ramp climbs (the ramps stage found
+// no room for one) is lowered to the terrace below with all on it, ramps
+// included, lowest terrace first, each counted in Flattened. Then the ground a walk from the
+// start misses is joined to the rest part by part, a part being floors of
+// one level a walk misses, joined edge to edge. The parts of one level are
+// joined at a time: the lowest level with a part that a ramp could join to
+// the floors walked, else the lowest level with a part. Each gets a ramp
+// from a reached floor one level below or up to one a level above, at a
+// place drawn from the random source among those with room (AddRamp); a
+// part with room for none is opened instead: the plateaus one level up with
+// a cell within two steps of it (the cliffs that close in a pocket, the
+// terrace that cuts a floor in two) are lowered, or where there are none the
+// plateau the part lies on, each counted in Joined. A plateau is lowered by
+// one terrace with all on it, its ramps too; the ramps up onto it go. Then a
+// fresh walk looks again, up to a bounded number of times.
+//
+// Runs on the ramps stage's map; leaves its cliffs and ramps on the cells.
+void ReachEveryFloor(CellMap& map, const StageContext& context);
+
+// The cell the first walk starts from: the first region's centre cell when
+// it is a floor that must be reached, else the nearest such floor
+// (NearestToCentre).
+Cell ReachStart(const CellMap& map, const ReliefSettings& settings);
+
+// Whether the map's Reached holds every floor that must be reached.
+bool EveryFloorReached(const CellMap& map, const ReliefSettings& settings);
+
+// The last resort, for a map that would break the kit's rules: every
+// plateau lowered to the lowest ground and counted in Flattened, every ramp
+// gone, every floor reached, and the figures' FellBackFlat set.
+void FlattenAll(CellMap& map, const StageContext& context);

@@ -28,6 +28,12 @@ inline bool HasRelief(const ReliefSettings& settings) {
     return settings.Relief > 0;
 }
 
+// Whether a terrace (level 1 and up) is reached by ramps: every one but the
+// top behind 8 or 12 m cliffs.
+inline bool HasRamps(const ReliefSettings& settings, int level) {
+    return level < settings.Levels || settings.CliffHeight == 4;
+}
+
 // Fails with std::invalid_argument naming the first setting out of its range
 // and the range, in the layout settings' words:
 // "The relief must be from 0 to 100, not 150."

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -69,7 +68,7 @@ TEST(CliffBandTest, EachNeighbourhoodGetsThePieceThatClosesIt) {
          "a wall with a plateau behind its bottom"},
     };
     for (const auto& c : cases) {
-        const BandPiece piece = ClassifyBand(Drawn(c.Rows), 1, 1);
+        const BandPiece piece = ClassifyBand(Drawn(c.Rows), {1, 1});
         EXPECT_EQ(piece.Fits, c.Fits) << c.Why;
         if (piece.Fits && c.Fits) {
             EXPECT_EQ(piece.Kind, c.Kind) << c.Why;
@@ -83,19 +82,19 @@ TEST(CliffBandTest, EachNeighbourhoodGetsThePieceThatClosesIt) {
 std::vector<std::string> ClosedIn(const CellMask& terrace) {
     const CellMask band = Dilate(terrace, 1);
     CellMask reached(terrace.Width, terrace.Height);
-    std::vector<std::array<std::int32_t, 2>> stack;
+    std::vector<Cell> stack;
     for (std::int32_t i = 0; i < terrace.Width; ++i)
         for (std::int32_t j = 0; j < terrace.Height; ++j)
             if (i == 0 || j == 0 || i == terrace.Width - 1 || j == terrace.Height - 1)
                 stack.push_back({i, j});
     while (!stack.empty()) {
-        const auto [i, j] = stack.back();
+        const Cell c = stack.back();
         stack.pop_back();
-        if (i < 0 || j < 0 || i >= terrace.Width || j >= terrace.Height || band.Has(i, j) ||
-            reached.Has(i, j))
+        if (!terrace.Inside(c) || band.Has(c) || reached.Has(c))
             continue;
-        reached.Set(i, j, true);
-        stack.insert(stack.end(), {{i + 1, j}, {i - 1, j}, {i, j + 1}, {i, j - 1}});
+        reached.Set(c, true);
+        for (int side = 0; side < SideCount; ++side)
+            stack.push_back(Step(c, side));
     }
     return Rows(Without(Without(CellMask(terrace.Width, terrace.Height, 1), band), reached));
 }

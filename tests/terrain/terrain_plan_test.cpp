@@ -126,6 +126,7 @@ TEST(TerrainPlanTest, EveryPlanFollowsTheKitsRulesAndEveryPlateauIsReached) {
         const TerrainPlan plan = PlanTerrain(c.Shape, c.Settings, random);
         SCOPED_TRACE(c.Why);
         ASSERT_FALSE(plan.Flat());
+        EXPECT_FALSE(plan.FellBackFlat) << "written flat as a last resort";
         EXPECT_EQ(DoorGraphProblems(plan), std::vector<std::string>{});
         ExpectChainsClose(plan);
 
@@ -203,10 +204,8 @@ TEST(TerrainPlanTest, PiecesCoverEveryCellOnce) {
                 ASSERT_TRUE(plan.Inside(cells.Cells[k][0], cells.Cells[k][1])) << c.Why;
                 ++covered[plan.Cell(cells.Cells[k][0], cells.Cells[k][1])];
             }
-            EXPECT_EQ(cells.Cells[0][0] / c.Shape.RegionWidth,
-                      cells.Cells[cells.Count - 1][0] / c.Shape.RegionWidth);
-            EXPECT_EQ(cells.Cells[0][1] / c.Shape.RegionHeight,
-                      cells.Cells[cells.Count - 1][1] / c.Shape.RegionHeight);
+            const auto& last = cells.Cells[cells.Count - 1];
+            EXPECT_EQ(c.Shape.RegionOf({piece.I, piece.J}), c.Shape.RegionOf({last[0], last[1]}));
         }
         for (std::size_t k = 0; k < covered.size(); ++k)
             EXPECT_EQ(covered[k], plan.PieceAt[k] >= 0 ? 1 : 0) << c.Why;
@@ -308,7 +307,7 @@ TEST(TerrainPlanTest, BrokenGraphsAreReported) {
         const char* Why;
     } cases[] = {
         {first(PieceKind::Wall),
-         [](TerrainPiece& p) { p.Turn = static_cast<std::uint8_t>((p.Turn + 2) % 4); },
+         [](TerrainPiece& p) { p.Turn = static_cast<std::uint8_t>(Turn(p.Turn, 2)); },
          "a wall upside down"},
         {first(PieceKind::OuterCorner), [](TerrainPiece& p) { p.Kind = PieceKind::InnerCorner; },
          "a corner of the wrong kind"},
