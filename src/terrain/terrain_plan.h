@@ -9,7 +9,6 @@
 #include "terrain/relief_settings.h"
 #include "terrain/stage.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
