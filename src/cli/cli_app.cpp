@@ -221,7 +221,7 @@ void PrintPreview(std::ostream& out, const FormPreview& picture, const TRegionLi
         if (picture.Plan.NotPlaced > 0)
             out << "Objects not placed for lack of room: " << picture.Plan.NotPlaced << '\n';
         if (!picture.Plan.Terrain.Flat())
-            PrintLines(out, ReliefSummaryText(ReliefFiguresOf(picture.Plan.Terrain)));
+            PrintLines(out, ReliefSummaryText(picture.Plan.Terrain.Figures()));
         out << "Seed: " << seed << '\n';
     }
     out << "Preview: " << TerminalText(path) << '\n';

@@ -130,7 +130,7 @@ void CountPlan(const MapPlan& plan, const TRegionList& regions, GenerateSummary&
             summary.Nodes += std::int64_t{regions.GetRegion(r).Height} * regions.GetRegion(r).Width;
     }
     if (!plan.Terrain.Flat())
-        summary.Relief = ReliefFiguresOf(plan.Terrain);
+        summary.Relief = plan.Terrain.Figures();
 }
 
 // Plans the map and builds its nodes from the plan. Returns the world's

@@ -68,7 +68,7 @@ MapPlan PlanMap(const MapRequest& request, RandomSource& random) {
     // The relief is drawn once for the whole world, before any region, so
     // hills run across borders.
     plan.Terrain = PlanTerrain(ShapeOf(request), request.Relief, random, request.Stop);
-    Landscape landscape{NodeCentre(plan.Terrain.StartI, plan.Terrain.StartJ)};
+    Landscape landscape{NodeCentre(plan.Terrain.Start.I, plan.Terrain.Start.J)};
     plan.Layouts.reserve(static_cast<std::size_t>(request.Regions.Count()));
     for (int r = 0; r < request.Regions.Count(); ++r) {
         const TRegion& region = request.Regions.GetRegion(r);

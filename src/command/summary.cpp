@@ -2,10 +2,6 @@
 
 #include <algorithm>
 
-ReliefFigures ReliefFiguresOf(const TerrainPlan& plan) {
-    return {plan.Plateaus, plan.Mesas, plan.CliffPieces, plan.Ramps, plan.Flattened, plan.Joined};
-}
-
 std::string ThemesSummaryText(const std::vector<std::pair<std::string, RegionTheme>>& themes) {
     const auto classic = [](const auto& region) { return region.second == RegionTheme::Classic; };
     if (std::all_of(themes.begin(), themes.end(), classic))
@@ -21,7 +17,7 @@ std::string ThemesSummaryText(const std::vector<std::pair<std::string, RegionThe
     return text + "\r";
 }
 
-std::string ReliefSummaryText(const std::optional<ReliefFigures>& relief) {
+std::string ReliefSummaryText(const std::optional<PlanFigures>& relief) {
     if (!relief)
         return "";
     std::string text = "Plateaus: " + std::to_string(relief->Plateaus) +

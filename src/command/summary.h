@@ -1,29 +1,13 @@
 #pragma once
 
 #include "map/theme.h"
-#include "terrain/terrain_plan.h"
+#include "terrain/stage.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-// What a map with relief holds: its plateaus of 4 m steps, every one
-// reached on foot; mesas behind taller cliffs; walls and corners; ramps;
-// plateaus lowered for lack of room; and plateaus lowered to join ground
-// they cut off, where no ramp could reach it.
-struct ReliefFigures {
-    std::int32_t Plateaus = 0;
-    std::int32_t Mesas = 0;
-    std::int32_t CliffPieces = 0;
-    std::int32_t Ramps = 0;
-    std::int32_t Flattened = 0;
-    std::int32_t Joined = 0;
-};
-
-// The figures of a plan with relief (terrain/terrain_plan.h).
-ReliefFigures ReliefFiguresOf(const TerrainPlan& plan);
 
 // The figures of a finished run.
 struct GenerateSummary {
@@ -37,8 +21,8 @@ struct GenerateSummary {
     std::vector<std::string> RemovedBackups; // older backups removed, as only the last are kept
     std::string Recovered; // what the run put right of an earlier run's replacement first
     std::optional<std::uint32_t> Seed; // the random state the run started from, when told
-    // The relief's figures (terrain/terrain_plan.h); none on a flat map.
-    std::optional<ReliefFigures> Relief;
+    // The relief's figures (PlanFigures, terrain/stage.h); none on a flat map.
+    std::optional<PlanFigures> Relief;
 };
 
 // The text both front ends show, lines ended by CR:
@@ -62,6 +46,6 @@ std::string SummaryText(const GenerateSummary& summary);
 
 // The relief's lines of that text, from "Plateaus: " on; "" on a flat map.
 // The command line prints them for a preview drawn without a map.
-std::string ReliefSummaryText(const std::optional<ReliefFigures>& relief);
+std::string ReliefSummaryText(const std::optional<PlanFigures>& relief);
 // Likewise the themes' line; "" when every region is Classic.
 std::string ThemesSummaryText(const std::vector<std::pair<std::string, RegionTheme>>& themes);

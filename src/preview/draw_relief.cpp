@@ -3,6 +3,7 @@
 #include "map/layout.h"
 #include "preview/canvas.h"
 #include "preview/preview_colours.h"
+#include "terrain/kit.h"
 #include "terrain/terrain_plan.h"
 
 #include <algorithm>
@@ -32,10 +33,9 @@ RegionTheme ThemeAt(const TerrainPlan& plan, std::span<const RegionTheme> themes
     const WorldShape& shape = plan.Shape;
     if (shape.RegionWidth <= 0 || shape.RegionHeight <= 0)
         return RegionTheme::Classic;
-    const std::int64_t region =
-        static_cast<std::int64_t>(j / shape.RegionHeight) * shape.Columns + i / shape.RegionWidth;
-    return region < static_cast<std::int64_t>(themes.size())
-               ? themes[static_cast<std::size_t>(region)]
+    const auto region = static_cast<std::size_t>(shape.RegionOf({i, j}));
+    return region < themes.size()
+               ? themes[region]
                : RegionTheme::Classic;
 }
 
@@ -159,8 +159,8 @@ private:
 
     void DrawRamp(const TerrainPiece& piece) const {
         const PieceCells cells = CellsOf(piece);
-        const CellBox low = BoxOf(cells.Cells[0][0], cells.Cells[0][1], CellPixels);
-        const CellBox high = BoxOf(cells.Cells[1][0], cells.Cells[1][1], CellPixels);
+        const CellBox low = BoxOf(cells.Cells[0].I, cells.Cells[0].J, CellPixels);
+        const CellBox high = BoxOf(cells.Cells[1].I, cells.Cells[1].J, CellPixels);
         const Rgba colour = PaletteOf(ThemeAt(Plan, Themes, piece.I, piece.J)).Ramp;
         for (const CellBox& box : {low, high})
             Pen.Box(box.Left, box.Top, box.Right, box.Bottom, colour);
@@ -209,8 +209,8 @@ private:
     // above, widens from the foot's corner to the whole cell at the band.
     void DrawRampSide(const TerrainPiece& piece) const {
         const PieceCells cells = CellsOf(piece);
-        const CellBox low = BoxOf(cells.Cells[0][0], cells.Cells[0][1], CellPixels);
-        const CellBox high = BoxOf(cells.Cells[1][0], cells.Cells[1][1], CellPixels);
+        const CellBox low = BoxOf(cells.Cells[0].I, cells.Cells[0].J, CellPixels);
+        const CellBox high = BoxOf(cells.Cells[1].I, cells.Cells[1].J, CellPixels);
         const int down = Turned(piece, 0);
         const int up = Turned(piece, 2);
         const Rgba cliff = CliffFacing(down);
@@ -219,7 +219,7 @@ private:
         double y[3] = {};
         const int ramp = RampSide(piece);
         CornerOf(low, up, ramp, x[0], y[0]);
-        CornerOf(low, up, (ramp + 2) % 4, x[1], y[1]);
+        CornerOf(low, up, Opposite(ramp), x[1], y[1]);
         CornerOf(low, down, ramp, x[2], y[2]);
         Pen.Triangle(x, y, cliff);
         if (CellPixels >= 6)
@@ -230,9 +230,9 @@ private:
     // of its first cell's laterals whose neighbour is a ramp.
     int RampSide(const TerrainPiece& piece) const {
         const int side = Turned(piece, 1);
-        const auto [i, j] = Step(piece.I, piece.J, side);
-        if (Plan.Inside(i, j) &&
-            Plan.Pieces[static_cast<std::size_t>(Plan.PieceAt[Plan.Cell(i, j)])].Kind ==
+        const Cell beside = Step(Cell{piece.I, piece.J}, side);
+        if (Plan.Inside(beside) &&
+            Plan.Pieces[static_cast<std::size_t>(Plan.PieceAt[Plan.Index(beside)])].Kind ==
                 PieceKind::Ramp)
             return side;
         return Turned(piece, 3);
@@ -254,7 +254,7 @@ void DrawReliefGround(Canvas& canvas, const TerrainPlan& plan, double scale,
     const double cellPixels = NodeSize * scale;
     for (std::int32_t i = 0; i < plan.Width; ++i)
         for (std::int32_t j = 0; j < plan.Height; ++j) {
-            const std::size_t cell = plan.Cell(i, j);
+            const std::size_t cell = plan.Index({i, j});
             // Level 0 is the ground the picture starts from.
             if (plan.PieceAt[cell] < 0 || plan.Levels[cell] == 0)
                 continue;

@@ -4,6 +4,7 @@
 #include "preview/canvas.h"
 #include "preview/draw_relief.h"
 #include "preview/preview_font.h"
+#include "terrain/geometry.h"
 #include "terrain/terrain_plan.h"
 
 #include <algorithm>
@@ -101,7 +102,7 @@ void DrawObjects(Canvas& canvas, const RegionLayout& layout, Origin origin, doub
 GridPoint StartOf(const RegionLayout& first, const TerrainPlan* relief) {
     if (!relief || relief->Flat())
         return StartPoint(first.Width, first.Height);
-    return NodeCentre(relief->StartI, relief->StartJ);
+    return NodeCentre(relief->Start.I, relief->Start.J);
 }
 
 // The one clearing of the map, round its start: a world is one landscape.
@@ -172,8 +173,12 @@ PreviewImage Render(std::span<const RegionLayout> world, int columns, const Terr
                     int maxSide, const std::function<bool()>& stop) {
     const RegionLayout& first = world.front();
     const auto count = static_cast<std::int64_t>(world.size());
+    const WorldShape shape{.Columns = columns,
+                           .Regions = static_cast<std::int32_t>(count),
+                           .RegionWidth = first.Width,
+                           .RegionHeight = first.Height};
     const std::int64_t across = std::min<std::int64_t>(columns, count);
-    const std::int64_t down = (count + columns - 1) / columns;
+    const std::int64_t down = shape.Rows();
     const std::int64_t width = across * first.Width;
     const std::int64_t height = down * first.Height;
     const double scale =
@@ -185,8 +190,9 @@ PreviewImage Render(std::span<const RegionLayout> world, int columns, const Terr
     image.Bytes.resize(static_cast<std::size_t>(image.Width) *
                        static_cast<std::size_t>(image.Height) * 4);
     const auto originOf = [&](std::int64_t k) {
-        return Origin{static_cast<double>(k % columns * first.Width) * NodeSize,
-                      static_cast<double>(k / columns * first.Height) * NodeSize};
+        const Cell corner = shape.Corner(static_cast<int>(k));
+        return Origin{static_cast<double>(corner.I) * NodeSize,
+                      static_cast<double>(corner.J) * NodeSize};
     };
     const auto boxOf = [&](std::int64_t k) {
         const Origin origin = originOf(k);

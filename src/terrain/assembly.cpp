@@ -1,6 +1,7 @@
 #include "terrain/assembly.h"
 
 #include "map/stop_request.h"
+#include "terrain/kit.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ std::uint8_t FloorVariant(std::uint32_t seed, Cell c) {
 
 // The piece whose first cell the cell is; false for a ramp piece's upper cell.
 bool FirstCell(const PiecePart& part) {
-    return !(CoversTwoCells(part.Kind) && part.Upper);
+    return !part.Upper;
 }
 
 void AddPieces(const CellMap& map, const StageContext& context, TerrainPlan& plan) {
@@ -61,15 +62,16 @@ void AddPieces(const CellMap& map, const StageContext& context, TerrainPlan& pla
                         part.Band == settings.Levels && !HasRamps(settings, part.Band);
                     piece.Rise = static_cast<std::uint8_t>(tall ? settings.CliffHeight : 4);
                 }
-                if (part.Kind == PieceKind::Ramp)
+                const PieceClass kind = KitOf(piece).Class;
+                if (kind == PieceClass::Ramp)
                     ++context.Figures.Ramps;
-                else if (!CoversTwoCells(part.Kind) && part.Kind != PieceKind::Floor)
+                else if (kind == PieceClass::Cliff)
                     ++context.Figures.CliffPieces;
                 const auto index = static_cast<std::int32_t>(plan.Pieces.size());
                 plan.Pieces.push_back(piece);
-                plan.PieceAt[map.Index(first)] = index;
-                if (CoversTwoCells(part.Kind))
-                    plan.PieceAt[map.Index(Step(first, Turned(piece, 2)))] = index;
+                const PieceCells cells = CellsOf(piece);
+                for (std::size_t c = 0; c < cells.Count; ++c)
+                    plan.PieceAt[map.Index(cells.Cells[c])] = index;
             }
         }
     }
@@ -94,8 +96,7 @@ void AssemblePieces(const CellMap& map, const StageContext& context, TerrainPlan
         ThrowIfStopped(context.Stop);
         const Cell start =
             NearestToCentre(map.Shape, region, [&](Cell c) { return map.Reached.Has(c); });
-        plan.RegionStarts.push_back({start.I, start.J});
+        plan.RegionStarts.push_back(start);
     }
-    plan.StartI = plan.RegionStarts[0][0];
-    plan.StartJ = plan.RegionStarts[0][1];
+    plan.Start = plan.RegionStarts[0];
 }

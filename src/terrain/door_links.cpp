@@ -5,12 +5,12 @@
 namespace {
 
 DoorEnd FacingEdge(const TerrainPlan& plan, const DoorEdge& edge) {
-    const auto far = Step(edge.I, edge.J, edge.Side);
-    if (!plan.Inside(far[0], far[1]))
+    const Cell far = Step(edge.At, edge.Side);
+    if (!plan.Inside(far))
         return {};
-    const std::int32_t piece = plan.PieceAt[plan.Cell(far[0], far[1])];
-    const int door = DoorOnEdge(plan.Pieces[static_cast<std::size_t>(piece)], far[0], far[1],
-                                (edge.Side + 2) % 4);
+    const std::int32_t piece = plan.PieceAt[plan.Index(far)];
+    const int door =
+        DoorOnEdge(plan.Pieces[static_cast<std::size_t>(piece)], far, Opposite(edge.Side));
     return door == 0 ? DoorEnd{} : DoorEnd{piece, door};
 }
 
@@ -53,11 +53,10 @@ bool MayMeet(const TerrainPlan& plan, const TerrainPiece& a, const KitDoor& da,
 // world's edge: then its doors and their mirrors are the grid's, and sound.
 bool FloorsAround(const TerrainPlan& plan, const TerrainPiece& floor) {
     for (int side = 0; side < 4; ++side) {
-        const auto far = Step(floor.I, floor.J, side);
-        if (!plan.Inside(far[0], far[1]))
+        const Cell far = Step(Cell{floor.I, floor.J}, side);
+        if (!plan.Inside(far))
             continue;
-        const TerrainPiece& q =
-            plan.Pieces[static_cast<std::size_t>(plan.PieceAt[plan.Cell(far[0], far[1])])];
+        const TerrainPiece& q = plan.Pieces[static_cast<std::size_t>(plan.PieceAt[plan.Index(far)])];
         if (q.Kind != PieceKind::Floor || q.Level != floor.Level)
             return false;
     }

@@ -28,8 +28,8 @@ EngineUse UseOf(PieceKind kind) {
 }
 
 // (x, y) turned the given quarter turns.
-std::array<std::int32_t, 2> TurnedBy(std::int32_t x, std::int32_t y, int turns) {
-    switch (turns % 4) {
+Cell TurnedBy(std::int32_t x, std::int32_t y, int turns) {
+    switch (Turn(0, turns)) {
     case 0:
         return {x, y};
     case 1:
@@ -62,18 +62,32 @@ const KitPiece& KitOf(const TerrainPiece& piece) {
     return *RowsByUse[static_cast<std::size_t>(UseOf(piece.Kind))][key];
 }
 
+PieceCells CellsOf(const TerrainPiece& piece) {
+    PieceCells cells;
+    const KitPiece& kit = KitOf(piece);
+    cells.Cells[0] = {piece.I, piece.J};
+    for (std::int32_t i = 0; i < kit.Width; ++i)
+        for (std::int32_t j = 0; j < kit.Depth; ++j) {
+            if (i == 0 && j == 0)
+                continue;
+            const Cell at = TurnedBy(i, j, piece.Turn);
+            cells.Cells[cells.Count++] = {piece.I + at.I, piece.J + at.J};
+        }
+    return cells;
+}
+
 DoorEdge EdgeOf(const TerrainPiece& piece, const KitDoor& door, bool second) {
     const KitCell& cell = door.Cells[second ? 1 : 0];
     if (cell[0] == 0 && cell[1] == 0) // most often: a floor's or a 1 x 1 piece's
-        return {piece.I, piece.J, Turned(piece, door.Side)};
-    const auto at = TurnedBy(cell[0], cell[1], piece.Turn);
-    return {piece.I + at[0], piece.J + at[1], Turned(piece, door.Side)};
+        return {{piece.I, piece.J}, Turned(piece, door.Side)};
+    const Cell at = TurnedBy(cell[0], cell[1], piece.Turn);
+    return {{piece.I + at.I, piece.J + at.J}, Turned(piece, door.Side)};
 }
 
-int DoorOnEdge(const TerrainPiece& piece, std::int32_t i, std::int32_t j, int side) {
-    const int unturnedSide = (side - piece.Turn + 4) % 4;
-    if (i == piece.I && j == piece.J) // most often: a floor's or a 1 x 1 piece's
+int DoorOnEdge(const TerrainPiece& piece, Cell cell, int side) {
+    const int unturnedSide = Turn(side, -piece.Turn);
+    if (cell.I == piece.I && cell.J == piece.J) // most often: a floor's or a 1 x 1 piece's
         return KitOf(piece).DoorOn(0, 0, unturnedSide);
-    const auto cell = TurnedBy(i - piece.I, j - piece.J, 4 - piece.Turn);
-    return KitOf(piece).DoorOn(cell[0], cell[1], unturnedSide);
+    const Cell at = TurnedBy(cell.I - piece.I, cell.J - piece.J, -piece.Turn);
+    return KitOf(piece).DoorOn(at.I, at.J, unturnedSide);
 }

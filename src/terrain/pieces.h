@@ -2,14 +2,12 @@
 
 #include "terrain/geometry.h"
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 
 // A cell is a floor, or part of a cliff or ramp piece of the game's terrain
 // kit. Every piece stands on whole cells, turned in quarter turns; its doors
-// lie on its cells' edges, on the sides of geometry.h. An unturned floor's
-// door k is on side k - 1, and a piece turned r quarter turns has its
+// lie on its cells' edges, on the sides of geometry.h, as the kit table
+// places them (kit/kit_piece.h). A piece turned r quarter turns has its
 // unturned side s on side Turn(s, r). Floors are never turned.
 //
 // The level of a cell is its terrace: 0 for the lowest ground, up to the
@@ -18,25 +16,22 @@
 // terrace when the cliff height is 8 or 12 m: it stands that high above the
 // one below (LevelMetres).
 
+// The kinds of piece the engine writes. Their meshes, cells and doors are
+// the kit table's rows (kit/kit_table.h), which terrain/kit.h finds for a
+// piece (KitOf).
 enum class PieceKind : std::uint8_t {
     Floor,       // flr_04x04-v0 .. v3
-    Wall,        // wal_NN-thin: 1 bottom, 2 left, 3 top, 4 right
-    OuterCorner, // cnr_NN-cnvx: 1 bottom, 2 left, 3 right, 4 bottom
-    InnerCorner, // cnr_NN-ccav: 1 left, 2 top, 3 top, 4 right
-    Ramp,        // rmp_thin, 1 x 2: 1 bottom, 2 side, 3 top, 4 side
-    RampLeft,    // rmp_tx-wal-04-thin-l, 1 x 2
-    RampRight,   // rmp_tx-wal-04-thin-r, 1 x 2
+    Wall,        // wal_NN-thin
+    OuterCorner, // cnr_NN-cnvx
+    InnerCorner, // cnr_NN-ccav
+    Ramp,        // rmp_thin
+    RampLeft,    // rmp_tx-wal-04-thin-l
+    RampRight,   // rmp_tx-wal-04-thin-r
 };
-
-// Whether a piece of the kind covers two cells: the ramp and its two
-// transition pieces.
-constexpr bool CoversTwoCells(PieceKind kind) {
-    return kind == PieceKind::Ramp || kind == PieceKind::RampLeft || kind == PieceKind::RampRight;
-}
 
 // One piece of the kit. A 1 x 2 piece (ramps) covers its first cell and the
 // cell beyond its unturned side 2 (+j): the first cell lies on the lower
-// ground, the second in the cliff's band.
+// ground, the second in the cliff's band (terrain/kit.h's CellsOf).
 struct TerrainPiece {
     std::int32_t I = 0; // its first cell, in world cells
     std::int32_t J = 0;
@@ -50,14 +45,3 @@ struct TerrainPiece {
 // The side a piece's unturned side faces once turned: Turn(side, Turn).
 // For a ramp, Turned(piece, 2) is the way uphill.
 int Turned(const TerrainPiece& piece, int side);
-
-// The cells a piece covers: one, or two for a 1 x 2 piece.
-struct PieceCells {
-    std::array<std::array<std::int32_t, 2>, 2> Cells{}; // {i, j}
-    std::size_t Count = 1;
-};
-PieceCells CellsOf(const TerrainPiece& piece);
-
-// One step from cell (i, j) through the side, as {i, j}: Step of a Cell,
-// for the callers that still hold cells as pairs.
-std::array<std::int32_t, 2> Step(std::int32_t i, std::int32_t j, int side);

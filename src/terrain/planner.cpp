@@ -31,9 +31,7 @@ TerrainPlan Plan(const WorldShape& shape, const ReliefSettings& settings, Random
     plan.Settings = settings;
     plan.Width = shape.Width();
     plan.Height = shape.Height();
-    const Cell centre = shape.Centre(0);
-    plan.StartI = centre.I;
-    plan.StartJ = centre.J;
+    plan.Start = shape.Centre(0);
     const bool relief = HasRelief(settings);
     if (!relief && !shape.Kit)
         return plan;

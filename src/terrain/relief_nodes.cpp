@@ -7,25 +7,16 @@
 
 namespace {
 
-struct RegionPlace {
-    std::int32_t I0 = 0;
-    std::int32_t J0 = 0;
-};
-
-RegionPlace PlaceOf(const WorldShape& shape, int region) {
-    return {(region % shape.Columns) * shape.RegionWidth,
-            (region / shape.Columns) * shape.RegionHeight};
-}
-
-int RegionOfCell(const WorldShape& shape, std::int32_t i, std::int32_t j) {
-    return (j / shape.RegionHeight) * shape.Columns + i / shape.RegionWidth;
+// The region a piece lies in: its first cell's.
+int RegionOfPiece(const TerrainPlan& plan, const TerrainPiece& piece) {
+    return plan.Shape.RegionOf({piece.I, piece.J});
 }
 
 const TGuid& GuidOf(const TerrainPlan& plan, const TRegionList& regions, std::int32_t piece) {
     const TerrainPiece& p = plan.Pieces[static_cast<std::size_t>(piece)];
-    const int region = RegionOfCell(plan.Shape, p.I, p.J);
-    const RegionPlace at = PlaceOf(plan.Shape, region);
-    return regions.GetRegion(region).Nodes(p.I - at.I0, p.J - at.J0).Guid;
+    const int region = RegionOfPiece(plan, p);
+    const Cell corner = plan.Shape.Corner(region);
+    return regions.GetRegion(region).Nodes(p.I - corner.I, p.J - corner.J).Guid;
 }
 
 } // namespace
@@ -41,7 +32,7 @@ void BuildReliefNodes(const TerrainPlan& plan, TRegionList& regions) {
         TRegion& target = regions.GetRegion(region);
         std::size_t end = first;
         while (end < plan.Pieces.size() &&
-               RegionOfCell(plan.Shape, plan.Pieces[end].I, plan.Pieces[end].J) == region)
+               RegionOfPiece(plan, plan.Pieces[end]) == region)
             ++end;
         // The meshes by local id, each named once by the node mesh index.
         std::vector<TNodeMesh> meshes;
@@ -68,7 +59,7 @@ void BuildReliefNodes(const TerrainPlan& plan, TRegionList& regions) {
                 if (far.Piece < 0)
                     continue;
                 const TerrainPiece& q = plan.Pieces[static_cast<std::size_t>(far.Piece)];
-                if (RegionOfCell(plan.Shape, q.I, q.J) != region)
+                if (RegionOfPiece(plan, q) != region)
                     continue;
                 TDoor& d = node.Door(door.Number);
                 d.Id = door.Number;
@@ -76,12 +67,12 @@ void BuildReliefNodes(const TerrainPlan& plan, TRegionList& regions) {
                 d.FarGuid = guids[static_cast<std::size_t>(far.Piece)];
             }
         }
-        const auto& start = plan.RegionStarts[static_cast<std::size_t>(region)];
+        const Cell start = plan.RegionStarts[static_cast<std::size_t>(region)];
         TNodeList& list = target.Nodes;
         list.Assign(std::move(nodes));
         list.Meshes = std::move(meshes);
         list.TextureSets = {TextureSet(target.Theme)};
-        list.Target = static_cast<std::size_t>(plan.PieceAt[plan.Cell(start[0], start[1])]) - first;
+        list.Target = static_cast<std::size_t>(plan.PieceAt[plan.Index(start)]) - first;
         first = end;
     }
 }
@@ -92,7 +83,7 @@ namespace {
 std::uint32_t NodeId(const TerrainPlan& plan, const TRegionList& regions,
                      const std::vector<std::size_t>& firsts, std::int32_t piece) {
     const TerrainPiece& p = plan.Pieces[static_cast<std::size_t>(piece)];
-    const auto region = static_cast<std::size_t>(RegionOfCell(plan.Shape, p.I, p.J));
+    const auto region = static_cast<std::size_t>(RegionOfPiece(plan, p));
     return regions.GetRegion(static_cast<int>(region))
         .Nodes.All()[static_cast<std::size_t>(piece) - firsts[region]]
         .Guid.Data1;
@@ -105,20 +96,20 @@ TBorder Join(const TerrainPlan& plan, const TRegionList& regions,
              std::uint32_t& nextId) {
     TBorder border{
         {&regions.GetRegion(first), &regions.GetRegion(second)}, {first + 1, second + 1}, {}};
-    const RegionPlace a = PlaceOf(plan.Shape, first);
+    const Cell a = plan.Shape.Corner(first);
     const int side = sideBySide ? 1 : 2;
     const std::int32_t length = sideBySide ? plan.Shape.RegionHeight : plan.Shape.RegionWidth;
     DoorEnd last{};
     DoorEnd lastFar{};
     for (std::int32_t along = 0; along < length; ++along) {
-        const std::int32_t i = sideBySide ? a.I0 + plan.Shape.RegionWidth - 1 : a.I0 + along;
-        const std::int32_t j = sideBySide ? a.J0 + along : a.J0 + plan.Shape.RegionHeight - 1;
-        const auto far = Step(i, j, side);
-        const std::int32_t p = plan.PieceAt[plan.Cell(i, j)];
-        const std::int32_t q = plan.PieceAt[plan.Cell(far[0], far[1])];
-        const int door = DoorOnEdge(plan.Pieces[static_cast<std::size_t>(p)], i, j, side);
+        const Cell near = sideBySide ? Cell{a.I + plan.Shape.RegionWidth - 1, a.J + along}
+                                     : Cell{a.I + along, a.J + plan.Shape.RegionHeight - 1};
+        const Cell far = Step(near, side);
+        const std::int32_t p = plan.PieceAt[plan.Index(near)];
+        const std::int32_t q = plan.PieceAt[plan.Index(far)];
+        const int door = DoorOnEdge(plan.Pieces[static_cast<std::size_t>(p)], near, side);
         const int farDoor =
-            DoorOnEdge(plan.Pieces[static_cast<std::size_t>(q)], far[0], far[1], (side + 2) % 4);
+            DoorOnEdge(plan.Pieces[static_cast<std::size_t>(q)], far, Opposite(side));
         if (door == 0 || farDoor == 0)
             continue;
         // An 8 m door along the border faces one door over two edges.

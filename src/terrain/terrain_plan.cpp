@@ -27,13 +27,13 @@ RegionGround GroundOf(const TerrainPlan& plan, int region) {
         const Cell corner = shape.Corner(region);
         for (std::int32_t i = 0; i < shape.RegionWidth; ++i)
             for (std::int32_t j = 0; j < shape.RegionHeight; ++j) {
-                const std::int32_t piece = plan.PieceAt[plan.Cell(corner.I + i, corner.J + j)];
+                const std::int32_t piece = plan.PieceAt[plan.Index({corner.I + i, corner.J + j})];
                 floors[{i, j}] =
                     plan.Pieces[static_cast<std::size_t>(piece)].Kind == PieceKind::Floor ? 1 : 0;
             }
-        const auto& start = plan.RegionStarts[static_cast<std::size_t>(region)];
-        ground.StartI = start[0] - corner.I;
-        ground.StartJ = start[1] - corner.J;
+        const Cell start = plan.RegionStarts[static_cast<std::size_t>(region)];
+        ground.StartI = start.I - corner.I;
+        ground.StartJ = start.J - corner.J;
     }
     ground.Floors = std::move(floors.Cells);
     return ground;

@@ -9,7 +9,6 @@
 #include "terrain/relief_settings.h"
 #include "terrain/stage.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -38,14 +37,15 @@ struct TerrainPlan : PlanFigures {
     std::vector<TerrainPiece> Pieces;
     // The start position's cell: a floor of the first region, its centre
     // node's cell when that is a floor a walk reaches, else the nearest one.
-    std::int32_t StartI = 0;
-    std::int32_t StartJ = 0;
+    Cell Start;
     // Each region's start cell, found alike (the first is the start's): the
     // centre of its clearing and its node list's target node.
-    std::vector<std::array<std::int32_t, 2>> RegionStarts;
+    std::vector<Cell> RegionStarts;
     // The finished cell map the pieces were assembled from (none without pieces).
     CellMap Map;
 
+    // What the summary tells of the plan.
+    const PlanFigures& Figures() const { return *this; }
     // Whether the plan is flat: no relief asked for, every cell on the lowest
     // ground, and no figures to tell.
     bool Flat() const { return !HasRelief(Settings); }
@@ -53,11 +53,11 @@ struct TerrainPlan : PlanFigures {
     // the kit. A flat Classic world holds no cells and no pieces: every node
     // is a grid node, as maps have always been.
     bool HasPieces() const { return !Pieces.empty(); }
-    // The index of cell (i, j) in Levels and PieceAt, and whether it is a
-    // cell of some region.
-    std::size_t Cell(std::int32_t i, std::int32_t j) const { return GridIndex(Height, {i, j}); }
-    bool Inside(std::int32_t i, std::int32_t j) const {
-        return i >= 0 && j >= 0 && i < Width && j < Height && PieceAt[Cell(i, j)] >= 0;
+    // A cell's index in Levels and PieceAt, and whether it is a cell of some
+    // region.
+    std::size_t Index(Cell c) const { return GridIndex(Height, c); }
+    bool Inside(Cell c) const {
+        return c.I >= 0 && c.J >= 0 && c.I < Width && c.J < Height && PieceAt[Index(c)] >= 0;
     }
 };
 

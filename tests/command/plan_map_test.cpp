@@ -105,7 +105,7 @@ TEST(PlanMap, EachRegionStandsOnItsOwnPartOfTheRelief) {
         const auto left = static_cast<std::int32_t>(r) * 12; // one row of two regions
         for (const LaidObject& object : layout.Objects) {
             const TerrainPiece& piece = terrain.Pieces[static_cast<std::size_t>(
-                terrain.PieceAt[terrain.Cell(left + object.I, object.J)])];
+                terrain.PieceAt[terrain.Index({left + object.I, object.J})])];
             EXPECT_EQ(piece.Kind, PieceKind::Floor)
                 << "region " << r + 1 << " node " << object.I << "," << object.J;
         }

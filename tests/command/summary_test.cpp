@@ -45,7 +45,7 @@ TEST(SummaryText, ShowsEachFigureOnItsOwnCrEndedLine) {
 TEST(SummaryText, CountsWhatTheReliefHolds) {
     const struct {
         const char* Reason;
-        ReliefFigures Relief;
+        PlanFigures Relief;
         const char* Lines;
     } cases[] = {
         {"plateaus and ramps",

@@ -578,14 +578,13 @@ TEST_F(MainFormTest, GenerateBuildsTheMapThePreviewPlans) {
                                           &FoliageTypes(region.Theme)};
             ASSERT_EQ(region.Nodes.IsGrid(), !terrain.HasPieces()) << step.Why;
             // The plan lists the pieces region by region; a region's grid
-            // starts at its column and row times its size in world cells.
-            const std::int32_t left = (r % terrain.Shape.Columns) * region.Width;
-            const std::int32_t top = (r / terrain.Shape.Columns) * region.Height;
+            // starts at its corner in world cells.
+            const Cell corner = terrain.Shape.Corner(r);
             const auto nodeAt = [&](std::int32_t i, std::int32_t j) -> const TNode& {
                 if (region.Nodes.IsGrid())
                     return region.Nodes(i, j);
                 const auto piece = static_cast<std::size_t>(
-                    terrain.PieceAt[terrain.Cell(left + i, top + j)]);
+                    terrain.PieceAt[terrain.Index({corner.I + i, corner.J + j})]);
                 return region.Nodes.All()[piece - first];
             };
             ASSERT_EQ(region.Objects.size(), layout.Objects.size()) << step.Why << ", " << r;

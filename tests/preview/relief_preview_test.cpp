@@ -1,4 +1,5 @@
 #include "preview/render_preview.h"
+#include "terrain/kit.h"
 #include "terrain/terrain_plan.h"
 
 #include "empty_layout.h"
@@ -32,7 +33,7 @@ public:
     void Add(const TerrainPiece& piece) {
         const PieceCells cells = CellsOf(piece);
         for (std::size_t c = 0; c < cells.Count; ++c) {
-            const std::size_t cell = Plan.Cell(cells.Cells[c][0], cells.Cells[c][1]);
+            const std::size_t cell = Plan.Index(cells.Cells[c]);
             Plan.PieceAt[cell] = static_cast<std::int32_t>(Plan.Pieces.size());
             Plan.Levels[cell] = piece.Level;
         }
@@ -69,8 +70,7 @@ TEST(ReliefPreview, DrawsLevelsCliffsCornersAndRampsWhereThePlanPutsThem) {
     // once, it covers (1, 6) and (0, 6) and rises to the left.
     hand.Add({.I = 6, .J = 1, .Kind = PieceKind::Ramp, .Turn = 0, .Rise = 4});
     hand.Add({.I = 1, .J = 6, .Kind = PieceKind::Ramp, .Turn = 1, .Rise = 4});
-    hand.Plan.StartI = 5;
-    hand.Plan.StartJ = 6;
+    hand.Plan.Start = {5, 6};
     const std::vector<RegionLayout> world{Empty(8, 8)};
     const PreviewImage image = RenderPreview(world, hand.Plan);
     ASSERT_EQ(image.Width, 256);
@@ -122,8 +122,7 @@ TEST(ReliefPreview, EachRegionInItsThemesColours) {
     hand.Add({.I = 6, .J = 1, .Kind = PieceKind::Ramp, .Turn = 0, .Rise = 4});
     hand.Add({.I = 1, .J = 3, .Kind = PieceKind::Wall, .Turn = 0, .Rise = 4});
     hand.Add({.I = 5, .J = 3, .Kind = PieceKind::Wall, .Turn = 0, .Rise = 4});
-    hand.Plan.StartI = 3;
-    hand.Plan.StartJ = 3;
+    hand.Plan.Start = {3, 3};
     hand.Plan.RegionStarts = {{3, 3}, {7, 3}};
     std::vector<RegionLayout> world(2, Empty(4, 4));
     world[0].Theme = RegionTheme::Snow;

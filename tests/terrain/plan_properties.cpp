@@ -80,7 +80,7 @@ void ChainFaults(const TerrainPlan& plan, std::vector<std::string>& faults) {
 // through a ramp from the floor at its bottom to the floor at its top.
 void ReachFaults(const TerrainPlan& plan, std::vector<std::string>& faults) {
     std::vector<std::uint8_t> reached(plan.Pieces.size(), 0);
-    std::vector<std::int32_t> stack{plan.PieceAt[plan.Cell(plan.StartI, plan.StartJ)]};
+    std::vector<std::int32_t> stack{plan.PieceAt[plan.Index(plan.Start)]};
     reached[static_cast<std::size_t>(stack.back())] = 1;
     while (!stack.empty()) {
         const std::int32_t at = stack.back();
@@ -122,25 +122,25 @@ void CoverFaults(const TerrainPlan& plan, std::vector<std::string>& faults) {
         const TerrainPiece& piece = plan.Pieces[k];
         const PieceCells cells = CellsOf(piece);
         for (std::size_t c = 0; c < cells.Count; ++c) {
-            const Cell cell{cells.Cells[c][0], cells.Cells[c][1]};
+            const Cell cell = cells.Cells[c];
             if (!shape.InWorld(cell) ||
                 shape.RegionOf(cell) != shape.RegionOf({piece.I, piece.J})) {
                 faults.push_back("the piece at " + CellText(piece.I, piece.J) +
                                  " lies beyond its region");
                 return;
             }
-            if (plan.PieceAt[plan.Cell(cell.I, cell.J)] != static_cast<std::int32_t>(k)) {
+            if (plan.PieceAt[plan.Index(cell)] != static_cast<std::int32_t>(k)) {
                 faults.push_back("cell " + CellText(cell.I, cell.J) + " names another piece");
                 return;
             }
-            ++covered[plan.Cell(cell.I, cell.J)];
+            ++covered[plan.Index(cell)];
         }
     }
     for (std::int32_t i = 0; i < plan.Width; ++i)
         for (std::int32_t j = 0; j < plan.Height; ++j)
-            if (covered[plan.Cell(i, j)] != (shape.InWorld({i, j}) ? 1 : 0)) {
+            if (covered[plan.Index({i, j})] != (shape.InWorld({i, j}) ? 1 : 0)) {
                 faults.push_back("cell " + CellText(i, j) + " lies under " +
-                                 std::to_string(covered[plan.Cell(i, j)]) + " pieces");
+                                 std::to_string(covered[plan.Index({i, j})]) + " pieces");
                 return;
             }
 }
@@ -174,13 +174,13 @@ std::vector<std::string> PlanFaults(const TerrainPlan& plan) {
     for (const std::string& problem : DoorGraphProblems(plan))
         faults.push_back(problem);
     ChainFaults(plan, faults);
-    const bool startInFirst = plan.StartI >= 0 && plan.StartJ >= 0 &&
-                              plan.StartI < plan.Shape.RegionWidth &&
-                              plan.StartJ < plan.Shape.RegionHeight;
+    const bool startInFirst = plan.Start.I >= 0 && plan.Start.J >= 0 &&
+                              plan.Start.I < plan.Shape.RegionWidth &&
+                              plan.Start.J < plan.Shape.RegionHeight;
     if (!startInFirst ||
-        plan.Pieces[static_cast<std::size_t>(plan.PieceAt[plan.Cell(plan.StartI, plan.StartJ)])]
+        plan.Pieces[static_cast<std::size_t>(plan.PieceAt[plan.Index(plan.Start)])]
                 .Kind != PieceKind::Floor) {
-        faults.push_back("the start " + CellText(plan.StartI, plan.StartJ) +
+        faults.push_back("the start " + CellText(plan.Start.I, plan.Start.J) +
                          " is no floor of the first region");
         return faults;
     }

@@ -72,8 +72,7 @@ TEST(PlanPropertyTest, TheChecksFindBrokenPlans) {
          [](TerrainPlan& p) {
              for (TerrainPiece& piece : p.Pieces)
                  if (piece.Kind == PieceKind::Floor && piece.Level > 0) {
-                     p.StartI = piece.I;
-                     p.StartJ = piece.J;
+                     p.Start = {piece.I, piece.J};
                      return;
                  }
          },
@@ -82,8 +81,7 @@ TEST(PlanPropertyTest, TheChecksFindBrokenPlans) {
          [](TerrainPlan& p) {
              for (const TerrainPiece& piece : p.Pieces)
                  if (piece.Kind == PieceKind::Wall) {
-                     p.StartI = piece.I;
-                     p.StartJ = piece.J;
+                     p.Start = {piece.I, piece.J};
                      return;
                  }
          },

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -65,7 +67,7 @@ void ExpectChainsClose(const TerrainPlan& plan) {
 // its top door.
 std::set<std::int32_t> WalkDoors(const TerrainPlan& plan) {
     std::set<std::int32_t> reached;
-    std::vector<std::int32_t> stack{plan.PieceAt[plan.Cell(plan.StartI, plan.StartJ)]};
+    std::vector<std::int32_t> stack{plan.PieceAt[plan.Index(plan.Start)]};
     reached.insert(stack.back());
     while (!stack.empty()) {
         const std::int32_t at = stack.back();
@@ -134,10 +136,10 @@ TEST(TerrainPlanTest, EveryPlanFollowsTheKitsRulesAndEveryPlateauIsReached) {
 
         // The start is a floor of the first region.
         const TerrainPiece& start = plan.Pieces[static_cast<std::size_t>(
-            plan.PieceAt[plan.Cell(plan.StartI, plan.StartJ)])];
+            plan.PieceAt[plan.Index(plan.Start)])];
         EXPECT_EQ(start.Kind, PieceKind::Floor);
-        EXPECT_LT(plan.StartI, c.Shape.RegionWidth);
-        EXPECT_LT(plan.StartJ, c.Shape.RegionHeight);
+        EXPECT_LT(plan.Start.I, c.Shape.RegionWidth);
+        EXPECT_LT(plan.Start.J, c.Shape.RegionHeight);
         EXPECT_EQ(plan.Ramps == 0, plan.Plateaus == 0);
     }
 }
@@ -201,11 +203,11 @@ TEST(TerrainPlanTest, PiecesCoverEveryCellOnce) {
         for (const TerrainPiece& piece : plan.Pieces) {
             const PieceCells cells = CellsOf(piece);
             for (std::size_t k = 0; k < cells.Count; ++k) {
-                ASSERT_TRUE(plan.Inside(cells.Cells[k][0], cells.Cells[k][1])) << c.Why;
-                ++covered[plan.Cell(cells.Cells[k][0], cells.Cells[k][1])];
+                ASSERT_TRUE(plan.Inside(cells.Cells[k])) << c.Why;
+                ++covered[plan.Index(cells.Cells[k])];
             }
-            const auto& last = cells.Cells[cells.Count - 1];
-            EXPECT_EQ(c.Shape.RegionOf({piece.I, piece.J}), c.Shape.RegionOf({last[0], last[1]}));
+            const Cell last = cells.Cells[cells.Count - 1];
+            EXPECT_EQ(c.Shape.RegionOf({piece.I, piece.J}), c.Shape.RegionOf(last));
         }
         for (std::size_t k = 0; k < covered.size(); ++k)
             EXPECT_EQ(covered[k], plan.PieceAt[k] >= 0 ? 1 : 0) << c.Why;
@@ -251,8 +253,8 @@ TEST(TerrainPlanTest, AFlatWorldOnTheKitIsAllFloorsFromOneDraw) {
     }
     EXPECT_GT(variants[0], variants[1] + variants[2] + variants[3]);
     EXPECT_GT(variants[1] + variants[2] + variants[3], 0);
-    EXPECT_EQ(plan.PieceAt[plan.Cell(15, 9)], -1) << "beyond the last region";
-    const std::vector<std::array<std::int32_t, 2>> starts = {{5, 3}, {15, 3}, {5, 9}};
+    EXPECT_EQ(plan.PieceAt[plan.Index({15, 9})], -1) << "beyond the last region";
+    const std::vector<Cell> starts = {{5, 3}, {15, 3}, {5, 9}};
     EXPECT_EQ(plan.RegionStarts, starts);
     EXPECT_EQ(plan.Plateaus + plan.Mesas + plan.CliffPieces + plan.Ramps + plan.Flattened, 0);
     EXPECT_TRUE(DoorGraphProblems(plan).empty());
@@ -336,12 +338,19 @@ TEST(KitTest, EveryEdgeOfAPieceHasOneDoor) {
         for (std::uint8_t turn = 0; turn < 4; ++turn) {
             piece.Turn = turn;
             const PieceCells cells = CellsOf(piece);
+            const std::span<const Cell> covered(cells.Cells.data(), cells.Count);
+            ASSERT_EQ(cells.Count, KitOf(piece).Width * KitOf(piece).Depth) << KitOf(piece).Mesh;
+            if (cells.Count == 2) { // a ramp's upper cell lies uphill, in the cliff's band
+                EXPECT_EQ(cells.Cells[1], Step(Cell{piece.I, piece.J}, Turned(piece, 2)))
+                    << KitOf(piece).Mesh << " turn " << int{turn};
+            }
             std::set<int> numbers;
-            for (std::size_t c = 0; c < cells.Count; ++c)
+            for (const Cell cell : covered)
                 for (int side = 0; side < 4; ++side) {
-                    const auto beyond = Step(cells.Cells[c][0], cells.Cells[c][1], side);
-                    const bool inner = cells.Count == 2 && beyond == cells.Cells[1 - c];
-                    const int door = DoorOnEdge(piece, cells.Cells[c][0], cells.Cells[c][1], side);
+                    const Cell beyond = Step(cell, side);
+                    const bool inner =
+                        std::find(covered.begin(), covered.end(), beyond) != covered.end();
+                    const int door = DoorOnEdge(piece, cell, side);
                     EXPECT_EQ(door != 0, !inner) << KitOf(piece).Mesh << " side " << side;
                     numbers.insert(door);
                 }
