@@ -30,6 +30,9 @@ std::string ReliefSummaryText(const std::optional<PlanFigures>& relief) {
         text += "Plateaus lowered for lack of room: " + std::to_string(relief->Flattened) + "\r";
     if (relief->Joined > 0)
         text += "Plateaus lowered to join cut-off ground: " + std::to_string(relief->Joined) + "\r";
+    if (relief->FellBackFlat)
+        text += "Relief left out: the planned relief broke the terrain kit's rules, so the map "
+                "is flat. Please report this seed.\r";
     return text;
 }
 

@@ -312,7 +312,7 @@ void ReachEveryFloor(CellMap& map, const StageContext& context) {
 }
 
 void FlattenAll(CellMap& map, const StageContext& context) {
-    context.Figures.Flattened += CountPieces(AtOrAbove(map, 1), context.Stop);
+    // Not counted as lowered for lack of room: the summary tells this apart.
     context.Figures.FellBackFlat = true;
     for (MapCell& cell : map.Cells)
         cell.Level = 0;

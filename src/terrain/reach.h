@@ -35,6 +35,7 @@ Cell ReachStart(const CellMap& map, const ReliefSettings& settings);
 bool EveryFloorReached(const CellMap& map, const ReliefSettings& settings);
 
 // The last resort, for a map that would break the kit's rules: every
-// plateau lowered to the lowest ground and counted in Flattened, every ramp
-// gone, every floor reached, and the figures' FellBackFlat set.
+// plateau lowered to the lowest ground, every ramp gone, every floor
+// reached, and the figures' FellBackFlat set (not Flattened: no plateau
+// lacked room).
 void FlattenAll(CellMap& map, const StageContext& context);

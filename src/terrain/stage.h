@@ -17,9 +17,8 @@ struct PlanFigures {
     std::int32_t Mesas = 0;       // top terraces behind 8 or 12 m cliffs, with no ramp
     std::int32_t CliffPieces = 0; // walls and corners
     std::int32_t Ramps = 0;       // ramps, each with its two transition pieces
-    // Plateaus left out for lack of room, for their band or a ramp (and all of
-    // them when the plan is written flat as a last resort); plateaus lowered
-    // to join ground they cut off, where no ramp could reach it.
+    // Plateaus left out for lack of room, for their band or a ramp; plateaus
+    // lowered to join ground they cut off, where no ramp could reach it.
     std::int32_t Flattened = 0;
     std::int32_t Joined = 0;
     // Whether the plan was written flat as a last resort, because the one

@@ -76,7 +76,7 @@ std::int32_t LevelMetres(const ReliefSettings& settings, int level);
 // Ground a walk misses is joined to the rest where it lies, by a ramp, or by
 // lowering the plateaus that cut it off, each alone (Joined); only a plan
 // that would still break the kit's rules is written flat, as a last resort,
-// its plateaus counted in Flattened and FellBackFlat set.
+// with FellBackFlat set, which the summary tells apart.
 //
 // Asks `stop` now and then, every column of cells or so in each step, and
 // fails with "Stopped by the user" once it says so (map/stop_request.h); an

@@ -61,6 +61,10 @@ TEST(SummaryText, CountsWhatTheReliefHolds) {
          {5, 0, 300, 6, 1, 2},
          "Plateaus: 5, every one reachable\rCliff pieces: 300\rRamps: 6\r"
          "Plateaus lowered for lack of room: 1\rPlateaus lowered to join cut-off ground: 2\r"},
+        {"a plan written flat as a last resort says so, not that it lacked room",
+         {0, 0, 0, 0, 0, 0, true},
+         "Plateaus: 0\rCliff pieces: 0\rRamps: 0\rRelief left out: the planned relief broke the "
+         "terrain kit's rules, so the map is flat. Please report this seed.\r"},
     };
     for (const auto& c : cases) {
         GenerateSummary summary;
