@@ -9,8 +9,8 @@ constexpr std::string_view WholeRange = "-2147483648 to 2147483647";
 
 // The words of every number written in its form whose value lies beyond the
 // range it takes, a door's 2147483648 or a node's 0x100000000.
-void ReportOutOfRange(const FactFile& file, int line, std::string_view what,
-                      std::string_view text, std::string_view range) {
+void ReportOutOfRange(const FactFile& file, int line, std::string_view what, std::string_view text,
+                      std::string_view range) {
     file.Report(line, "values out of range", {what, " '", text, "' is out of range (", range, ")"});
 }
 

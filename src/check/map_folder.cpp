@@ -103,35 +103,30 @@ void ReadRegion(FolderReader& reader, const std::string& name, MapFacts& facts) 
     RegionFacts& region = facts.Regions.emplace_back();
     region.Name = name;
     const std::string folder = "regions/" + name + "/";
-    reader.Read(folder + "main.gas", [&](GasReader& gas, const FactFile& file) {
-        ReadRegionMain(gas, file, region);
-    });
-    reader.Read(
-        folder + "terrain_nodes/nodes.gas",
-        [&](GasReader& gas, const FactFile& file) { ReadNodeList(gas, file, region); });
+    reader.Read(folder + "main.gas",
+                [&](GasReader& gas, const FactFile& file) { ReadRegionMain(gas, file, region); });
+    reader.Read(folder + "terrain_nodes/nodes.gas",
+                [&](GasReader& gas, const FactFile& file) { ReadNodeList(gas, file, region); });
     const std::optional<Names> objects = reader.List(folder + "objects", false);
     region.ObjectsRead = objects.has_value();
     for (const std::string& objectFile : objects.value_or(Names()))
-        if (!reader.Read(folder + "objects/" + objectFile,
-                         [&](GasReader& gas, const FactFile& file) {
-                             ReadObjects(gas, file, region);
-                         }))
+        if (!reader.Read(
+                folder + "objects/" + objectFile,
+                [&](GasReader& gas, const FactFile& file) { ReadObjects(gas, file, region); }))
             region.ObjectsRead = false;
-    reader.Read(
-        folder + "index/streamer_node_index.gas",
-        [&](GasReader& gas, const FactFile& file) { ReadNodeIndex(gas, file, region); });
-    reader.Read(
-        folder + "index/streamer_node_content_index.gas",
-        [&](GasReader& gas, const FactFile& file) { ReadContentIndex(gas, file, region); });
+    reader.Read(folder + "index/streamer_node_index.gas",
+                [&](GasReader& gas, const FactFile& file) { ReadNodeIndex(gas, file, region); });
+    reader.Read(folder + "index/streamer_node_content_index.gas",
+                [&](GasReader& gas, const FactFile& file) { ReadContentIndex(gas, file, region); });
     reader.ReadIfPresent(
         folder + "index/node_mesh_index.gas",
         [&](GasReader& gas, const FactFile& file) { ReadMeshIndex(gas, file, region); });
     reader.ReadIfPresent(
         folder + "editor/stitch_helper.gas",
         [&](GasReader& gas, const FactFile& file) { ReadStitchHelper(gas, file, region); });
-    reader.ReadIfPresent(
-        folder + "lights/lights.gas",
-        [&](GasReader& gas, const FactFile& file) { ReadLights(gas, file, region); });
+    reader.ReadIfPresent(folder + "lights/lights.gas", [&](GasReader& gas, const FactFile& file) {
+        ReadLights(gas, file, region);
+    });
 }
 
 } // namespace
@@ -152,15 +147,15 @@ MapReading ReadMapFolder(const std::string& folder, FileSystem& files, ProblemLi
     // Its problems go with the others, which a folder that is no map drops.
     const FactFile mainFile = reader.Register("main.gas");
     GasReader mainGas(main->Bytes(), FolderReader::Faults(mainFile), stop.Function());
-    if (!EnterFirst(mainGas,
-                    [](const GasBlock& block) { return SameTextIgnoringCase(block.Type, "map"); })) {
+    if (!EnterFirst(mainGas, [](const GasBlock& block) {
+            return SameTextIgnoringCase(block.Type, "map");
+        })) {
         reading.NotAMap = "its main.gas holds no [t:map,...] block";
         return reading;
     }
     mainGas.ReadToEnd();
-    reader.Read("index/stitch_index.gas", [&](GasReader& gas, const FactFile& file) {
-        ReadStitchIndex(gas, file, facts);
-    });
+    reader.Read("index/stitch_index.gas",
+                [&](GasReader& gas, const FactFile& file) { ReadStitchIndex(gas, file, facts); });
     reader.Read("info/start_positions.gas", [&](GasReader& gas, const FactFile& file) {
         ReadStartPositions(gas, file, facts);
     });

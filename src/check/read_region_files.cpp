@@ -70,8 +70,8 @@ void ReadDoor(GasReader& gas, const GasBlock& block, std::uint32_t node, const F
         region.Doors.push_back({*id, *farDoor, *farNode, block.Line});
         return;
     }
-    for (const auto& [has, name] :
-         {std::pair{hasId, "id"}, std::pair{hasFarDoor, "fardoor"}, std::pair{hasFarNode, "farguid"}})
+    for (const auto& [has, name] : {std::pair{hasId, "id"}, std::pair{hasFarDoor, "fardoor"},
+                                    std::pair{hasFarNode, "farguid"}})
         if (!has)
             file.Report(block.Line, "doors missing a value",
                         {"a door of node ", HexText(node), " has no ", name});
@@ -79,8 +79,7 @@ void ReadDoor(GasReader& gas, const GasBlock& block, std::uint32_t node, const F
 
 // Its first guid and mesh_guid count, wherever they stand among its doors.
 void ReadNode(GasReader& gas, const GasBlock& block, const FactFile& file, RegionFacts& region) {
-    const std::optional<std::uint32_t> id =
-        HexOf(block.Name, block.Line, file, "the node's name");
+    const std::optional<std::uint32_t> id = HexOf(block.Name, block.Line, file, "the node's name");
     if (!id)
         return;
     gas.Enter();
@@ -144,10 +143,9 @@ void ReadStitchEditor(GasReader& gas, const GasBlock& editor, const FactFile& fi
         ForEachValue(gas, [&](const GasValue& value) {
             const std::optional<std::uint32_t> id =
                 HexOf(value.Name, value.Line, file, "the stitch identifier");
-            const auto numbers =
-                NumbersOf(value, "the stitch",
-                          {{true, "the stitch's node"}, {false, "the stitch's door"}},
-                          "0xNODE,DOOR", file);
+            const auto numbers = NumbersOf(
+                value, "the stitch", {{true, "the stitch's node"}, {false, "the stitch's door"}},
+                "0xNODE,DOOR", file);
             if (id && numbers)
                 helper.Entries.push_back(
                     {*id, static_cast<std::uint32_t>((*numbers)[0]), index, value.Line});

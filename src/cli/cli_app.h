@@ -17,7 +17,7 @@ struct CliServices {
     GuidSource& Guids;
     Clock& Time;
     FileSystem& Files;
-    std::function<std::string()> DocumentsFolder; // empty when there is none
+    std::function<std::string()> DocumentsFolder;               // empty when there is none
     std::function<bool()> StopRequested = [] { return false; }; // Ctrl+C and the like
 };
 

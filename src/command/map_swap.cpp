@@ -218,8 +218,8 @@ StagedMap::StagedMap(const MapPlace& place, FileSystem& files, std::function<boo
     : Place(place), Files(files), Stopped(std::move(stopped)) {
     RefuseLinks(Place, Files);
     if (std::string reason = Files.MakeFolders(Place.WorkFolder); !reason.empty())
-        FailStep(reason, "Unable to make the folder " + Place.WorkFolder +
-                             ", where the map is built: ");
+        FailStep(reason,
+                 "Unable to make the folder " + Place.WorkFolder + ", where the map is built: ");
     for (int k = 1; k < 1000; ++k) {
         std::string reason;
         std::unique_ptr<FileLock> hold = Files.TryLock(Place.BuildLock(k), reason);

@@ -17,7 +17,7 @@ class TMainForm;
 // One region of the list as the region panel keeps it.
 struct RegionSettings {
     std::string Name;
-    std::string Description; // lines joined by CR LF
+    std::string Description;       // lines joined by CR LF
     std::int32_t RockCoverage = 0; // each kind's (CoverageOf)
     std::int32_t TreeCoverage = 0;
     std::int32_t FoliageCoverage = 0;

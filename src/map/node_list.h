@@ -28,9 +28,9 @@ inline constexpr TNodeMesh ClassicGroundMesh{0xc17, "t_grs02_grs01-04x04-a", fal
 // node per piece instead, and no grid.
 class TNodeList {
 public:
-    std::vector<TNodeMesh> Meshes;               // by TNode::Mesh
-    std::vector<std::string_view> TextureSets;   // by TNode::TextureSet; names outlive the map
-    std::size_t Target = 0;                      // the node list's target node, an index into All()
+    std::vector<TNodeMesh> Meshes;             // by TNode::Mesh
+    std::vector<std::string_view> TextureSets; // by TNode::TextureSet; names outlive the map
+    std::size_t Target = 0;                    // the node list's target node, an index into All()
 
     // No nodes at all; the memory of the old ones is given back.
     void Clear() {

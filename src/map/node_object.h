@@ -15,6 +15,6 @@ struct TNodeObject {
     double Z = 0;
     // v, a multiple of 2^-32 with 0 <= v < 1: a turn of 2π·v about the vertical axis
     double Orientation = 0;
-    double Scale = 1; // its size as a multiple of its template's
+    double Scale = 1;                   // its size as a multiple of its template's
     ObjectKind Kind = ObjectKind::Rock; // which objects file holds it
 };

@@ -16,11 +16,11 @@ TBorder Join(const TRegionList& regions, int first, int second, bool sideBySide,
         TStitch stitch;
         stitch.Id = nextId++;
         if (sideBySide)
-            stitch.Ends = {{{a.Nodes(a.Width - 1, along).Guid.Data1, 2},
-                            {b.Nodes(0, along).Guid.Data1, 4}}};
+            stitch.Ends = {
+                {{a.Nodes(a.Width - 1, along).Guid.Data1, 2}, {b.Nodes(0, along).Guid.Data1, 4}}};
         else
-            stitch.Ends = {{{a.Nodes(along, a.Height - 1).Guid.Data1, 3},
-                            {b.Nodes(along, 0).Guid.Data1, 1}}};
+            stitch.Ends = {
+                {{a.Nodes(along, a.Height - 1).Guid.Data1, 3}, {b.Nodes(along, 0).Guid.Data1, 1}}};
         border.Stitches.push_back(stitch);
     }
     return border;

@@ -34,9 +34,7 @@ RegionTheme ThemeAt(const TerrainPlan& plan, std::span<const RegionTheme> themes
     if (shape.RegionWidth <= 0 || shape.RegionHeight <= 0)
         return RegionTheme::Classic;
     const auto region = static_cast<std::size_t>(shape.RegionOf({i, j}));
-    return region < themes.size()
-               ? themes[region]
-               : RegionTheme::Classic;
+    return region < themes.size() ? themes[region] : RegionTheme::Classic;
 }
 
 Rgba LevelTint(RegionTheme theme, int level) {

@@ -101,8 +101,8 @@ QWidget* MakeWidget(const ControlLayout& layout, QWidget* parent, WidgetsByName&
     switch (layout.Kind) {
     case ControlKind::Label: {
         auto* label = new QLabel(caption, parent);
-        label->setAlignment(
-            (layout.Align == TextAlign::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        label->setAlignment((layout.Align == TextAlign::Right ? Qt::AlignRight : Qt::AlignLeft) |
+                            Qt::AlignVCenter);
         return label;
     }
     case ControlKind::Edit:
@@ -188,7 +188,8 @@ WidgetsByName MakeLayoutWidgets(QWidget* client) {
     WidgetsByName widgets;
     for (const ControlLayout& layout : MainFormLayout()) {
         const QString parent = QLatin1String(layout.Parent);
-        QWidget* widget = MakeWidget(layout, parent.isEmpty() ? client : widgets.at(parent), widgets);
+        QWidget* widget =
+            MakeWidget(layout, parent.isEmpty() ? client : widgets.at(parent), widgets);
         widget->setObjectName(QLatin1String(layout.Name));
         widget->setGeometry(Place(layout.Place));
         widgets[widget->objectName()] = widget;

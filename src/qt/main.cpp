@@ -25,9 +25,9 @@ int main(int argc, char* argv[]) {
     SystemGuidSource guids;
     SystemClock clock;
     QtMessageBoxes boxes;
-    MainWindow window({*settings, guids, clock, SystemFiles(),
-                       [] { return GetSpecialFolderPath(sfPersonal); }},
-                      boxes);
+    MainWindow window(
+        {*settings, guids, clock, SystemFiles(), [] { return GetSpecialFolderPath(sfPersonal); }},
+        boxes);
     window.show();
     return QApplication::exec();
 }

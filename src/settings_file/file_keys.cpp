@@ -1,7 +1,7 @@
 #include "settings_file/file_keys.h"
 
-#include "text/shown_text.h"
 #include "text/ascii.h"
+#include "text/shown_text.h"
 
 #include <algorithm>
 #include <array>

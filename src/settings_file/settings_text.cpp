@@ -8,8 +8,8 @@
 #include "settings_file/file_keys.h"
 #include "settings_file/given_checks.h"
 #include "settings_file/key_depth.h"
-#include "text/shown_text.h"
 #include "text/ascii.h"
+#include "text/shown_text.h"
 
 #include <toml++/toml.h>
 

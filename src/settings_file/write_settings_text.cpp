@@ -2,8 +2,8 @@
 
 #include "map/object_kind.h"
 #include "settings_file/file_keys.h"
-#include "text/utf8.h"
 #include "text/program_version.h"
+#include "text/utf8.h"
 
 #include <toml++/toml.h>
 

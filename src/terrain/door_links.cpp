@@ -56,7 +56,8 @@ bool FloorsAround(const TerrainPlan& plan, const TerrainPiece& floor) {
         const Cell far = Step(Cell{floor.I, floor.J}, side);
         if (!plan.Inside(far))
             continue;
-        const TerrainPiece& q = plan.Pieces[static_cast<std::size_t>(plan.PieceAt[plan.Index(far)])];
+        const TerrainPiece& q =
+            plan.Pieces[static_cast<std::size_t>(plan.PieceAt[plan.Index(far)])];
         if (q.Kind != PieceKind::Floor || q.Level != floor.Level)
             return false;
     }

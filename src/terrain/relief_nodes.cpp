@@ -31,8 +31,7 @@ void BuildReliefNodes(const TerrainPlan& plan, TRegionList& regions) {
     for (int region = 0; region < regions.Count(); ++region) {
         TRegion& target = regions.GetRegion(region);
         std::size_t end = first;
-        while (end < plan.Pieces.size() &&
-               RegionOfPiece(plan, plan.Pieces[end]) == region)
+        while (end < plan.Pieces.size() && RegionOfPiece(plan, plan.Pieces[end]) == region)
             ++end;
         // The meshes by local id, each named once by the node mesh index.
         std::vector<TNodeMesh> meshes;
@@ -119,8 +118,8 @@ TBorder Join(const TerrainPlan& plan, const TRegionList& regions,
         lastFar = {q, farDoor};
         TStitch stitch;
         stitch.Id = nextId++;
-        stitch.Ends = {
-            {{NodeId(plan, regions, firsts, p), door}, {NodeId(plan, regions, firsts, q), farDoor}}};
+        stitch.Ends = {{{NodeId(plan, regions, firsts, p), door},
+                        {NodeId(plan, regions, firsts, q), farDoor}}};
         border.Stitches.push_back(stitch);
     }
     return border;

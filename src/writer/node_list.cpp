@@ -60,8 +60,8 @@ std::vector<MeshLook> MeshLooks(const TRegion& region, int meshRange) {
     std::vector<MeshLook> looks;
     looks.reserve(region.Nodes.Meshes.size());
     for (const TNodeMesh& mesh : region.Nodes.Meshes)
-        looks.push_back({MeshGuidDigits(mesh, meshRange), outdoor && mesh.Ranged &&
-                                                              IsKitFloor(mesh.Id)});
+        looks.push_back(
+            {MeshGuidDigits(mesh, meshRange), outdoor && mesh.Ranged && IsKitFloor(mesh.Id)});
     return looks;
 }
 

@@ -53,7 +53,8 @@ void WriteQueue::Push(Job job) {
     ++JobsUnfinished;
     // Waking the thread costs two system calls: a small file's steps wait
     // for a large block, for a few more steps or for half the budget.
-    const bool wake = WriterIdle && (large || Jobs.size() >= StepsPerWake || OnTheirWay >= Budget / 2);
+    const bool wake =
+        WriterIdle && (large || Jobs.size() >= StepsPerWake || OnTheirWay >= Budget / 2);
     hold.unlock();
     if (wake)
         WorkArrived.notify_one();
@@ -65,7 +66,8 @@ TextBlock WriteQueue::Spare(std::size_t capacity) {
         std::lock_guard<std::mutex> hold(Lock);
         auto best = Pool.end();
         for (auto block = Pool.begin(); block != Pool.end(); ++block)
-            if (block->Capacity >= capacity && (best == Pool.end() || block->Capacity < best->Capacity))
+            if (block->Capacity >= capacity &&
+                (best == Pool.end() || block->Capacity < best->Capacity))
                 best = block;
         if (best != Pool.end()) {
             TextBlock spare = std::move(*best);
@@ -170,8 +172,8 @@ void WriteQueue::CarryOut(Job& job) {
         std::string reason;
         const auto file = Open.emplace(job.File, OpenFile{std::move(job.Path), nullptr}).first;
         const std::string& path = file->second.Path;
-        file->second.Output = Target == FileTarget::New ? Files.CreateNew(path, reason)
-                                                        : Files.Create(path, reason);
+        file->second.Output =
+            Target == FileTarget::New ? Files.CreateNew(path, reason) : Files.Create(path, reason);
         if (!file->second.Output)
             Log.FileFailed(file->second.Path, reason);
         return;

@@ -109,10 +109,10 @@ private:
     mutable std::mutex Lock;
     std::condition_variable WorkArrived;
     std::condition_variable WorkDone;
-    std::deque<Job> Jobs;          // handed over, not yet taken by the thread
+    std::deque<Job> Jobs;           // handed over, not yet taken by the thread
     std::size_t JobsUnfinished = 0; // in Jobs or being carried out
-    std::size_t OnTheirWay = 0; // the capacity of the blocks handed over, not yet back
-    std::vector<TextBlock> Pool; // blocks back from the disk, ready to fill again
+    std::size_t OnTheirWay = 0;     // the capacity of the blocks handed over, not yet back
+    std::vector<TextBlock> Pool;    // blocks back from the disk, ready to fill again
     std::size_t Made = 0;
     std::exception_ptr Broken;
     bool Stopping = false;

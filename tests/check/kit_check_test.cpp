@@ -410,7 +410,8 @@ std::vector<BrokenCopy> BrokenCopies() {
          plateau,
          {},
          [](MapText& map) {
-             ReplaceFirst(map.Files[NodeFile], "x mesh_guid = 0x00700123;", "x mesh_guid = 0x00712345;");
+             ReplaceFirst(map.Files[NodeFile], "x mesh_guid = 0x00700123;",
+                          "x mesh_guid = 0x00712345;");
          },
          {"the mesh_guid 0x00712345 of node 0x00A00000 is not listed in "
           "regions/r/index/node_mesh_index.gas"}},

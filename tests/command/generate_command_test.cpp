@@ -1,6 +1,6 @@
+#include "comma_locale.h"
 #include "generate_command_fixture.h"
 #include "platform/file_system.h"
-#include "comma_locale.h"
 #include "system_reasons.h"
 
 #include <cstdlib>

@@ -390,7 +390,9 @@ TEST_F(MapReplacementTest, StopDuringGenerationEndsItThere) {
 // a folder that could not be made.
 TEST_F(MapReplacementTest, StopWhileMakingTheWorkFolderIsToldAsTheStop) {
     StoppableFiles files(SystemFiles(), [] { return true; });
-    EXPECT_EQ(FailureOf([&] { StagedMap staged(FindMapPlace(folder, files), files, [] { return true; }); }),
+    EXPECT_EQ(FailureOf([&] {
+                  StagedMap staged(FindMapPlace(folder, files), files, [] { return true; });
+              }),
               "Stopped by the user");
     EXPECT_TRUE(NothingWritten());
 }

@@ -45,7 +45,10 @@ TEST(PlanMap, ARefusedRequestDrawsNothing) {
     } cases[] = {
         {"a world the files cannot number", [](TwoRegions& w) { w.Request.Columns = 4096; },
          "A world may hold at most 4095 regions; 4096 x 1 regions make 4096."},
-        {"relief settings out of range", [](TwoRegions& w) { w.Request.Relief = {60, 4, 1, 4}; },
+        {"relief settings out of range",
+         [](TwoRegions& w) {
+             w.Request.Relief = {60, 4, 1, 4};
+         },
          "The levels must be from 1 to 3, not 4."},
         {"the second region's theme without lists",
          [](TwoRegions& w) { w.Second().Theme = RegionTheme::Desert; },

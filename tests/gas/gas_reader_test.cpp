@@ -241,7 +241,8 @@ TEST(GasReader, ABlockNotEnteredIsReadThrough) {
             continue;
         gas.Enter();
         while (const std::optional<GasItem> inner = gas.Next())
-            names += inner->IsBlock ? std::string(inner->Block.Name) : std::string(inner->Value.Name);
+            names +=
+                inner->IsBlock ? std::string(inner->Block.Name) : std::string(inner->Value.Name);
         names += "}";
     }
     EXPECT_EQ(names, "axbw}d");

@@ -28,7 +28,8 @@ void ControlAdaptersTest::aChangedTextRunsOnChangeOnceAndTheSameTextNothing_data
     QTest::addColumn<bool>("memo");
     QTest::addColumn<QString>("engineText");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("an edit shows the text as it is") << false << "north" << "north";
+    QTest::newRow("an edit shows the text as it is") << false << "north"
+                                                     << "north";
     QTest::newRow("a memo shows CR LF as a line break") << true << "Hills\r\nand dales"
                                                         << "Hills\nand dales";
 }

@@ -178,8 +178,7 @@ void MainWindowTest::everyControlIsMadeFromTheLayoutTable() {
         QCOMPARE(widget->geometry(), QRect(place.Left, place.Top, place.Width, place.Height));
         QCOMPARE(Caption(widget), QLatin1String(layout.Caption));
         if (const auto* label = qobject_cast<const QLabel*>(widget))
-            QCOMPARE(bool(label->alignment() & Qt::AlignRight),
-                     layout.Align == TextAlign::Right);
+            QCOMPARE(bool(label->alignment() & Qt::AlignRight), layout.Align == TextAlign::Right);
         if (layout.Kind == ControlKind::ComboBox) {
             const auto* box = qobject_cast<const QComboBox*>(widget);
             QVERIFY2(box && !box->isEditable(), "a drop-down list the user cannot type in");
@@ -191,39 +190,25 @@ void MainWindowTest::focusStartsInThePathVisitsHeightBeforeWidthAndTheLayoutLast
     Window window;
     QCOMPARE(QApplication::focusWidget(), window.Find<QWidget>("edtPath"));
     const std::vector<QWidget*> order{
-        window.Find<QWidget>("edtMapName"),
-        window.Find<QWidget>("edtDisplayName"),
-        window.Find<QWidget>("edtDescription"),
-        window.Find<QWidget>("edtAuthor"),
-        window.Find<QWidget>("edtCopyright"),
-        window.Find<QWidget>("btnGenerate"),
-        window.Find<QWidget>("btnReset"),
-        window.Find<QWidget>("btnQuit"),
-        window.Find<QWidget>("btnOpenSettings"),
-        window.Find<QWidget>("btnSaveSettings"),
-        window.Find<QWidget>("lstRegions"),
-        window.Find<QTabWidget>("pcSettings")->tabBar(),
-        window.Find<QWidget>("edtRegionName"),
-        window.Find<QWidget>("edtRegionHeight"),
-        window.Find<QWidget>("edtRegionWidth"),
-        window.Find<QWidget>("edtWorldColumns"),
-        window.Find<QWidget>("edtWorldRows"),
-        window.Find<QWidget>("cbRegionTheme"),
+        window.Find<QWidget>("edtMapName"), window.Find<QWidget>("edtDisplayName"),
+        window.Find<QWidget>("edtDescription"), window.Find<QWidget>("edtAuthor"),
+        window.Find<QWidget>("edtCopyright"), window.Find<QWidget>("btnGenerate"),
+        window.Find<QWidget>("btnReset"), window.Find<QWidget>("btnQuit"),
+        window.Find<QWidget>("btnOpenSettings"), window.Find<QWidget>("btnSaveSettings"),
+        window.Find<QWidget>("lstRegions"), window.Find<QTabWidget>("pcSettings")->tabBar(),
+        window.Find<QWidget>("edtRegionName"), window.Find<QWidget>("edtRegionHeight"),
+        window.Find<QWidget>("edtRegionWidth"), window.Find<QWidget>("edtWorldColumns"),
+        window.Find<QWidget>("edtWorldRows"), window.Find<QWidget>("cbRegionTheme"),
         window.Find<QWidget>("edtRegionDescription"),
         // The hidden pages' controls are passed over on the way to the
         // layout's, which come after every region's.
-        window.Find<QWidget>("edtSeed"),
-        window.Find<QWidget>("btnNewSeed"),
-        window.Find<QWidget>("btnVariations"),
-        window.Find<QWidget>("edtClumping"),
-        window.Find<QWidget>("edtSpacing"),
-        window.Find<QWidget>("edtClearing"),
+        window.Find<QWidget>("edtSeed"), window.Find<QWidget>("btnNewSeed"),
+        window.Find<QWidget>("btnVariations"), window.Find<QWidget>("edtClumping"),
+        window.Find<QWidget>("edtSpacing"), window.Find<QWidget>("edtClearing"),
         window.Find<QWidget>("edtSizeVariation"),
         // The relief's group box, within the layout's, after its settings.
-        window.Find<QWidget>("edtRelief"),
-        window.Find<QWidget>("edtLevels"),
-        window.Find<QWidget>("edtRamps"),
-        window.Find<QWidget>("edtCliffHeight"),
+        window.Find<QWidget>("edtRelief"), window.Find<QWidget>("edtLevels"),
+        window.Find<QWidget>("edtRamps"), window.Find<QWidget>("edtCliffHeight"),
         window.Find<QWidget>("edtPath")};
     for (QWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -235,8 +220,8 @@ void MainWindowTest::keysInAnEditReachItsHandler() {
     Window window;
     auto* mapName = window.Find<QLineEdit>("edtMapName");
     auto* path = window.Find<QLineEdit>("edtPath");
-    const QString maps = QDir::toNativeSeparators(window.Temp.path() +
-                                                  QStringLiteral("/Dungeon Siege/Bits/world/maps/"));
+    const QString maps = QDir::toNativeSeparators(
+        window.Temp.path() + QStringLiteral("/Dungeon Siege/Bits/world/maps/"));
     Retype(mapName, QString());
     QCOMPARE(path->text(), maps);
     QString typed;

@@ -178,8 +178,8 @@ std::vector<std::string> PlanFaults(const TerrainPlan& plan) {
                               plan.Start.I < plan.Shape.RegionWidth &&
                               plan.Start.J < plan.Shape.RegionHeight;
     if (!startInFirst ||
-        plan.Pieces[static_cast<std::size_t>(plan.PieceAt[plan.Index(plan.Start)])]
-                .Kind != PieceKind::Floor) {
+        plan.Pieces[static_cast<std::size_t>(plan.PieceAt[plan.Index(plan.Start)])].Kind !=
+            PieceKind::Floor) {
         faults.push_back("the start " + CellText(plan.Start.I, plan.Start.J) +
                          " is no floor of the first region");
         return faults;

@@ -135,8 +135,8 @@ TEST(TerrainPlanTest, EveryPlanFollowsTheKitsRulesAndEveryPlateauIsReached) {
         EXPECT_EQ(UnreachedFloors(plan), 0);
 
         // The start is a floor of the first region.
-        const TerrainPiece& start = plan.Pieces[static_cast<std::size_t>(
-            plan.PieceAt[plan.Index(plan.Start)])];
+        const TerrainPiece& start =
+            plan.Pieces[static_cast<std::size_t>(plan.PieceAt[plan.Index(plan.Start)])];
         EXPECT_EQ(start.Kind, PieceKind::Floor);
         EXPECT_LT(plan.Start.I, c.Shape.RegionWidth);
         EXPECT_LT(plan.Start.J, c.Shape.RegionHeight);

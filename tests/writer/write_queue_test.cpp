@@ -44,9 +44,7 @@ public:
     std::string RemoveAll(const std::string&) override { return {}; }
     std::string CopyPermissions(const std::string&, const std::string&) override { return {}; }
     std::string CheckPathLength(const std::string&, bool) const override { return {}; }
-    std::unique_ptr<FileLock> TryLock(const std::string&, std::string&) override {
-        return nullptr;
-    }
+    std::unique_ptr<FileLock> TryLock(const std::string&, std::string&) override { return nullptr; }
 
 private:
     class File final : public OutputFile {
@@ -99,11 +97,11 @@ TEST(WriteQueue, CarriesOutEveryStepInTheOrderHandedOver) {
     const auto c = out.Create("m/c");
     out.Discard(c);
     out.Finish();
-    EXPECT_EQ(files.Steps,
-              (std::vector<std::string>{"folder m", "create m/a", "create m/b", "write m/b b1",
-                                        "write m/a a1", "write m/b b2", "commit m/b",
-                                        "commit m/a", "create m/c"}));
-    EXPECT_EQ(files.Committed, (std::map<std::string, std::string>{{"m/a", "a1"}, {"m/b", "b1b2"}}));
+    EXPECT_EQ(files.Steps, (std::vector<std::string>{"folder m", "create m/a", "create m/b",
+                                                     "write m/b b1", "write m/a a1", "write m/b b2",
+                                                     "commit m/b", "commit m/a", "create m/c"}));
+    EXPECT_EQ(files.Committed,
+              (std::map<std::string, std::string>{{"m/a", "a1"}, {"m/b", "b1b2"}}));
     EXPECT_EQ(log.FilesWritten, 2);
     EXPECT_TRUE(log.Ok());
 }
