@@ -95,7 +95,8 @@ public:
     // place): it spares the temporary and the move of each file. Fails,
     // rather than replace it, when something is at path already. Commit only
     // closes it, flushing it where the system has no cheaper way (Windows):
-    // elsewhere the caller flushes the whole tree at once (FlushTree).
+    // elsewhere it only starts its bytes on their way to the disk, and the
+    // caller flushes the whole tree once it is written (FlushTree).
     // Destroying it without a successful Commit removes it.
     virtual std::unique_ptr<OutputFile> CreateNew(const std::string& path, std::string& reason) = 0;
     // The whole file at path; nothing, with the reason set, when it cannot be
@@ -145,7 +146,9 @@ public:
         return {};
     }
     // Writes every file and folder below the folder at path out to the disk,
-    // the files made by CreateNew included, so that they survive a power cut.
+    // the files made by CreateNew included, so that they survive a power cut;
+    // only the tree's own, never waiting for what other programs write. Links
+    // below it are not followed.
     virtual std::string FlushTree(const std::string& path) {
         (void)path;
         return {};

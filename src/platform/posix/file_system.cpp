@@ -13,9 +13,18 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 const char PathSeparator = '/';
+
+namespace {
+
+// How many files FlushTree flushes at once.
+constexpr std::size_t FlushThreads = 32;
+
+} // namespace
 
 namespace {
 
@@ -70,7 +79,8 @@ public:
                     bool keepMode)
         : Descriptor(descriptor), Temporary(std::move(temporary)), Target(std::move(target)),
           Mode(mode), KeepMode(keepMode) {}
-    // Written in place, flushed with its whole tree (FlushTree).
+    // Written in place, flushed with its whole tree (FlushTree); its bytes
+    // start on their way to the disk once it is committed.
     PosixOutputFile(int descriptor, std::string path)
         : Descriptor(descriptor), Temporary(std::move(path)), Mode(0), KeepMode(false),
           Flush(false) {}
@@ -101,6 +111,11 @@ public:
         // would otherwise leave the name with no bytes behind it.
         if (Flush && ::fsync(Descriptor) != 0)
             return Failed(errno);
+        // Started, not waited for: by the time the tree is flushed, most of
+        // its bytes are on the disk already. Only a hint, so a system that
+        // cannot take it loses nothing.
+        if (!Flush)
+            ::sync_file_range(Descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
         // A file replaced keeps the permissions the user gave it.
         if (KeepMode && ::fchmod(Descriptor, Mode) != 0)
             return Failed(errno);
@@ -550,15 +565,87 @@ std::string SystemFileSystem::FlushFolder(const std::string& path) {
     return {};
 }
 
+namespace {
+
+// The paths of a tree's regular files and of its folders, the tree's own
+// included; links are not followed, and folders are walked from a list,
+// never by recursion.
+std::string ListTree(const std::string& path, std::vector<std::string>& files,
+                     std::vector<std::string>& folders) {
+    std::vector<std::string> waiting{path};
+    while (!waiting.empty()) {
+        std::string folderPath = std::move(waiting.back());
+        waiting.pop_back();
+        const int opened =
+            ::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+        if (opened < 0)
+            return Reason(errno);
+        const FolderStream stream(::fdopendir(opened));
+        if (!stream.Value) {
+            const int error = errno;
+            ::close(opened);
+            return Reason(error);
+        }
+        while (const dirent* entry = ::readdir(stream.Value)) {
+            const std::string_view name = entry->d_name;
+            if (name == "." || name == "..")
+                continue;
+            struct stat info {};
+            if (::fstatat(::dirfd(stream.Value), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+                return Reason(errno);
+            if (S_ISDIR(info.st_mode))
+                waiting.push_back(JoinPath(folderPath, name));
+            else if (S_ISREG(info.st_mode))
+                files.push_back(JoinPath(folderPath, name));
+        }
+        folders.push_back(std::move(folderPath));
+    }
+    return {};
+}
+
+// Writes one file or folder out to the disk: a file's bytes and what it
+// takes to read them back, a folder's list of names. A pipe or a device is
+// never opened: it was listed as neither.
+std::string FlushOne(const std::string& path, bool folder) {
+    const Descriptor opened(
+        ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | (folder ? O_DIRECTORY : 0)));
+    if (opened.Value < 0)
+        return Reason(errno);
+    if (folder)
+        // Some file systems keep no folder of their own to flush.
+        return ::fsync(opened.Value) != 0 && errno != EINVAL ? Reason(errno) : std::string();
+    return ::fdatasync(opened.Value) != 0 ? Reason(errno) : std::string();
+}
+
+} // namespace
+
 std::string SystemFileSystem::FlushTree(const std::string& path) {
-    const Descriptor folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.Value < 0)
-        return Reason(errno);
-    // One call writes out the whole file system the tree is on: a flush per
-    // file would wait for the journal once per file, several seconds for a
-    // world's thousands of files.
-    if (::syncfs(folder.Value) != 0)
-        return Reason(errno);
+    // File by file and folder by folder, the tree's own and nothing else: a
+    // flush of the whole file system (syncfs) would wait for every other
+    // program's unwritten data too. The files' bytes went on their way when
+    // each was committed, so each flush mostly waits for the disk to confirm
+    // them; a few flushes at once let the file system confirm them together.
+    std::vector<std::string> files;
+    std::vector<std::string> folders;
+    if (std::string reason = ListTree(path, files, folders); !reason.empty())
+        return reason;
+    const std::size_t count = files.size() + folders.size();
+    std::atomic<std::size_t> next{0};
+    std::vector<std::string> reasons(count);
+    const auto flush = [&] {
+        for (std::size_t k = next++; k < count; k = next++)
+            reasons[k] = k < files.size() ? FlushOne(files[k], false)
+                                          : FlushOne(folders[k - files.size()], true);
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t t = 1; t < FlushThreads && t < count; ++t)
+            helpers.emplace_back(flush);
+        flush();
+    }
+    for (const std::string& reason : reasons)
+        if (!reason.empty())
+            return reason;
     return {};
 }
 

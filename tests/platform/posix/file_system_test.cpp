@@ -352,4 +352,29 @@ TEST(PosixFileSystem, FlushFolderAndFreeSpaceAskTheSystem) {
     EXPECT_EQ(reason, MissingFileReason);
 }
 
+// The tree's own files and folders, however deep, and nothing else: a link
+// is not followed and a pipe is not opened (it would wait for a writer).
+TEST(PosixFileSystem, FlushTreeFlushesTheTreeAlone) {
+    TempFolder temp;
+    const std::string tree = temp / "tree";
+    std::string deep = tree;
+    for (int level = 0; level < 40; ++level)
+        deep = JoinPath(deep, "d");
+    ASSERT_EQ(SystemFiles().MakeFolders(deep), "");
+    std::string reason;
+    for (const std::string& path : {JoinPath(tree, "main.gas"), JoinPath(deep, "nodes.gas")}) {
+        const std::unique_ptr<OutputFile> file = SystemFiles().CreateNew(path, reason);
+        ASSERT_TRUE(file) << reason;
+        ASSERT_EQ(file->Write("[t:map,n:map]\r\n", 15), "");
+        ASSERT_EQ(file->Commit(), "");
+    }
+    ASSERT_EQ(::mkfifo((tree + "/pipe").c_str(), 0600), 0);
+    fs::create_directories(temp / "elsewhere");
+    fs::create_directory_symlink(temp / "elsewhere", temp / "tree/link");
+
+    EXPECT_EQ(SystemFiles().FlushTree(tree), "");
+    EXPECT_EQ(ReadFile(JoinPath(deep, "nodes.gas")), "[t:map,n:map]\r\n");
+    EXPECT_EQ(SystemFiles().FlushTree(temp / "missing"), MissingFileReason);
+}
+
 } // namespace
