@@ -252,13 +252,13 @@ void DrawReliefGround(Canvas& canvas, const TerrainPlan& plan, double scale,
     const double cellPixels = NodeSize * scale;
     for (std::int32_t i = 0; i < plan.Width; ++i)
         for (std::int32_t j = 0; j < plan.Height; ++j) {
-            const std::size_t cell = plan.Index({i, j});
+            const std::uint8_t level = plan.Map[{i, j}].Level;
             // Level 0 is the ground the picture starts from.
-            if (plan.PieceAt[cell] < 0 || plan.Levels[cell] == 0)
+            if (plan.PieceAt[plan.Index({i, j})] < 0 || level == 0)
                 continue;
             const CellBox box = BoxOf(i, j, cellPixels);
             canvas.Box(box.Left, box.Top, box.Right, box.Bottom,
-                       LevelTint(ThemeAt(plan, themes, i, j), plan.Levels[cell]));
+                       LevelTint(ThemeAt(plan, themes, i, j), level));
         }
 }
 

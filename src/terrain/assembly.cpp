@@ -28,12 +28,9 @@ bool FirstCell(const PiecePart& part) {
 void AddPieces(const CellMap& map, const StageContext& context, TerrainPlan& plan) {
     const WorldShape& shape = map.Shape;
     const ReliefSettings& settings = context.Settings;
-    plan.Levels.resize(map.Cells.size());
     std::size_t most = 0;
-    for (std::size_t k = 0; k < map.Cells.size(); ++k) {
-        plan.Levels[k] = map.Cells[k].Level;
-        most += FirstCell(map.Cells[k].Piece);
-    }
+    for (const MapCell& cell : map.Cells)
+        most += FirstCell(cell.Piece);
     plan.PieceAt.assign(map.Cells.size(), -1);
     plan.Pieces.clear();
     // At most a piece a cell, but for the ramps' cells in a band: the pieces

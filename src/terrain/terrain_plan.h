@@ -28,9 +28,9 @@ struct TerrainPlan : PlanFigures {
     std::int32_t Width = 0;  // world cells: Shape.Width()
     std::int32_t Height = 0; // Shape.Height()
     ReliefSettings Settings;
-    // Per cell (none without pieces), index i * Height + j: its level, and the index of the piece
-    // that covers it (-1 for a cell of no region, in a short last row).
-    std::vector<std::uint8_t> Levels;
+    // Per cell (none without pieces), index i * Height + j: the index of the
+    // piece that covers it (-1 for a cell of no region, in a short last row).
+    // Its level is the cell map's (Map).
     std::vector<std::int32_t> PieceAt;
     // Every piece, ordered by region and, within one, by first cell in file
     // order (i outermost).
@@ -41,7 +41,8 @@ struct TerrainPlan : PlanFigures {
     // Each region's start cell, found alike (the first is the start's): the
     // centre of its clearing and its node list's target node.
     std::vector<Cell> RegionStarts;
-    // The finished cell map the pieces were assembled from (none without pieces).
+    // The finished cell map the pieces were assembled from, each cell's
+    // level included (none without pieces).
     CellMap Map;
 
     // What the summary tells of the plan.
@@ -53,7 +54,7 @@ struct TerrainPlan : PlanFigures {
     // the kit. A flat Classic world holds no cells and no pieces: every node
     // is a grid node, as maps have always been.
     bool HasPieces() const { return !Pieces.empty(); }
-    // A cell's index in Levels and PieceAt, and whether it is a cell of some
+    // A cell's index in PieceAt and Map, and whether it is a cell of some
     // region.
     std::size_t Index(Cell c) const { return GridIndex(Height, c); }
     bool Inside(Cell c) const {

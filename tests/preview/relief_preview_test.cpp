@@ -22,7 +22,7 @@ public:
         Plan.Height = height;
         Plan.Settings = {60, 3, 1, 4};
         const auto cells = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-        Plan.Levels.assign(cells, 0);
+        Plan.Map = CellMap(Plan.Shape);
         Plan.PieceAt.assign(cells, 0);
         for (std::int32_t i = 0; i < width; ++i)
             for (std::int32_t j = 0; j < height; ++j)
@@ -35,7 +35,7 @@ public:
         for (std::size_t c = 0; c < cells.Count; ++c) {
             const std::size_t cell = Plan.Index(cells.Cells[c]);
             Plan.PieceAt[cell] = static_cast<std::int32_t>(Plan.Pieces.size());
-            Plan.Levels[cell] = piece.Level;
+            Plan.Map.Cells[cell].Level = piece.Level;
         }
         Plan.Pieces.push_back(piece);
     }

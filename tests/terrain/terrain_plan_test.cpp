@@ -226,7 +226,9 @@ TEST(TerrainPlanTest, AFlatMapDrawsNothingAndTheSameStateGivesTheSamePlan) {
     const TerrainPlan second = PlanTerrain({2, 2, 24, 24}, {60, 2, 2, 4}, b);
     EXPECT_NE(a.State, 77u);
     EXPECT_EQ(a.State, b.State);
-    EXPECT_EQ(first.Levels, second.Levels);
+    EXPECT_EQ(first.Map.Cells.size(), second.Map.Cells.size());
+    for (std::size_t k = 0; k < first.Map.Cells.size() && k < second.Map.Cells.size(); ++k)
+        EXPECT_EQ(first.Map.Cells[k].Level, second.Map.Cells[k].Level) << "cell " << k;
     EXPECT_EQ(first.PieceAt, second.PieceAt);
 }
 
